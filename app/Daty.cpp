@@ -1,0 +1,99 @@
+#include "app/Daty.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+namespace drogowid {
+namespace {
+
+// Days from 1970-01-01 of a civil date (H. Hinnant's algorithm).
+long long DniOdEpoki(long long y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const long long era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<long long>(doe) - 719468;
+}
+
+void DataZDni(long long z, int& rok, int& miesiac, int& dzien) {
+  z += 719468;
+  const long long era = (z >= 0 ? z : z - 146096) / 146097;
+  const unsigned doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const long long y = static_cast<long long>(yoe) + era * 400;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  dzien = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  miesiac = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  rok = static_cast<int>(y + (miesiac <= 2));
+}
+
+// 1899-12-30 is day 0; 1970-01-01 is day 25569.
+constexpr long long kPrzesuniecie = 25569;
+
+class ZegarSystemowy final : public Zegar {
+ public:
+  double Teraz() const override {
+    const auto teraz = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(teraz);
+    std::tm lokalny{};
+    localtime_r(&t, &lokalny);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        teraz.time_since_epoch()).count() % 1000;
+    return KodujDate(lokalny.tm_year + 1900, lokalny.tm_mon + 1, lokalny.tm_mday) +
+           KodujCzas(lokalny.tm_hour, lokalny.tm_min, lokalny.tm_sec, static_cast<int>(ms));
+  }
+};
+
+const ZegarSystemowy systemowy;
+const Zegar* zainstalowany = &systemowy;
+
+}  // namespace
+
+bool RokPrzestepny(int rok) { return (rok % 4 == 0 && rok % 100 != 0) || rok % 400 == 0; }
+
+int DniMiesiaca(int rok, int miesiac) {
+  static constexpr int dni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (miesiac < 1 || miesiac > 12) return 0;
+  return miesiac == 2 && RokPrzestepny(rok) ? 29 : dni[miesiac - 1];
+}
+
+bool PoprawnaData(int rok, int miesiac, int dzien) {
+  return rok >= 1 && rok <= 9999 && miesiac >= 1 && miesiac <= 12 && dzien >= 1 &&
+         dzien <= DniMiesiaca(rok, miesiac);
+}
+
+double KodujDate(int rok, int miesiac, int dzien) {
+  return static_cast<double>(
+      DniOdEpoki(rok, static_cast<unsigned>(miesiac), static_cast<unsigned>(dzien)) +
+      kPrzesuniecie);
+}
+
+void DekodujDate(double data, int& rok, int& miesiac, int& dzien) {
+  DataZDni(static_cast<long long>(std::floor(data)) - kPrzesuniecie, rok, miesiac, dzien);
+}
+
+double KodujCzas(int godzina, int minuta, int sekunda, int milisekunda) {
+  return (((godzina * 60.0 + minuta) * 60.0 + sekunda) * 1000.0 + milisekunda) / 86400000.0;
+}
+
+void DekodujCzas(double data, int& godzina, int& minuta, int& sekunda, int& milisekunda) {
+  // Delphi's rule: the fraction of the absolute value, rounded to milliseconds.
+  double ulamek = std::fabs(data - std::trunc(data));
+  long long ms = std::llround(ulamek * 86400000.0);
+  if (ms >= 86400000) ms = 86399999;
+  milisekunda = static_cast<int>(ms % 1000);
+  ms /= 1000;
+  sekunda = static_cast<int>(ms % 60);
+  ms /= 60;
+  minuta = static_cast<int>(ms % 60);
+  godzina = static_cast<int>(ms / 60);
+}
+
+double Teraz() { return zainstalowany->Teraz(); }
+double Dzis() { return std::floor(Teraz()); }
+void UstawZegar(const Zegar* zegar) { zainstalowany = zegar ? zegar : &systemowy; }
+
+}  // namespace drogowid

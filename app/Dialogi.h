@@ -1,0 +1,58 @@
+#pragma once
+// The common dialogs as the rest of the program calls them: messages and questions,
+// the error helpers, the input box, the pick list, the message list, the status window
+// and the cursor. The rules of what a dialog shows live here; showing it is the
+// installed Interakcja's job. All texts are Windows-1250.
+
+#include <string>
+#include <vector>
+
+#include "app/Interakcja.h"
+
+namespace drogowid {
+
+// The application's title, used as the caption of messages.
+const std::string& TytulAplikacji();
+void UstawTytulAplikacji(const std::string& tytul);
+
+// The general message dialog. `destrukcyjny`: the question deletes or overwrites
+// data, so a countdown or lost activation closes it with Cancel, not OK.
+WynikDialogu PokazKomunikat(const std::string& tytul, const std::string& tekst,
+                            const std::string& szczegoly, const std::string& info,
+                            const std::string& klucz, bool mozliwyDoUkrycia, int sekundy,
+                            bool destrukcyjny = false);
+bool Potwierdz(const std::string& komunikat, bool destrukcyjny = false);
+bool PotwierdzZInfo(const std::string& tekst, const std::string& szczegoly, const std::string& info);
+bool PotwierdzZKluczem(const std::string& komunikat, const std::string& klucz,
+                       bool mozliwyDoUkrycia, bool destrukcyjny = false);
+// True when the last message closed itself by its countdown.
+bool OstatniKomunikatMinalCzas();
+
+[[noreturn]] void Blad(const std::string& komunikat);
+void Sprawdz(bool warunek, const std::string& komunikat);
+[[noreturn]] void BladWewnetrzny(const std::string& co);
+
+std::string WpiszTekst(const std::string& podpis, const std::string& zacheta,
+                       const std::string& domyslny);
+void PotwierdzWpisem(const std::string& podpis, const std::string& zacheta,
+                     const std::string& oczekiwany);
+
+// Returns the picked index, -1 when OK was pressed with nothing selected, the given
+// index when cancelled; nullptr items return the index unchanged.
+int WybierzZListy(const std::vector<std::string>* pozycje, const std::string& podpis,
+                  const std::string& tytul, int indeks);
+std::string WybierzTekstZListy(const std::vector<std::string>& pozycje, const std::string& podpis,
+                               const std::string& tytul, const std::string& biezacy);
+bool PokazListe(const std::vector<std::string>& pozycje, const std::string& podpis,
+                const std::string& tytul);
+bool PokazListeKomunikatow(const std::string& podpis, const std::string& tytul,
+                           const std::vector<std::string>& linie);
+
+// Status window and cursor.
+void PokazStatus(const std::string& tekst);
+void PokazStatusPusty();
+void PokazPostep(double pozycja, double maksimum);
+void ZakonczStatus();
+void UstawKursor(int numer);
+
+}  // namespace drogowid

@@ -1,0 +1,15 @@
+# Gathers the sources of the subsystem folders: the core files at the top of each
+# folder (kind ""), or the window files in its ui/ subfolder (kind "ui").
+function(drogowid_collect out kind)
+  set(result)
+  foreach(sub ${ARGN})
+    if(kind STREQUAL "ui")
+      set(dir ${CMAKE_SOURCE_DIR}/${sub}/ui)
+    else()
+      set(dir ${CMAKE_SOURCE_DIR}/${sub})
+    endif()
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    list(APPEND result ${found})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()

@@ -1,7 +1,10 @@
 # Compiler warnings and sanitizers, applied to every target of the project.
 function(drogowid_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
                                            -Wno-missing-field-initializers)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wshadow=local)
+  endif()
   if(DROGOWID_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -1,0 +1,112 @@
+#pragma once
+// The in-memory byte stream in which persistent objects are written and read.
+//
+// Every value is little-endian and packed, whatever the host. Reading never trusts the
+// bytes: a checked read (ReadBuffer and everything built on it) throws
+// BladOdczytuStrumienia when fewer bytes are left than asked; a plain read (Read and
+// the raw blocks) takes what is left and leaves the rest of the target unchanged.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/Wyjatek.h"
+
+namespace drogowid {
+
+class TObject;
+
+// The stream read error: a value runs past the end of the stream.
+class BladOdczytuStrumienia : public Wyjatek {
+ public:
+  BladOdczytuStrumienia();
+};
+
+class tQpdStream {
+ public:
+  // Lists nested deeper than this in one stream are refused as damaged.
+  static constexpr int MaksymalneZagniezdzenie = 32;
+  // Texts longer than this are written in the long form (-1 and a 32-bit length).
+  static constexpr int ProgDlugiegoTekstu = 30000;
+
+  tQpdStream() = default;
+  explicit tQpdStream(std::string bajty) : bajty_(std::move(bajty)) {}
+  virtual ~tQpdStream() = default;
+  tQpdStream(const tQpdStream&) = delete;
+  tQpdStream& operator=(const tQpdStream&) = delete;
+
+  // The memory stream.
+  size_t Size() const { return bajty_.size(); }
+  size_t Position() const { return pozycja_; }
+  void Seek(size_t pozycja) { pozycja_ = pozycja; }
+  size_t Pozostalo() const { return pozycja_ < bajty_.size() ? bajty_.size() - pozycja_ : 0; }
+  const std::string& Bajty() const { return bajty_; }
+  std::string Zabierz() {
+    pozycja_ = 0;
+    return std::move(bajty_);
+  }
+
+  // Plain read: copies up to n bytes, returns how many.
+  size_t Read(void* cel, size_t n);
+  // Checked read: exactly n bytes or BladOdczytuStrumienia.
+  void ReadBuffer(void* cel, size_t n);
+  void Write(const void* zrodlo, size_t n);
+  void Write(std::string_view bajty) { Write(bajty.data(), bajty.size()); }
+
+  // Checked reads of single values.
+  uint8_t ReadByte();
+  bool ReadBool();  // any non-zero byte is true
+  int16_t ReadInt16();
+  uint16_t ReadUInt16();
+  int32_t ReadInt32();
+  int64_t ReadInt64();  // also amounts
+  double ReadDouble();  // dates
+
+  void WriteByte(uint8_t v);
+  void WriteBool(bool v);
+  void WriteInt16(int16_t v);
+  void WriteUInt16(uint16_t v);
+  void WriteInt32(int32_t v);
+  void WriteInt64(int64_t v);
+  void WriteDouble(double v);
+
+  // Raw blocks: the elements one after another, read with a plain read, so a block cut
+  // short by the end of the stream keeps the old values of what is missing (byte by
+  // byte, as the memory copy it stands for).
+  void ReadBlock(std::span<int32_t> blok);
+  void ReadBlock(std::span<int64_t> blok);
+  void ReadBlock(std::span<bool> blok);
+  void ReadBlock(std::span<double> blok);
+  void ReadBlock(std::span<unsigned char> blok);
+  void WriteBlock(std::span<const int32_t> blok);
+  void WriteBlock(std::span<const int64_t> blok);
+  void WriteBlock(std::span<const bool> blok);
+  void WriteBlock(std::span<const double> blok);
+  void WriteBlock(std::span<const unsigned char> blok);
+
+  // Counted texts. ReadPChar gives a NUL-terminated copy of exactly the stored length,
+  // or null for an empty text; WritePChar writes up to the first NUL, null as empty.
+  virtual std::unique_ptr<char[]> ReadPChar();
+  virtual std::string ReadString();
+  virtual void WritePChar(const char* tekst);
+  virtual void WriteString(const std::string& tekst);
+
+  // Object references: the class number (0 = none), then the body. Errors raise
+  // EqpdException with the store's numbered messages 202 and 203.
+  virtual std::unique_ptr<TObject> ReadObject();
+  virtual void WriteObject(const TObject* obiekt);
+
+ private:
+  // Reads a counted text without the short-text work buffer copy.
+  std::string CzytajTekst();
+  void ZapiszTekst(std::string_view tekst);
+
+  std::string bajty_;
+  size_t pozycja_ = 0;
+  int glebokosc_ = 0;
+};
+
+}  // namespace drogowid

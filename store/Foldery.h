@@ -1,0 +1,63 @@
+#pragma once
+// Folders and files of the suite on this platform, and the one place where a path text
+// meets the file system.
+//
+// A path is a text like every other: Windows-1250 bytes, "/" as the separator, a folder
+// with a trailing "/". DoSystemuPlikow turns it into the local path (the file system
+// holds UTF-8 names), ZSystemuPlikow turns a local path back into a text.
+//
+// Where things live (DROGOWID_ROOT, when set, moves all of them under that folder):
+//   configuration (registry files, the shared settings file, lock files of running
+//   programs): $XDG_CONFIG_HOME/QPD/ (~/.config/QPD/), or <root>/config/QPD/
+//   the suite's folder (the suite's "c:\qpd\"): ~/.local/share/QPD/, or <root>/data/QPD/
+//   the program folder: the suite's folder + "Drogowid/"
+//   documents and desktop: the XDG folders, or <root>/Dokumenty/ and <root>/Pulpit/
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace drogowid {
+
+// Path text (Windows-1250) -> local path. Never fails.
+std::filesystem::path DoSystemuPlikow(const std::string& sciezka);
+// Local path -> path text; nothing-lost only when every character fits Windows-1250,
+// otherwise the characters that do not fit become '?'.
+std::string ZSystemuPlikow(const std::filesystem::path& sciezka);
+
+// The folders, each with a trailing "/". The program folder and the configuration
+// folder are created when missing.
+std::string ProgramFolder();
+std::string DataFolder();
+std::string FolderPakietu();     // the suite's "c:\qpd\"
+std::string FolderDokumentow();  // the user's documents
+std::string FolderPulpitu();     // the user's desktop
+std::string FolderKonfiguracji();
+
+// The rule of DataFolder on given folders: the documents folder when the program folder
+// is the desktop folder or lies on read-only media, else the program folder.
+std::string WybierzFolderDanych(const std::string& program, const std::string& pulpit,
+                                const std::string& dokumenty, bool tylkoDoOdczytu);
+
+// Parts of a path text: the folder with its trailing "/" (empty when none), the file name.
+std::string FolderZeSciezki(const std::string& sciezka);
+std::string NazwaZeSciezki(const std::string& sciezka);
+// Appends "/" unless the text already ends with one (an empty text stays empty).
+std::string ZUkosnikiem(const std::string& folder);
+
+bool PlikIstnieje(const std::string& sciezka);    // exists and is not a folder
+bool FolderIstnieje(const std::string& sciezka);  // exists and is a folder
+
+// Size in bytes, -1 when the file does not exist.
+int64_t FileSizeOf(const std::string& sciezka);
+// Modification time (local day number), 0 when missing or unreadable.
+double FileTimeOf(const std::string& sciezka);
+
+// "%d B" up to 1024, then "%.2f kB", "%.2f MB", "%.2f GB" (decimal comma).
+std::string SizeText(int64_t bajty);
+// "%d bajtów", "%.1f kilobajtów", ... with `slownie`; "%d B", "%.1f kB", ... without.
+std::string SizeWords(int64_t bajty, bool slownie);
+// "plik %s\r\nzajmuje %s\r\nostatnio zapisany: %s"
+std::string DescribeFile(const std::string& sciezka);
+
+}  // namespace drogowid

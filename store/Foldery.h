@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace drogowid {
@@ -44,6 +45,27 @@ std::string FolderZeSciezki(const std::string& sciezka);
 std::string NazwaZeSciezki(const std::string& sciezka);
 // Appends "/" unless the text already ends with one (an empty text stays empty).
 std::string ZUkosnikiem(const std::string& folder);
+
+// Whole file as bytes; nothing when it cannot be read.
+std::optional<std::string> CzytajCalyPlik(const std::string& sciezka);
+// Writes a temporary file beside the target, flushes it to disk and renames it over the
+// target, so a crash leaves the old file whole. False on any failure (nothing changed).
+bool ZapiszPlikAtomowo(const std::string& sciezka, const std::string& bajty);
+// Copies a file the same way, keeping its modification time (as a Windows copy does).
+bool KopiujPlikAtomowo(const std::string& zrodlo, const std::string& cel);
+
+// Exclusive lock of a folder for a read-modify-write of a file in it, shared with the
+// other programs of the suite; released by the destructor. Waits for the lock.
+class BlokadaFolderu {
+ public:
+  explicit BlokadaFolderu(const std::string& folder);
+  ~BlokadaFolderu();
+  BlokadaFolderu(const BlokadaFolderu&) = delete;
+  BlokadaFolderu& operator=(const BlokadaFolderu&) = delete;
+
+ private:
+  int fd_ = -1;
+};
 
 bool PlikIstnieje(const std::string& sciezka);    // exists and is not a folder
 bool FolderIstnieje(const std::string& sciezka);  // exists and is a folder

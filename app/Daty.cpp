@@ -1,7 +1,9 @@
 #include "app/Daty.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 
 namespace drogowid {
@@ -40,8 +42,9 @@ class ZegarSystemowy final : public Zegar {
     const std::time_t t = std::chrono::system_clock::to_time_t(teraz);
     std::tm lokalny{};
     localtime_r(&t, &lokalny);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        teraz.time_since_epoch()).count() % 1000;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(teraz.time_since_epoch()).count() %
+        1000;
     return KodujDate(lokalny.tm_year + 1900, lokalny.tm_mon + 1, lokalny.tm_mday) +
            KodujCzas(lokalny.tm_hour, lokalny.tm_min, lokalny.tm_sec, static_cast<int>(ms));
   }
@@ -52,7 +55,9 @@ const Zegar* zainstalowany = &systemowy;
 
 }  // namespace
 
-bool RokPrzestepny(int rok) { return (rok % 4 == 0 && rok % 100 != 0) || rok % 400 == 0; }
+bool RokPrzestepny(int rok) {
+  return (rok % 4 == 0 && rok % 100 != 0) || rok % 400 == 0;
+}
 
 int DniMiesiaca(int rok, int miesiac) {
   static constexpr int dni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -92,8 +97,109 @@ void DekodujCzas(double data, int& godzina, int& minuta, int& sekunda, int& mili
   godzina = static_cast<int>(ms / 60);
 }
 
-double Teraz() { return zainstalowany->Teraz(); }
-double Dzis() { return std::floor(Teraz()); }
-void UstawZegar(const Zegar* zegar) { zainstalowany = zegar ? zegar : &systemowy; }
+double Teraz() {
+  return zainstalowany->Teraz();
+}
+double Dzis() {
+  return std::floor(Teraz());
+}
+void UstawZegar(const Zegar* zegar) {
+  zainstalowany = zegar ? zegar : &systemowy;
+}
+
+}  // namespace drogowid
+
+namespace drogowid {
+
+int DniWMiesiacu(int miesiac, int rok) {
+  return DniMiesiaca(rok, miesiac);
+}
+
+int DniWRoku(int rok) {
+  return rok % 4 == 0 ? 366 : 365;
+}
+
+double DodajMiesiace(int n, double data) {
+  // One month per step: from the month's last day one day forward (or from its first day
+  // one day back) always lands in the next (previous) month.
+  const int krok = n > 0 ? 1 : -1;
+  for (int i = 0; i < std::abs(n); ++i) {
+    int rok = 0, miesiac = 0, dzien = 0;
+    DekodujDate(data, rok, miesiac, dzien);
+    if (!PoprawnaData(rok, miesiac, dzien)) break;
+    const double brzeg = KodujDate(rok, miesiac, krok > 0 ? DniMiesiaca(rok, miesiac) : 1);
+    int nowyRok = 0, nowyMiesiac = 0, nowyDzien = 0;
+    DekodujDate(brzeg + krok, nowyRok, nowyMiesiac, nowyDzien);
+    if (!PoprawnaData(nowyRok, nowyMiesiac, 1)) break;
+    data = KodujDate(nowyRok, nowyMiesiac, std::min(dzien, DniMiesiaca(nowyRok, nowyMiesiac)));
+  }
+  return data;
+}
+
+double PierwszyDzienMiesiaca(double data) {
+  int r = 0, m = 0, d = 0;
+  DekodujDate(data, r, m, d);
+  return KodujDate(r, m, 1);
+}
+
+double OstatniDzienMiesiaca(double data) {
+  int r = 0, m = 0, d = 0;
+  DekodujDate(data, r, m, d);
+  return KodujDate(r, m, DniMiesiaca(r, m));
+}
+
+double PierwszyDzienRoku(double data) {
+  int r = 0, m = 0, d = 0;
+  DekodujDate(data, r, m, d);
+  return KodujDate(r, 1, 1);
+}
+
+double OstatniDzienRoku(double data) {
+  int r = 0, m = 0, d = 0;
+  DekodujDate(data, r, m, d);
+  return KodujDate(r, 12, 31);
+}
+
+double PoczatekKwartalu(double data) {
+  int r = 0, m = 0, d = 0;
+  DekodujDate(data, r, m, d);
+  return KodujDate(r, (m - 1) / 3 * 3 + 1, 1);
+}
+
+double KoniecKwartalu(double data) {
+  int r = 0, m = 0, d = 0;
+  DekodujDate(data, r, m, d);
+  const int ostatni = (m - 1) / 3 * 3 + 3;
+  return KodujDate(r, ostatni, DniMiesiaca(r, ostatni));
+}
+
+double DataZLiczby(int64_t liczba) {
+  if (liczba <= 0) return 0;
+  const int64_t rok = liczba / 10000;
+  const int miesiac = static_cast<int>(liczba / 100 % 100);
+  const int dzien = static_cast<int>(liczba % 100);
+  if (rok > 9999 || !PoprawnaData(static_cast<int>(rok), miesiac, dzien)) return 0;
+  return KodujDate(static_cast<int>(rok), miesiac, dzien);
+}
+
+double GodzinaZLiczby(int liczba) {
+  const long long modul = std::llabs(static_cast<long long>(liczba));
+  const int godzina = static_cast<int>(std::min<long long>(modul / 100, 23));
+  const int minuta = static_cast<int>(std::min<long long>(modul % 100, 59));
+  return KodujCzas(godzina, minuta, 0);
+}
+
+int LiczbaZGodziny(double data) {
+  int h = 0, m = 0, s = 0, ms = 0;
+  DekodujCzas(data, h, m, s, ms);
+  return h * 100 + m;
+}
+
+int64_t SekundyCzasu(double data) {
+  if (data < 0) return 0;
+  int h = 0, m = 0, s = 0, ms = 0;
+  DekodujCzas(data, h, m, s, ms);
+  return static_cast<int64_t>(std::trunc(data)) * 86400 + h * 3600 + m * 60 + s;
+}
 
 }  // namespace drogowid

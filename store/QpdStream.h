@@ -27,7 +27,7 @@ class BladOdczytuStrumienia : public Wyjatek {
 
 class tQpdStream {
  public:
-  // Lists nested deeper than this in one stream are refused as damaged.
+  // Object references nested deeper than this in one stream are refused as damaged.
   static constexpr int MaksymalneZagniezdzenie = 32;
   // Texts longer than this are written in the long form (-1 and a 32-bit length).
   static constexpr int ProgDlugiegoTekstu = 30000;

@@ -1,0 +1,54 @@
+#pragma once
+// What the commands of drogowid-cli share: usage errors, the console standing in for
+// the user, JSON texts, and the registration of every record class the program knows.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/Interakcja.h"
+
+namespace drogowid::cli {
+
+// Prints the usage line to stderr; returns the exit code 2.
+int BladUzycia(const char* skladnia);
+
+// Registers the classes of every module (the store's own, the vehicles', the
+// parties'...) once.
+void RejestrujWszystkieKlasy();
+
+// While it lives, messages go to stderr in UTF-8 and every question is answered with
+// Cancel: a command never waits for a person.
+class InterakcjaKonsoli final : public Interakcja {
+ public:
+  InterakcjaKonsoli();
+  ~InterakcjaKonsoli() override;
+  InterakcjaKonsoli(const InterakcjaKonsoli&) = delete;
+  InterakcjaKonsoli& operator=(const InterakcjaKonsoli&) = delete;
+
+  OdpowiedzKomunikatu Komunikat(const ZadanieKomunikatu& zadanie) override;
+  OdpowiedzWyboru Wybor(const ZadanieWyboru&) override { return {}; }
+  std::optional<std::string> Tekst(const std::string&, const std::string&, const std::string&,
+                                   bool) override {
+    return std::nullopt;
+  }
+  bool ListaKomunikatow(const std::string&, const std::string&,
+                        const std::vector<std::string>&) override {
+    return false;
+  }
+  std::optional<std::string> Plik(const ZadaniePliku&) override { return std::nullopt; }
+  void Status(const std::string&) override {}
+  void StatusPusty() override {}
+  void Postep(double, double) override {}
+  void KoniecStatusu() override {}
+  void Kursor(int) override {}
+};
+
+// Appends a JSON string (the text is UTF-8).
+void TekstJson(std::string& json, std::string_view utf8);
+// A number in its shortest exact form; null for what JSON cannot hold.
+std::string LiczbaJson(double liczba);
+// An amount in 1/10000 zł as "12.3456".
+std::string KwotaDziesietnie(int64_t kwota);
+
+}  // namespace drogowid::cli

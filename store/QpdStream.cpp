@@ -1,0 +1,323 @@
+#include "store/QpdStream.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "app/Dialogi.h"
+#include "app/Kodowanie.h"
+#include "store/QpdList.h"
+#include "store/RejestrKlas.h"
+
+namespace drogowid {
+namespace {
+
+template <typename U>
+U ZBajtowLE(const unsigned char* p) {
+  U v = 0;
+  for (size_t i = 0; i < sizeof(U); ++i) v |= static_cast<U>(static_cast<U>(p[i]) << (8 * i));
+  return v;
+}
+
+template <typename U>
+void DoBajtowLE(U v, unsigned char* p) {
+  for (size_t i = 0; i < sizeof(U); ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+// Byte form of one element of a raw block, and back.
+template <typename T>
+struct Element;
+template <>
+struct Element<int32_t> {
+  static constexpr size_t W = 4;
+  static void Do(int32_t v, unsigned char* p) { DoBajtowLE(static_cast<uint32_t>(v), p); }
+  static int32_t Z(const unsigned char* p) { return static_cast<int32_t>(ZBajtowLE<uint32_t>(p)); }
+};
+template <>
+struct Element<int64_t> {
+  static constexpr size_t W = 8;
+  static void Do(int64_t v, unsigned char* p) { DoBajtowLE(static_cast<uint64_t>(v), p); }
+  static int64_t Z(const unsigned char* p) { return static_cast<int64_t>(ZBajtowLE<uint64_t>(p)); }
+};
+template <>
+struct Element<double> {
+  static constexpr size_t W = 8;
+  static void Do(double v, unsigned char* p) { DoBajtowLE(std::bit_cast<uint64_t>(v), p); }
+  static double Z(const unsigned char* p) { return std::bit_cast<double>(ZBajtowLE<uint64_t>(p)); }
+};
+template <>
+struct Element<bool> {
+  static constexpr size_t W = 1;
+  static void Do(bool v, unsigned char* p) { *p = v ? 1 : 0; }
+  static bool Z(const unsigned char* p) { return *p != 0; }
+};
+template <>
+struct Element<unsigned char> {
+  static constexpr size_t W = 1;
+  static void Do(unsigned char v, unsigned char* p) { *p = v; }
+  static unsigned char Z(const unsigned char* p) { return *p; }
+};
+
+}  // namespace
+
+BladOdczytuStrumienia::BladOdczytuStrumienia() : Wyjatek(cp("Błąd odczytu strumienia")) {}
+
+size_t tQpdStream::Read(void* cel, size_t n) {
+  const size_t ile = std::min(n, Pozostalo());
+  if (ile) std::memcpy(cel, bajty_.data() + pozycja_, ile);
+  pozycja_ += ile;
+  return ile;
+}
+
+void tQpdStream::ReadBuffer(void* cel, size_t n) {
+  if (n > Pozostalo()) throw BladOdczytuStrumienia();
+  Read(cel, n);
+}
+
+void tQpdStream::Write(const void* zrodlo, size_t n) {
+  if (n == 0) return;
+  if (pozycja_ > bajty_.size()) bajty_.resize(pozycja_, '\0');
+  const size_t nadpisz = std::min(n, bajty_.size() - pozycja_);
+  std::memcpy(bajty_.data() + pozycja_, zrodlo, nadpisz);
+  bajty_.append(static_cast<const char*>(zrodlo) + nadpisz, n - nadpisz);
+  pozycja_ += n;
+}
+
+namespace {
+template <typename T>
+T CzytajWartosc(tQpdStream& s) {
+  unsigned char b[Element<T>::W];
+  s.ReadBuffer(b, sizeof b);
+  return Element<T>::Z(b);
+}
+template <typename T>
+void ZapiszWartosc(tQpdStream& s, T v) {
+  unsigned char b[Element<T>::W];
+  Element<T>::Do(v, b);
+  s.Write(b, sizeof b);
+}
+}  // namespace
+
+uint8_t tQpdStream::ReadByte() {
+  return CzytajWartosc<unsigned char>(*this);
+}
+bool tQpdStream::ReadBool() {
+  return CzytajWartosc<bool>(*this);
+}
+int16_t tQpdStream::ReadInt16() {
+  return static_cast<int16_t>(ReadUInt16());
+}
+uint16_t tQpdStream::ReadUInt16() {
+  unsigned char b[2];
+  ReadBuffer(b, 2);
+  return ZBajtowLE<uint16_t>(b);
+}
+int32_t tQpdStream::ReadInt32() {
+  return CzytajWartosc<int32_t>(*this);
+}
+int64_t tQpdStream::ReadInt64() {
+  return CzytajWartosc<int64_t>(*this);
+}
+double tQpdStream::ReadDouble() {
+  return CzytajWartosc<double>(*this);
+}
+
+void tQpdStream::WriteByte(uint8_t v) {
+  ZapiszWartosc<unsigned char>(*this, v);
+}
+void tQpdStream::WriteBool(bool v) {
+  ZapiszWartosc<bool>(*this, v);
+}
+void tQpdStream::WriteInt16(int16_t v) {
+  WriteUInt16(static_cast<uint16_t>(v));
+}
+void tQpdStream::WriteUInt16(uint16_t v) {
+  unsigned char b[2];
+  DoBajtowLE(v, b);
+  Write(b, 2);
+}
+void tQpdStream::WriteInt32(int32_t v) {
+  ZapiszWartosc<int32_t>(*this, v);
+}
+void tQpdStream::WriteInt64(int64_t v) {
+  ZapiszWartosc<int64_t>(*this, v);
+}
+void tQpdStream::WriteDouble(double v) {
+  ZapiszWartosc<double>(*this, v);
+}
+
+namespace {
+
+template <typename T>
+void CzytajBlok(tQpdStream& s, std::span<T> blok) {
+  constexpr size_t W = Element<T>::W;
+  const size_t rozmiar = blok.size() * W;
+  const auto* p = reinterpret_cast<const unsigned char*>(s.Bajty().data()) + s.Position();
+  if (s.Pozostalo() >= rozmiar) {
+    for (size_t i = 0; i < blok.size(); ++i) blok[i] = Element<T>::Z(p + i * W);
+    s.Seek(s.Position() + rozmiar);
+    return;
+  }
+  // Cut short: what is missing keeps its old bytes, as a plain memory copy would.
+  std::string bufor(rozmiar, '\0');
+  auto* b = reinterpret_cast<unsigned char*>(bufor.data());
+  for (size_t i = 0; i < blok.size(); ++i) Element<T>::Do(blok[i], b + i * W);
+  s.Read(b, rozmiar);
+  for (size_t i = 0; i < blok.size(); ++i) blok[i] = Element<T>::Z(b + i * W);
+}
+
+template <typename T>
+void ZapiszBlok(tQpdStream& s, std::span<const T> blok) {
+  constexpr size_t W = Element<T>::W;
+  unsigned char b[256 * W];
+  size_t i = 0;
+  while (i < blok.size()) {
+    const size_t ile = std::min<size_t>(256, blok.size() - i);
+    for (size_t k = 0; k < ile; ++k) Element<T>::Do(blok[i + k], b + k * W);
+    s.Write(b, ile * W);
+    i += ile;
+  }
+}
+
+}  // namespace
+
+void tQpdStream::ReadBlock(std::span<int32_t> blok) {
+  CzytajBlok(*this, blok);
+}
+void tQpdStream::ReadBlock(std::span<int64_t> blok) {
+  CzytajBlok(*this, blok);
+}
+void tQpdStream::ReadBlock(std::span<bool> blok) {
+  CzytajBlok(*this, blok);
+}
+void tQpdStream::ReadBlock(std::span<double> blok) {
+  CzytajBlok(*this, blok);
+}
+void tQpdStream::ReadBlock(std::span<unsigned char> blok) {
+  Read(blok.data(), blok.size());
+}
+void tQpdStream::WriteBlock(std::span<const int32_t> blok) {
+  ZapiszBlok(*this, blok);
+}
+void tQpdStream::WriteBlock(std::span<const int64_t> blok) {
+  ZapiszBlok(*this, blok);
+}
+void tQpdStream::WriteBlock(std::span<const bool> blok) {
+  ZapiszBlok(*this, blok);
+}
+void tQpdStream::WriteBlock(std::span<const double> blok) {
+  ZapiszBlok(*this, blok);
+}
+void tQpdStream::WriteBlock(std::span<const unsigned char> blok) {
+  Write(blok.data(), blok.size());
+}
+
+std::string tQpdStream::CzytajTekst() {
+  const int16_t krotka = ReadInt16();
+  int64_t dlugosc = 0;
+  if (krotka > 0) {
+    dlugosc = krotka;
+  } else if (krotka == -1) {
+    dlugosc = ReadInt32();
+    // A negative length cannot come from a writer: the stream is damaged.
+    if (dlugosc < 0) throw BladOdczytuStrumienia();
+  } else {
+    return {};
+  }
+  // Checked against the bytes left before anything is allocated.
+  if (static_cast<uint64_t>(dlugosc) > Pozostalo()) throw BladOdczytuStrumienia();
+  std::string tekst(bajty_.data() + pozycja_, static_cast<size_t>(dlugosc));
+  pozycja_ += static_cast<size_t>(dlugosc);
+  return tekst;
+}
+
+void tQpdStream::ZapiszTekst(std::string_view tekst) {
+  tekst = tekst.substr(0, tekst.find('\0'));
+  if (tekst.size() > static_cast<size_t>(ProgDlugiegoTekstu)) {
+    WriteInt16(-1);
+    WriteInt32(static_cast<int32_t>(tekst.size()));
+  } else {
+    WriteInt16(static_cast<int16_t>(tekst.size()));
+  }
+  Write(tekst);
+}
+
+std::unique_ptr<char[]> tQpdStream::ReadPChar() {
+  const std::string t = CzytajTekst();
+  if (t.empty()) return nullptr;
+  auto wynik = std::make_unique<char[]>(t.size() + 1);
+  std::memcpy(wynik.get(), t.data(), t.size());
+  wynik[t.size()] = '\0';
+  return wynik;
+}
+
+std::string tQpdStream::ReadString() {
+  return CzytajTekst();
+}
+
+void tQpdStream::WritePChar(const char* tekst) {
+  ZapiszTekst(tekst ? std::string_view(tekst) : std::string_view());
+}
+
+void tQpdStream::WriteString(const std::string& tekst) {
+  ZapiszTekst(tekst);
+}
+
+namespace {
+
+std::string Komunikat202(int numer) {
+  return cp("202: Próba obsługi niezarejestrowanego typu numer ") + std::to_string(numer) + ".";
+}
+
+std::string Komunikat203(const std::string& nazwa) {
+  return cp("203: Nie można odczytać ze strumienia typu ") + nazwa + ".";
+}
+
+}  // namespace
+
+std::unique_ptr<TObject> tQpdStream::ReadObject() {
+  const uint16_t numer = ReadUInt16();
+  if (numer == 0) return nullptr;
+  const tQpdRecObject* klasa = FindClassByNumber(numer);
+  if (!klasa) throw EqpdException(Komunikat202(numer));
+  if (klasa->Rodzaj == RodzajKlasy::Inny || !klasa->Utworz)
+    throw EqpdException(Komunikat203(klasa->Nazwa));
+  // Objects inside lists inside objects: a damaged stream must not recurse without
+  // bound (a car holds lists of records, which could hold cars...).
+  if (glebokosc_ >= MaksymalneZagniezdzenie) throw BladOdczytuStrumienia();
+  std::unique_ptr<TObject> obiekt = klasa->Utworz();
+  ++glebokosc_;
+  try {
+    if (klasa->Rodzaj == RodzajKlasy::Obiekt)
+      static_cast<tQpdObject&>(*obiekt).Load(*this);
+    else
+      static_cast<tQpdList&>(*obiekt).ReadFromStream(*this);
+  } catch (...) {
+    --glebokosc_;
+    throw;
+  }
+  --glebokosc_;
+  return obiekt;
+}
+
+void tQpdStream::WriteObject(const TObject* obiekt) {
+  if (!obiekt) {
+    WriteUInt16(0);
+    return;
+  }
+  const tQpdRecObject* klasa = FindClassOf(*obiekt);
+  if (!klasa) {
+    // An unregistered class has no number to show.
+    const std::string tekst = Komunikat202(0);
+    Potwierdz(tekst);
+    throw EqpdException(tekst);
+  }
+  if (klasa->Rodzaj == RodzajKlasy::Inny) throw EqpdException(Komunikat203(klasa->Nazwa));
+  WriteUInt16(static_cast<uint16_t>(klasa->Number));
+  if (klasa->Rodzaj == RodzajKlasy::Obiekt)
+    static_cast<const tQpdObject&>(*obiekt).Store(*this);
+  else
+    const_cast<tQpdList&>(static_cast<const tQpdList&>(*obiekt)).WriteToStream(*this);
+}
+
+}  // namespace drogowid

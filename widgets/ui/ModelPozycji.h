@@ -1,0 +1,80 @@
+#pragma once
+// The items of the mark-up list box and combo box: a mark-up text with an object (a
+// record, not owned) or an integer code each, and the measured height of each item kept
+// until its text or the font changes, so a long list is never measured per paint. Items
+// do not wrap: a line ends at "<br>" only.
+
+#include <QAbstractListModel>
+#include <QFont>
+#include <QStyledItemDelegate>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace drogowid {
+
+class TObject;
+
+class ModelPozycji : public QAbstractListModel {
+  Q_OBJECT
+ public:
+  // Qt::DisplayRole gives the text without tags; this role the mark-up.
+  static constexpr int RolaZnacznikow = Qt::UserRole + 1;
+
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& rodzic = {}) const override;
+  QVariant data(const QModelIndex& indeks, int rola) const override;
+
+  int Dodaj(const QString& tekst, TObject* obiekt, int64_t kod);
+  void Wstaw(int indeks, const QString& tekst, TObject* obiekt, int64_t kod);
+  void Usun(int indeks);
+  void Wyczysc();
+  void UstawPozycje(const QStringList& teksty);
+  int Ilosc() const { return static_cast<int>(pozycje_.size()); }
+  QString Tekst(int indeks) const;
+  void UstawTekst(int indeks, const QString& tekst);
+  TObject* Obiekt(int indeks) const;
+  int64_t Kod(int indeks) const;
+  int IndeksObiektu(const TObject* obiekt) const;
+  // The texts as Windows-1250 mark-up and the objects, for the text search.
+  std::vector<std::string> TekstyCp1250() const;
+  std::vector<const TObject*> Obiekty() const;
+
+  // The height of an item, measured once per text.
+  int Wysokosc(int indeks, const QFont& czcionka) const;
+  // After a change of the font.
+  void ZapomnijWysokosci();
+
+ private:
+  struct Pozycja {
+    QString tekst;
+    TObject* obiekt = nullptr;
+    int64_t kod = 0;
+    mutable int wysokosc = -1;
+  };
+  std::vector<Pozycja> pozycje_;
+};
+
+// Draws the items of a ModelPozycji (or any model whose RolaZnacznikow is mark-up).
+class DelegatZnacznikow : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void UstawKoloryZaznaczenia(const QColor& tlo, const QColor& tekst);
+  void UstawNiewidoczneZaznaczenie(bool wlacz) { niewidoczne_ = wlacz; }
+
+  void paint(QPainter* p, const QStyleOptionViewItem& opcje, const QModelIndex& i) const override;
+  QSize sizeHint(const QStyleOptionViewItem& opcje, const QModelIndex& i) const override;
+
+  static constexpr int kMargines = 2;
+
+ private:
+  QColor tlo_;
+  QColor tekst_;
+  bool niewidoczne_ = false;
+};
+
+}  // namespace drogowid

@@ -1,0 +1,176 @@
+#include "widgets/ui/RendererZnacznikow.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "widgets/Znaczniki.h"
+
+namespace drogowid {
+namespace {
+
+using znaczniki::Styl;
+
+std::function<QPixmap(const QString&)>& Zrodlo() {
+  static std::function<QPixmap(const QString&)> zrodlo = [](const QString& nazwa) {
+    QPixmap p(QStringLiteral(":/obrazy/") + nazwa + QStringLiteral(".png"));
+    if (p.isNull()) p = QPixmap(QStringLiteral(":/obrazy/") + nazwa);
+    return p;
+  };
+  return zrodlo;
+}
+
+QHash<QString, QPixmap>& Obrazy() {
+  static QHash<QString, QPixmap> obrazy;
+  return obrazy;
+}
+
+QPixmap Obraz(const QString& nazwa) {
+  auto it = Obrazy().find(nazwa);
+  if (it == Obrazy().end()) it = Obrazy().insert(nazwa, Zrodlo()(nazwa));
+  return *it;
+}
+
+double Dpi(QPaintDevice* urzadzenie) {
+  return urzadzenie ? urzadzenie->logicalDpiY() : 96.0;
+}
+
+Styl StylCzcionki(const QFont& f, QPaintDevice* urzadzenie, QColor kolor) {
+  Styl s;
+  s.kroj = f.family().toStdString();
+  s.punkty = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / Dpi(urzadzenie);
+  s.pogrubienie = f.bold();
+  s.kursywa = f.italic();
+  s.podkreslenie = f.underline();
+  s.przekreslenie = f.strikeOut();
+  s.kolor = kolor.rgb() & 0xFFFFFFu;
+  return s;
+}
+
+class MetrykaQt final : public znaczniki::Metryka {
+ public:
+  MetrykaQt(const QFont& baza, QPaintDevice* urzadzenie)
+      : baza_(baza),
+        urzadzenie_(urzadzenie),
+        stylBazy_(StylCzcionki(baza, urzadzenie, Qt::black)) {}
+
+  const Styl& StylBazy() const { return stylBazy_; }
+
+  QFont Czcionka(const Styl& s) const {
+    QFont f = baza_;
+    if (s.kroj != stylBazy_.kroj) f.setFamily(QString::fromStdString(s.kroj));
+    if (s.punkty != stylBazy_.punkty && s.punkty > 0) f.setPointSizeF(s.punkty);
+    if (s.pogrubienie != stylBazy_.pogrubienie) f.setBold(s.pogrubienie);
+    if (s.kursywa != stylBazy_.kursywa) f.setItalic(s.kursywa);
+    if (s.podkreslenie != stylBazy_.podkreslenie) f.setUnderline(s.podkreslenie);
+    if (s.przekreslenie != stylBazy_.przekreslenie) f.setStrikeOut(s.przekreslenie);
+    return f;
+  }
+
+  double Szerokosc(const Styl& s, std::string_view tekst) override {
+    return Miary(s).horizontalAdvance(
+        QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())));
+  }
+
+  znaczniki::MiaraLinii Linia(const Styl& s) override {
+    const QFontMetricsF& m = Miary(s);
+    return {m.ascent(), m.descent()};
+  }
+
+  void Obrazek(std::string_view nazwa, double& szerokosc, double& wysokosc) override {
+    const QPixmap p = Obraz(QString::fromUtf8(nazwa.data(), static_cast<qsizetype>(nazwa.size())));
+    // Pictures are in screen pixels (1/96 inch) on every device.
+    const double skala = Dpi(urzadzenie_) / 96.0;
+    szerokosc = p.isNull() ? 0 : p.width() * skala;
+    wysokosc = p.isNull() ? 0 : p.height() * skala;
+  }
+
+ private:
+  const QFontMetricsF& Miary(const Styl& s) {
+    for (auto& [styl, miary] : miary_)
+      if (styl == s) return miary;
+    const QFont f = Czcionka(s);
+    miary_.emplace_back(s, urzadzenie_ ? QFontMetricsF(f, urzadzenie_) : QFontMetricsF(f));
+    return miary_.back().second;
+  }
+
+  QFont baza_;
+  QPaintDevice* urzadzenie_;
+  Styl stylBazy_;
+  std::vector<std::pair<Styl, QFontMetricsF>> miary_;
+};
+
+znaczniki::Wyrownanie Wyrownanie(Qt::Alignment a) {
+  if (a & Qt::AlignHCenter) return znaczniki::Wyrownanie::Srodek;
+  if (a & Qt::AlignRight) return znaczniki::Wyrownanie::Prawo;
+  return znaczniki::Wyrownanie::Lewo;
+}
+
+}  // namespace
+
+QSizeF RysujZnaczniki(QPainter& painter, const QString& tekst, const QRectF& pudelko,
+                      bool tylkoMierz, Qt::Alignment wyrownanie) {
+  QPaintDevice* urzadzenie = painter.device();
+  const QFont poczatkowa = painter.font();
+  MetrykaQt metryka(poczatkowa, urzadzenie);
+  Styl start = metryka.StylBazy();
+  start.kolor = painter.pen().color().rgb() & 0xFFFFFFu;
+  const znaczniki::Uklad u = znaczniki::Rozloz(tekst.toStdString(), start, pudelko.width(), metryka,
+                                               Wyrownanie(wyrownanie));
+  if (!tylkoMierz) {
+    const QPen pioro = painter.pen();
+    const QBrush pedzel = painter.brush();
+    for (const auto& e : u.elementy) {
+      const double x = pudelko.left() + e.x;
+      const double y = pudelko.top() + e.y;
+      switch (e.rodzaj) {
+        case znaczniki::Element::Rodzaj::Tekst:
+          painter.setFont(metryka.Czcionka(e.styl));
+          painter.setPen(QColor::fromRgb(e.styl.kolor));
+          painter.drawText(QPointF(x, y), QString::fromStdString(e.tekst));
+          break;
+        case znaczniki::Element::Rodzaj::Obrazek:
+          painter.drawPixmap(QRectF(x, y, e.szerokosc, e.wysokosc),
+                             Obraz(QString::fromStdString(e.tekst)), QRectF());
+          break;
+        case znaczniki::Element::Rodzaj::Linia: {
+          QPen czarne(Qt::black);
+          czarne.setCosmetic(true);
+          czarne.setWidth(0);
+          painter.setPen(czarne);
+          painter.drawLine(QPointF(x, y), QPointF(x + e.szerokosc, y));
+          break;
+        }
+      }
+    }
+    painter.setPen(pioro);
+    painter.setBrush(pedzel);
+  }
+  painter.setFont(metryka.Czcionka(u.stylKoncowy));
+  return {u.szerokosc, u.wysokosc};
+}
+
+QSizeF MierzZnaczniki(const QFont& czcionka, const QString& tekst, double szerokosc,
+                      QPaintDevice* urzadzenie) {
+  MetrykaQt metryka(czcionka, urzadzenie);
+  const znaczniki::Uklad u =
+      znaczniki::Rozloz(tekst.toStdString(), metryka.StylBazy(), szerokosc, metryka);
+  return {u.szerokosc, u.wysokosc};
+}
+
+QString TekstZnacznikow(const QString& tekst) {
+  return QString::fromStdString(znaczniki::TekstBezZnacznikow(tekst.toStdString()));
+}
+
+void UstawZrodloObrazow(std::function<QPixmap(const QString& nazwa)> zrodlo) {
+  Zrodlo() = std::move(zrodlo);
+  Obrazy().clear();
+}
+
+}  // namespace drogowid

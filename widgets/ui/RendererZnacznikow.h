@@ -1,0 +1,42 @@
+#pragma once
+// The one mark-up renderer of the program: list rows, labels, grid cells and printouts
+// all draw through it (tags: widgets/Znaczniki.h). Texts are QString; record texts
+// (Windows-1250) are converted with DoQt (app/ui/TekstQt.h) before they come here.
+//
+// Contract: the text is word-wrapped at the box's right edge and starts at its top-left
+// corner; the bottom does not clip; the occupied width and height (device pixels) are
+// returned whether drawn or only measured, and measuring and drawing in a box of the
+// same width give the same height; an empty text measures as one line of the current
+// font. Afterwards the painter keeps the font in force just before the text's last
+// "font" tag (the starting font when there is none); its pen and brush are restored.
+
+#include <QFont>
+#include <QPixmap>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+class QPaintDevice;
+
+namespace drogowid {
+
+// `wyrownanie` (left, centre or right) holds until the text's first `<p align>` tag.
+QSizeF RysujZnaczniki(QPainter& painter, const QString& tekst, const QRectF& pudelko,
+                      bool tylkoMierz = false, Qt::Alignment wyrownanie = Qt::AlignLeft);
+
+// Measures without a painter, in the units of `urzadzenie` (the screen when none).
+// A width of 0 or less does not wrap.
+QSizeF MierzZnaczniki(const QFont& czcionka, const QString& tekst, double szerokosc,
+                      QPaintDevice* urzadzenie = nullptr);
+
+// The text without tags, entities decoded: what a user sees (searches, copying).
+QString TekstZnacznikow(const QString& tekst);
+
+// Where `<img src="res://NAME">` takes its pictures. By default ":/obrazy/NAME.png", then
+// ":/obrazy/NAME"; only the program's resources, never a file or an address.
+void UstawZrodloObrazow(std::function<QPixmap(const QString& nazwa)> zrodlo);
+
+}  // namespace drogowid

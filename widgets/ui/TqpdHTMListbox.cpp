@@ -1,0 +1,135 @@
+#include "widgets/ui/TqpdHTMListbox.h"
+
+#include <QEvent>
+#include <QScrollBar>
+
+#include "widgets/Wyszukiwanie.h"
+#include "widgets/ui/ModelPozycji.h"
+#include "widgets/ui/RendererZnacznikow.h"
+
+namespace drogowid {
+
+TqpdHTMListbox::TqpdHTMListbox(QWidget* parent)
+    : QListView(parent), model_(new ModelPozycji(this)), delegat_(new DelegatZnacznikow(this)) {
+  setModel(model_);
+  setItemDelegate(delegat_);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setLayoutMode(QListView::Batched);
+  setBatchSize(500);
+  connect(this, &QListView::clicked, this, [this] { emit Click(); });
+  connect(this, &QListView::doubleClicked, this, [this] { emit DblClick(); });
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    if (!wlasnaZmiana_) emit Change();
+  });
+  for (auto sygnal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(model_, sygnal, this, &TqpdHTMListbox::DopasujWysokosc);
+  connect(model_, &QAbstractItemModel::modelReset, this, &TqpdHTMListbox::DopasujWysokosc);
+}
+
+int TqpdHTMListbox::Dodaj(const QString& tekst, TObject* obiekt) {
+  return model_->Dodaj(tekst, obiekt, 0);
+}
+int TqpdHTMListbox::DodajKod(const QString& tekst, int64_t kod) {
+  return model_->Dodaj(tekst, nullptr, kod);
+}
+void TqpdHTMListbox::Wstaw(int indeks, const QString& tekst, TObject* obiekt) {
+  model_->Wstaw(indeks, tekst, obiekt, 0);
+}
+void TqpdHTMListbox::Usun(int indeks) {
+  model_->Usun(indeks);
+}
+void TqpdHTMListbox::Wyczysc() {
+  model_->Wyczysc();
+}
+void TqpdHTMListbox::UstawPozycje(const QStringList& teksty) {
+  model_->UstawPozycje(teksty);
+}
+int TqpdHTMListbox::Ilosc() const {
+  return model_->Ilosc();
+}
+QString TqpdHTMListbox::Tekst(int indeks) const {
+  return model_->Tekst(indeks);
+}
+void TqpdHTMListbox::UstawTekst(int indeks, const QString& tekst) {
+  model_->UstawTekst(indeks, tekst);
+}
+TObject* TqpdHTMListbox::Obiekt(int indeks) const {
+  return model_->Obiekt(indeks);
+}
+int64_t TqpdHTMListbox::Kod(int indeks) const {
+  return model_->Kod(indeks);
+}
+int TqpdHTMListbox::IndeksObiektu(const TObject* obiekt) const {
+  return model_->IndeksObiektu(obiekt);
+}
+
+int TqpdHTMListbox::Indeks() const {
+  const QModelIndex i = currentIndex();
+  if (!i.isValid() || !selectionModel()->isSelected(i)) return -1;
+  return i.row();
+}
+
+void TqpdHTMListbox::UstawIndeks(int indeks) {
+  wlasnaZmiana_ = true;
+  if (indeks < 0 || indeks >= Ilosc()) {
+    selectionModel()->clear();
+  } else {
+    const QModelIndex i = model_->index(indeks);
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    scrollTo(i);
+  }
+  wlasnaZmiana_ = false;
+}
+
+void TqpdHTMListbox::ZaznaczObiekt(const TObject* obiekt) {
+  UstawIndeks(IndeksObiektu(obiekt));
+  emit Change();
+}
+
+void TqpdHTMListbox::UstawWielokrotny(bool wlacz) {
+  setSelectionMode(wlacz ? QAbstractItemView::ExtendedSelection
+                         : QAbstractItemView::SingleSelection);
+}
+
+QList<int> TqpdHTMListbox::Zaznaczone() const {
+  QList<int> wynik;
+  for (const QModelIndex& i : selectionModel()->selectedIndexes()) wynik.append(i.row());
+  std::sort(wynik.begin(), wynik.end());
+  return wynik;
+}
+
+void TqpdHTMListbox::Wyszukaj() {
+  const auto i = WyszukajPozycje(model_->TekstyCp1250(), {});
+  if (!i) return;
+  UstawIndeks(*i);
+  emit Click();
+}
+
+void TqpdHTMListbox::UstawKoloryZaznaczenia(const QColor& tlo, const QColor& tekst) {
+  delegat_->UstawKoloryZaznaczenia(tlo, tekst);
+  viewport()->update();
+}
+
+void TqpdHTMListbox::UstawNiewidoczneZaznaczenie(bool wlacz) {
+  delegat_->UstawNiewidoczneZaznaczenie(wlacz);
+  viewport()->update();
+}
+
+void TqpdHTMListbox::UstawAutoWysokosc(bool wlacz) {
+  autoWysokosc_ = wlacz;
+  DopasujWysokosc();
+}
+
+void TqpdHTMListbox::UstawJednakoweWysokosci(bool wlacz) {
+  setUniformItemSizes(wlacz);
+}
+
+void TqpdHTMListbox::DopasujWysokosc() {
+  if (!autoWysokosc_) return;
+  int suma = 0;
+  for (int i = 0; i < Ilosc(); ++i) suma += model_->Wysokosc(i, font()) + 2;
+  setFixedHeight(suma + 2 * frameWidth());
+}
+
+}  // namespace drogowid

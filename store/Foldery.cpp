@@ -204,7 +204,7 @@ std::string ZUkosnikiem(const std::string& folder) {
   return folder + "/";
 }
 
-std::optional<std::string> CzytajCalyPlik(const std::string& sciezka) {
+std::optional<std::string> CzytajPlikJesliJest(const std::string& sciezka) {
   std::ifstream in(DoSystemuPlikow(sciezka), std::ios::binary);
   if (!in) return std::nullopt;
   std::string bajty{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

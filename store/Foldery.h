@@ -47,7 +47,7 @@ std::string NazwaZeSciezki(const std::string& sciezka);
 std::string ZUkosnikiem(const std::string& folder);
 
 // Whole file as bytes; nothing when it cannot be read.
-std::optional<std::string> CzytajCalyPlik(const std::string& sciezka);
+std::optional<std::string> CzytajPlikJesliJest(const std::string& sciezka);
 // Writes a temporary file beside the target, flushes it to disk and renames it over the
 // target, so a crash leaves the old file whole. False on any failure (nothing changed).
 bool ZapiszPlikAtomowo(const std::string& sciezka, const std::string& bajty);

@@ -81,7 +81,7 @@ long ZnajdzKlucz(const std::vector<Linia>& linie, long s, const std::string& klu
 
 std::optional<std::string> Czytaj(const std::string& plik, const std::string& sekcja,
                                   const std::string& klucz) {
-  const auto bajty = CzytajCalyPlik(plik);
+  const auto bajty = CzytajPlikJesliJest(plik);
   if (!bajty) return std::nullopt;
   const auto linie = Rozbierz(*bajty);
   const long s = ZnajdzSekcje(linie, sekcja);
@@ -94,7 +94,7 @@ std::optional<std::string> Czytaj(const std::string& plik, const std::string& se
 bool Zapisz(const std::string& plik, const std::string& sekcja, const std::string& klucz,
             const std::string& wartosc) {
   BlokadaFolderu blokada(FolderZeSciezki(plik));
-  std::string bajty = CzytajCalyPlik(plik).value_or(std::string());
+  std::string bajty = CzytajPlikJesliJest(plik).value_or(std::string());
   const auto linie = Rozbierz(bajty);
   // New lines follow the file's own line ends.
   const auto nl = bajty.find('\n');
@@ -172,7 +172,7 @@ bool IniWriteBool(const std::string& plik, const std::string& sekcja, const std:
 
 std::vector<std::string> IniSekcje(const std::string& plik) {
   std::vector<std::string> wynik;
-  const auto bajty = CzytajCalyPlik(plik);
+  const auto bajty = CzytajPlikJesliJest(plik);
   if (!bajty) return wynik;
   for (const auto& l : Rozbierz(*bajty)) {
     if (l.rodzaj != Linia::Sekcja) continue;
@@ -185,7 +185,7 @@ std::vector<std::string> IniSekcje(const std::string& plik) {
 
 std::vector<std::string> IniKlucze(const std::string& plik, const std::string& sekcja) {
   std::vector<std::string> wynik;
-  const auto bajty = CzytajCalyPlik(plik);
+  const auto bajty = CzytajPlikJesliJest(plik);
   if (!bajty) return wynik;
   const auto linie = Rozbierz(*bajty);
   const long s = ZnajdzSekcje(linie, sekcja);

@@ -265,7 +265,7 @@ std::string Zapisz(const Drzewo& drzewo) {
 }
 
 Drzewo WczytajKorzen(int korzen) {
-  const auto bajty = CzytajCalyPlik(PlikKorzenia(korzen));
+  const auto bajty = CzytajPlikJesliJest(PlikKorzenia(korzen));
   return bajty ? Wczytaj(*bajty) : Drzewo{};
 }
 

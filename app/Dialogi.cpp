@@ -1,7 +1,15 @@
 #include "app/Dialogi.h"
 
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "app/Daty.h"
 #include "app/Kodowanie.h"
+#include "app/Teksty.h"
 #include "app/Wyjatek.h"
+#include "store/Foldery.h"
+#include "store/Ustawienia.h"
 
 namespace drogowid {
 namespace {
@@ -12,56 +20,128 @@ std::string& Tytul() {
 }
 
 bool minalCzas = false;
+std::string biezacyKlucz = "-";
+std::string ostatnioWyszukany;
+std::string ostatnioWybrany;
 
-std::string PrzytnijBiale(const std::string& s) {
-  const auto a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return {};
-  const auto b = s.find_last_not_of(' ');
-  return s.substr(a, b - a + 1);
-}
+const char* const kSekcjaNiePokazuj = "DontShowAgain";
+const char* const kLogStraconych = "!Stracone komunikaty.log";
 
 // Splits a message at its first CR into the text and the detail after CR LF.
 void Podziel(const std::string& komunikat, std::string& tekst, std::string& szczegoly) {
   const auto cr = komunikat.find('\r');
   if (cr == std::string::npos) {
-    tekst = PrzytnijBiale(komunikat);
+    tekst = Przyciety(komunikat);
     szczegoly.clear();
     return;
   }
-  tekst = PrzytnijBiale(komunikat.substr(0, cr));
+  tekst = Przyciety(komunikat.substr(0, cr));
   size_t reszta = cr + 1;
   if (reszta < komunikat.size() && komunikat[reszta] == '\n') ++reszta;
-  szczegoly = PrzytnijBiale(komunikat.substr(reszta));
+  szczegoly = Przyciety(komunikat.substr(reszta));
+}
+
+// Leading "!", then "*", then "%" go, each only while two characters are left.
+std::string BezZnacznikow(std::string s) {
+  for (const char znak : {'!', '*', '%'})
+    while (s.size() >= 2 && s[0] == znak) s.erase(0, 1);
+  return s;
+}
+
+bool Ma(const std::string& s, char c) {
+  return s.find(c) != std::string::npos;
+}
+bool ZaczynaOd(const std::string& s, char c) {
+  return !s.empty() && s[0] == c;
+}
+
+// A lost message is not lost: one line per message; a failed write is ignored.
+void ZapiszStracony(const ZadanieKomunikatu& z) {
+  try {
+    const auto sciezka = DoSystemuPlikow(ProgramFolder() + kLogStraconych);
+    std::ofstream plik(sciezka, std::ios::binary | std::ios::app);
+    plik << z.tytul << ": " << z.tresc << "\r\n";
+  } catch (...) {
+  }
 }
 
 }  // namespace
 
-const std::string& TytulAplikacji() { return Tytul(); }
-void UstawTytulAplikacji(const std::string& tytul) { Tytul() = tytul; }
+const std::string& TytulAplikacji() {
+  return Tytul();
+}
+void UstawTytulAplikacji(const std::string& tytul) {
+  Tytul() = tytul;
+}
 
 WynikDialogu PokazKomunikat(const std::string& tytul, const std::string& tekst,
                             const std::string& szczegoly, const std::string& info,
                             const std::string& klucz, bool mozliwyDoUkrycia, int sekundy,
                             bool destrukcyjny) {
   minalCzas = false;
+  biezacyKlucz = mozliwyDoUkrycia ? klucz : "-";
   if (sekundy == 0) return WynikDialogu::OK;
+  if (mozliwyDoUkrycia && ReadSettingBool(kSekcjaNiePokazuj, klucz, false)) return WynikDialogu::OK;
+
   ZadanieKomunikatu z;
-  z.tytul = tytul;
-  z.tresc = szczegoly.empty() ? tekst : "<b>" + tekst + "</b><br>   " + szczegoly;
-  z.info = info;
-  z.klucz = mozliwyDoUkrycia ? klucz : "-";
-  z.ikonaPytanie = tekst.find('?') != std::string::npos;
-  z.widocznyAnuluj = z.ikonaPytanie || !szczegoly.empty();
-  if (z.ikonaPytanie) {
+  // Icons come from the texts as given, before their markers go.
+  z.ikonaInfo = ZaczynaOd(tekst, '*');
+  z.ikonaWykrzyknik = Ma(tytul, '!') || Ma(tekst, '!');
+  z.ikonaStop = ZaczynaOd(tytul, '%') || ZaczynaOd(tekst, '%');
+  z.ikonaPytanie = Ma(tytul, '?') || Ma(tekst, '?');
+
+  z.tytul = BezZnacznikow(tytul);
+  const std::string czysty = BezZnacznikow(tekst);
+  const std::string html = TekstDoHtml(czysty);
+  z.tresc = szczegoly.empty() ? html : "<b>" + html + "</b><br>   " + TekstDoHtml(szczegoly);
+  const bool pytanie = Ma(czysty, '?');
+  if (pytanie) {
     z.przyciskOK = "&Tak";
     z.przyciskAnuluj = "&Nie";
   }
+  z.widocznyAnuluj = pytanie || !szczegoly.empty();
+  z.tykniecia = sekundy < 0 ? -1 : TykniecNaSekunde * sekundy;
+  z.klucz = biezacyKlucz;
   z.widocznyNiePokazuj = mozliwyDoUkrycia;
-  z.tykniecia = sekundy < 0 ? -1 : 5 * sekundy;
+  z.info = info;
   z.destrukcyjny = destrukcyjny;
-  const auto odp = Uzytkownik().Komunikat(z);
+
+  auto odp = Uzytkownik().Komunikat(z);
+  // A question that deletes or overwrites never acts without the user.
+  if (odp.minalCzas || odp.utrataAktywnosci) odp.wynik = WynikBezOdpowiedzi(z);
+  if (odp.minalCzas) ZapiszStracony(z);
+  if (z.widocznyNiePokazuj && odp.niePokazuj) ZapiszNiePokazuj(true);
   minalCzas = odp.minalCzas;
   return odp.wynik;
+}
+
+WynikDialogu WynikBezOdpowiedzi(const ZadanieKomunikatu& zadanie) {
+  return zadanie.destrukcyjny ? WynikDialogu::Anuluj : WynikDialogu::OK;
+}
+
+void ZapiszNiePokazuj(bool niePokazuj) {
+  if (biezacyKlucz == "-") return;
+  WriteSettingBool(kSekcjaNiePokazuj, biezacyKlucz, niePokazuj);
+}
+
+StanOdliczania OdliczanieKomunikatu(int tykniecia, int uplynelo) {
+  StanOdliczania s;
+  if (tykniecia <= 0) {
+    s.koniec = tykniecia == 0;
+    return s;
+  }
+  s.postep = static_cast<int>(std::lround(uplynelo * 100.0 / tykniecia));
+  s.widocznyWskaznik = s.postep > 35;
+  s.widocznyStop = s.postep > 30;
+  const int zostalo = (tykniecia - uplynelo) / TykniecNaSekunde + 1;
+  s.czas =
+      cp("okienko zniknie za ") + std::to_string(zostalo) + cp(" sek.\r\n(możesz zamknąć je sam)");
+  s.koniec = uplynelo > tykniecia;
+  return s;
+}
+
+std::string TekstBezOdliczania() {
+  return cp("Naciśnij OK lub Anuluj, aby zakończyć.");
 }
 
 bool Potwierdz(const std::string& komunikat, bool destrukcyjny) {
@@ -85,7 +165,9 @@ bool PotwierdzZKluczem(const std::string& komunikat, const std::string& klucz,
                         destrukcyjny) == WynikDialogu::OK;
 }
 
-bool OstatniKomunikatMinalCzas() { return minalCzas; }
+bool OstatniKomunikatMinalCzas() {
+  return minalCzas;
+}
 
 void Blad(const std::string& komunikat) {
   UstawKursor(kursor::Domyslny);
@@ -105,12 +187,65 @@ void BladWewnetrzny(const std::string& co) {
                 "\r\n" + cp("Aktualne informacje znajdziesz na stronie producenta programu."));
 }
 
+namespace {
+
+std::string TekstNiedostepnego(double planowana) {
+  const std::string zamow =
+      cp("Zamów abonament na CD-ROM, aby otrzymywać aktualizacje "
+         "automatycznie.");
+  const std::string pobierz =
+      cp("Pobierz ją ze strony aktualizacji producenta (funkcja \"Automatyczna "
+         "aktualizacja...\") albo zadzwoń do producenta programu. ");
+  const double dzis = Dzis();
+  if (dzis > planowana + 14)
+    return cp("Ten moduł nie jest jeszcze aktywny. Powinna być już jednak dostępna aktualizacja "
+              "udostępniająca tę funkcję.") +
+           "\r\n" + pobierz + zamow;
+  if (planowana < dzis)
+    return cp("Ten moduł nie jest jeszcze aktywny. W tych dniach spodziewana jest aktualizacja "
+              "udostępniająca tę funkcję.") +
+           "\r\n" + pobierz + zamow;
+  return cp("Ten moduł nie jest jeszcze w pełni aktywny. Planowa data udostępnienia: ") +
+         FormatujDate("d mmmm yyyy", planowana) + ".\r\n" +
+         cp("W tym czasie pobierz nową wersję przez automatyczną aktualizację albo zadzwoń do "
+            "producenta programu.") +
+         "\r\n" + zamow;
+}
+
+double PlanowanaData(int rok, int miesiac, int dzien) {
+  if (PoprawnaData(rok, miesiac, dzien)) return KodujDate(rok, miesiac, dzien);
+  if (PoprawnaData(rok, miesiac, 25)) return KodujDate(rok, miesiac, 25);
+  return KodujDate(rok, 12, 31);
+}
+
+void Niedostepny(int rok, int miesiac, int dzien, bool bledem) {
+  UstawKursor(kursor::Domyslny);
+  const double p = PlanowanaData(rok, miesiac, dzien);
+  const std::string tekst = TekstNiedostepnego(p);
+  if (bledem && p + 14 > Teraz()) Blad("%" + tekst);
+  Potwierdz("*" + tekst);
+}
+
+}  // namespace
+
+void NiedostepnyModul(int rok, int miesiac, int dzien) {
+  Niedostepny(rok, miesiac, dzien, false);
+}
+void NiedostepnyModulBlad(int rok, int miesiac, int dzien) {
+  Niedostepny(rok, miesiac, dzien, true);
+}
+
 std::string WpiszTekst(const std::string& podpis, const std::string& zacheta,
                        const std::string& domyslny) {
   const bool maska = !zacheta.empty() && zacheta[0] == '#';
-  const auto odp =
-      Uzytkownik().Tekst(podpis, maska ? zacheta.substr(1) : zacheta, domyslny, maska);
+  const auto odp = Uzytkownik().Tekst(podpis, maska ? zacheta.substr(1) : zacheta, domyslny, maska);
   return odp ? *odp : domyslny;
+}
+
+void PotwierdzWpisem(const std::string& podpis, const std::string& zacheta,
+                     const std::string& oczekiwany) {
+  const auto odp = WpiszTekst(podpis, "#" + zacheta, "");
+  if (!TenSamTekst(odp, oczekiwany)) Blad(cp("Nie wpisałeś żądanego tekstu, przerwano."));
 }
 
 int WybierzZListy(const std::vector<std::string>* pozycje, const std::string& podpis,
@@ -128,7 +263,13 @@ int WybierzZListy(const std::vector<std::string>* pozycje, const std::string& po
   const auto odp = Uzytkownik().Wybor(z);
   if (!odp.ok) return indeks;
   if (z.przyciskAnuluj.empty()) return -1068;
-  return odp.indeks;
+  const bool jest = odp.indeks >= 0 && odp.indeks < static_cast<int>(pozycje->size());
+  ostatnioWybrany = jest ? (*pozycje)[static_cast<size_t>(odp.indeks)] : std::string();
+  return jest ? odp.indeks : -1;
+}
+
+const std::string& OstatniWybranyTekst() {
+  return ostatnioWybrany;
 }
 
 std::string WybierzTekstZListy(const std::vector<std::string>& pozycje, const std::string& podpis,
@@ -149,10 +290,12 @@ bool PokazListe(const std::vector<std::string>& pozycje, const std::string& podp
   return WybierzZListy(&pozycje, podpis, tytul, -1067) == -1068;
 }
 
-void PotwierdzWpisem(const std::string& podpis, const std::string& zacheta,
-                     const std::string& oczekiwany) {
-  const auto odp = WpiszTekst(podpis, "#" + zacheta, "");
-  if (odp != oczekiwany) Blad(cp("Nie wpisałeś żądanego tekstu, przerwano."));
+int WyszukajWLiscie(const std::vector<std::string>& pozycje, const std::string& podpis) {
+  ostatnioWyszukany = WpiszTekst("Wyszukaj", podpis, ostatnioWyszukany);
+  if (ostatnioWyszukany.empty()) return pozycje.empty() ? -1 : 0;
+  for (size_t i = 0; i < pozycje.size(); ++i)
+    if (Zawiera(ostatnioWyszukany, pozycje[i])) return static_cast<int>(i);
+  Blad(cp("Nic nie znalazłem!"));
 }
 
 bool PokazListeKomunikatow(const std::string& podpis, const std::string& tytul,
@@ -160,10 +303,27 @@ bool PokazListeKomunikatow(const std::string& podpis, const std::string& tytul,
   return Uzytkownik().ListaKomunikatow(podpis, tytul, linie);
 }
 
-void PokazStatus(const std::string& tekst) { Uzytkownik().Status(tekst + " "); }
-void PokazStatusPusty() { Uzytkownik().StatusPusty(); }
-void PokazPostep(double pozycja, double maksimum) { Uzytkownik().Postep(pozycja, maksimum); }
-void ZakonczStatus() { Uzytkownik().KoniecStatusu(); }
-void UstawKursor(int numer) { Uzytkownik().Kursor(numer); }
+void PokazStatus(const std::string& tekst) {
+  Uzytkownik().Status(tekst + " ");
+}
+void PokazStatusPusty() {
+  Uzytkownik().StatusPusty();
+}
+void PokazPostep(double pozycja, double maksimum) {
+  Uzytkownik().Postep(pozycja, maksimum);
+}
+void ZakonczStatus() {
+  Uzytkownik().KoniecStatusu();
+}
+void UstawKursor(int numer) {
+  Uzytkownik().Kursor(numer);
+}
+
+std::string TekstIleJeszcze(double start, double teraz, double pozycja, double maksimum) {
+  if (start == 0 || !(pozycja > 3) || !(pozycja < 0.9 * maksimum)) return {};
+  if (std::floor(start) != std::floor(teraz)) return {};
+  const double trwa = teraz - start;
+  return cp("jeszcze ok. ") + CzasTekst(trwa * (maksimum / pozycja) - trwa);
+}
 
 }  // namespace drogowid

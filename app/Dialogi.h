@@ -22,15 +22,41 @@ WynikDialogu PokazKomunikat(const std::string& tytul, const std::string& tekst,
                             const std::string& klucz, bool mozliwyDoUkrycia, int sekundy,
                             bool destrukcyjny = false);
 bool Potwierdz(const std::string& komunikat, bool destrukcyjny = false);
-bool PotwierdzZInfo(const std::string& tekst, const std::string& szczegoly, const std::string& info);
+bool PotwierdzZInfo(const std::string& tekst, const std::string& szczegoly,
+                    const std::string& info);
 bool PotwierdzZKluczem(const std::string& komunikat, const std::string& klucz,
                        bool mozliwyDoUkrycia, bool destrukcyjny = false);
 // True when the last message closed itself by its countdown.
 bool OstatniKomunikatMinalCzas();
 
+// What the message dialog does on its own: the answer when its countdown runs out or
+// another window takes the activation.
+WynikDialogu WynikBezOdpowiedzi(const ZadanieKomunikatu& zadanie);
+// Stores the don't-show-again flag of the message now shown (nothing for key "-").
+void ZapiszNiePokazuj(bool niePokazuj);
+
+// One tick of the message dialog's countdown: what its controls show.
+struct StanOdliczania {
+  int postep = 0;                 // percent for the gauge
+  bool widocznyWskaznik = false;  // the gauge
+  bool widocznyStop = false;      // the "?" button and the countdown label
+  std::string czas;               // the countdown label's text
+  bool koniec = false;            // the countdown ran out: close on its own
+};
+StanOdliczania OdliczanieKomunikatu(int tykniecia, int uplynelo);
+// The countdown label once the user stopped the countdown.
+std::string TekstBezOdliczania();
+// Timer ticks a second of the message dialog's countdown.
+inline constexpr int TykniecNaSekunde = 5;
+
 [[noreturn]] void Blad(const std::string& komunikat);
 void Sprawdz(bool warunek, const std::string& komunikat);
 [[noreturn]] void BladWewnetrzny(const std::string& co);
+
+// The notice for a function planned for the given date: information, or (the error
+// form) an error that stops the calling action while the function is not overdue.
+void NiedostepnyModul(int rok, int miesiac, int dzien);
+void NiedostepnyModulBlad(int rok, int miesiac, int dzien);
 
 std::string WpiszTekst(const std::string& podpis, const std::string& zacheta,
                        const std::string& domyslny);
@@ -45,6 +71,12 @@ std::string WybierzTekstZListy(const std::vector<std::string>& pozycje, const st
                                const std::string& tytul, const std::string& biezacy);
 bool PokazListe(const std::vector<std::string>& pozycje, const std::string& podpis,
                 const std::string& tytul);
+// The text picked by the last pick dialog closed with OK.
+const std::string& OstatniWybranyTekst();
+// The pick window's "wyszukaj...": asks for a text and returns the first item holding
+// it (ignoring case), or the first item for an empty text; raises when none does.
+int WyszukajWLiscie(const std::vector<std::string>& pozycje, const std::string& podpis);
+
 bool PokazListeKomunikatow(const std::string& podpis, const std::string& tytul,
                            const std::vector<std::string>& linie);
 
@@ -54,5 +86,9 @@ void PokazStatusPusty();
 void PokazPostep(double pozycja, double maksimum);
 void ZakonczStatus();
 void UstawKursor(int numer);
+
+// The status window's remaining-time estimate: "jeszcze ok. ..." or empty when there
+// is none. `start` is when the operation began (0: unknown), `teraz` the current time.
+std::string TekstIleJeszcze(double start, double teraz, double pozycja, double maksimum);
 
 }  // namespace drogowid

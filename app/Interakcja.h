@@ -16,10 +16,10 @@ enum class WynikDialogu { OK, Anuluj };
 
 // One message dialog, ready to show. Texts are Windows-1250.
 struct ZadanieKomunikatu {
-  std::string tytul;   // window caption, markers removed
-  std::string tresc;   // mark-up shown in the text label
-  std::string info;    // extra text behind the "?" label; empty hides the label
-  std::string klucz;   // don't-show-again key, "-" when the message cannot be suppressed
+  std::string tytul;  // window caption, markers removed
+  std::string tresc;  // mark-up shown in the text label
+  std::string info;   // extra text behind the "?" label; empty hides the label
+  std::string klucz;  // don't-show-again key, "-" when the message cannot be suppressed
   bool ikonaInfo = false;
   bool ikonaWykrzyknik = false;
   bool ikonaStop = false;
@@ -34,8 +34,9 @@ struct ZadanieKomunikatu {
 
 struct OdpowiedzKomunikatu {
   WynikDialogu wynik = WynikDialogu::Anuluj;
-  bool minalCzas = false;    // closed by its countdown
-  bool niePokazuj = false;   // state of the don't-show-again box at closing
+  bool minalCzas = false;         // closed by its countdown
+  bool niePokazuj = false;        // state of the don't-show-again box at closing
+  bool utrataAktywnosci = false;  // closed because another window became active
 };
 
 // One pick list dialog.
@@ -45,23 +46,23 @@ struct ZadanieWyboru {
   std::string tytul;                 // mark-up title; empty hides it
   std::string przyciskOK = "&OK";
   std::string przyciskAnuluj = "Anuluj";  // empty hides the cancel button
-  int indeks = -1;                   // initially selected
+  int indeks = -1;                        // initially selected
   bool wielokrotny = false;
   bool sortuj = false;
 };
 
 struct OdpowiedzWyboru {
-  bool ok = false;                 // closed with OK
-  int indeks = -1;                 // selected index when closed with OK
-  std::vector<int> zaznaczone;     // multi-select
+  bool ok = false;              // closed with OK
+  int indeks = -1;              // selected index when closed with OK
+  std::vector<int> zaznaczone;  // multi-select
 };
 
 struct ZadaniePliku {
   bool doZapisu = false;
   std::string podpis;
-  std::string filtr;        // "Opis|*.dat;*.txt|..." pairs, Windows-1250
-  std::string folder;       // initial folder (local path)
-  std::string nazwa;        // initial file name
+  std::string filtr;   // "Opis|*.dat;*.txt|..." pairs, Windows-1250
+  std::string folder;  // initial folder (local path)
+  std::string nazwa;   // initial file name
 };
 
 // Program cursors: the numbers of the program's cursor table, plus these.
@@ -72,8 +73,12 @@ inline constexpr int Dlon = 3;
 inline constexpr int Pozycja = 4;
 inline constexpr int Save = 181;
 inline constexpr int Read = 191;
-inline constexpr int Crd(int n) { return 110 + n; }  // "CRD_%.2d", n = 1..10
-inline constexpr int Pap(int n) { return 120 + n; }  // "PAP_%.2d"
+inline constexpr int Crd(int n) {
+  return 110 + n;
+}  // "CRD_%.2d", n = 1..10
+inline constexpr int Pap(int n) {
+  return 120 + n;
+}  // "PAP_%.2d"
 }  // namespace kursor
 
 class Interakcja {

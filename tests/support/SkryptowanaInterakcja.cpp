@@ -13,8 +13,12 @@ T Pobierz(std::deque<T>& kolejka, T domyslna) {
 
 }  // namespace
 
-SkryptowanaInterakcja::SkryptowanaInterakcja() { UstawUzytkownika(this); }
-SkryptowanaInterakcja::~SkryptowanaInterakcja() { UstawUzytkownika(nullptr); }
+SkryptowanaInterakcja::SkryptowanaInterakcja() {
+  UstawUzytkownika(this);
+}
+SkryptowanaInterakcja::~SkryptowanaInterakcja() {
+  UstawUzytkownika(nullptr);
+}
 
 OdpowiedzKomunikatu SkryptowanaInterakcja::Komunikat(const ZadanieKomunikatu& zadanie) {
   pokazaneKomunikaty.push_back(zadanie);
@@ -28,8 +32,9 @@ OdpowiedzWyboru SkryptowanaInterakcja::Wybor(const ZadanieWyboru& zadanie) {
 
 std::optional<std::string> SkryptowanaInterakcja::Tekst(const std::string&,
                                                         const std::string& zacheta,
-                                                        const std::string&, bool) {
+                                                        const std::string&, bool maskowany) {
   zachetyTekstow.push_back(zacheta);
+  maskowaneTeksty.push_back(maskowany);
   return Pobierz(teksty, std::optional<std::string>{});
 }
 

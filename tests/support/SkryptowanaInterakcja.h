@@ -34,6 +34,7 @@ class SkryptowanaInterakcja final : public Interakcja {
   std::vector<ZadanieKomunikatu> pokazaneKomunikaty;
   std::vector<ZadanieWyboru> pokazaneWybory;
   std::vector<std::string> zachetyTekstow;
+  std::vector<bool> maskowaneTeksty;  // per prompt: typed characters hidden
   std::vector<ZadaniePliku> pokazanePliki;
   std::vector<std::string> statusy;  // every status text, in order
   std::vector<std::pair<double, double>> postepy;

@@ -339,11 +339,9 @@ std::string KalkulatorKredytu::TekstInformacji() const {
       "",
       cp("Całkowity koszt kredytu: ") + lbKosztCalkowity + ", " + lbKosztCalkProc,
   };
+  // Each line ends with a line break, as the lines of a text list do.
   std::string tekst;
-  for (size_t i = 0; i < std::size(linie); ++i) {
-    if (i > 0) tekst += kCrLf;
-    tekst += linie[i];
-  }
+  for (const auto& linia : linie) tekst += linia + kCrLf;
   return tekst;
 }
 

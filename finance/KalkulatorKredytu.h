@@ -66,6 +66,7 @@ class KalkulatorKredytu {
   // "Wprowadż harmonogram": false when the user said no; raises before a computation.
   bool Wprowadz();
 
+  // The information lines, each followed by CR LF.
   std::string TekstInformacji() const;
   std::string TekstHarmonogramu() const;
   // The information text, a line break and the schedule text.

@@ -9,6 +9,7 @@
 namespace drogowid {
 
 class tQpdStream;
+class OdbiorcaPol;
 
 struct TDane {
   int32_t Znacznik = 0;  // held in memory only, never stored or shown
@@ -67,6 +68,9 @@ std::string PartyHtml(const TDane& d, bool faktura, bool korespondencja, bool do
 // 25 fields, each followed by the separator; the titles are the field names.
 std::string DaneExportLine(const TDane& d, char separator);
 std::string DaneExportTitle(char separator);
+
+// Reports the record as PoczatekRekordu(nazwa), its non-empty texts, KoniecRekordu.
+void PodajPolaDanych(OdbiorcaPol& odbiorca, const std::string& nazwa, const TDane& d);
 
 // Visits the named fields of the record in the export order (for dumps of a file).
 template <typename F>

@@ -9,6 +9,7 @@
 namespace drogowid {
 
 class tQpdStream;
+class OdbiorcaPol;
 
 struct TSkarboweDane {
   bool OsobaFizyczna = false;
@@ -46,11 +47,16 @@ inline constexpr int RezerwaSkarbowych = 201;
 void LoadSkarbowe(TSkarboweDane& s, tQpdStream& strumien);
 void StoreSkarbowe(const TSkarboweDane& s, tQpdStream& strumien);
 
+// No stored field holds anything (the in-memory ones do not count).
+bool SkarboweIsEmpty(const TSkarboweDane& s);
 // Equal export lines, identically or ignoring letter case.
 bool SkarboweEqual(const TSkarboweDane& a, const TSkarboweDane& b);
 // 22 values each followed by the separator, then the 20 reserved texts each preceded by it.
 std::string SkarboweExportLine(const TSkarboweDane& s, char separator);
 std::string SkarboweExportTitle(char separator);
+
+// Reports the record as PoczatekRekordu(nazwa), its stored fields, KoniecRekordu.
+void PodajPolaSkarbowych(OdbiorcaPol& odbiorca, const std::string& nazwa, const TSkarboweDane& s);
 
 // Visits the 22 named texts in the export order, then the reserved texts as
 // "resString1" to "resString20".

@@ -1,0 +1,140 @@
+#include "store/QpdItem.h"
+
+#include <span>
+
+#include "app/Kodowanie.h"
+#include "app/Teksty.h"
+#include "store/QpdStream.h"
+
+namespace drogowid {
+
+namespace {
+
+// The item's own values are raw memory copies in the format: read without a length
+// check, so a short stream leaves them as they were.
+template <typename T>
+void CzytajSurowe(tQpdStream& s, T& wartosc) {
+  s.ReadBlock(std::span<T>(&wartosc, 1));
+}
+
+std::string Email(const std::string& adres) {
+  return "email: <a href=\"mailto:" + adres + "\">" + adres + "</a>";
+}
+
+}  // namespace
+
+void tQpdItem::Load(tQpdStream& s) {
+  CzytajSurowe(s, Domyslny);
+  LoadDane(Dane, s);
+  TqpdGenericItem::Load(s);
+  CzytajSurowe(s, StalyRabat);
+  CzytajSurowe(s, StalaMarza);
+  CzytajSurowe(s, MaDaneSkarbowe);
+  CzytajSurowe(s, StalyTerminPlatnosci);
+  s.ReadBlock(std::span<unsigned char>(Opcje));
+  DaneSkarbowe = TSkarboweDane{};
+  if (MaDaneSkarbowe) LoadSkarbowe(DaneSkarbowe, s);
+}
+
+void tQpdItem::Store(tQpdStream& s) const {
+  s.WriteBool(Domyslny);
+  StoreDane(Dane, s);
+  TqpdGenericItem::Store(s);
+  s.WriteInt32(StalyRabat);
+  s.WriteInt32(StalaMarza);
+  // The tax data go with the party when it has any (or had them in the file), else they
+  // would be lost at the next save; a party without them is written as it always was,
+  // with the flag 0 and nothing after the options.
+  const bool zDanymiSkarbowymi = MaDaneSkarbowe || !SkarboweIsEmpty(DaneSkarbowe);
+  s.WriteBool(zDanymiSkarbowymi);
+  s.WriteInt32(StalyTerminPlatnosci);
+  s.WriteBlock(std::span<const unsigned char>(Opcje));
+  if (zDanymiSkarbowymi) StoreSkarbowe(DaneSkarbowe, s);
+}
+
+std::string tQpdItem::ExportString(char separator) const {
+  return TqpdGenericItem::ExportString(separator) + DaneExportLine(Dane, separator) + separator;
+}
+
+std::string tQpdItem::ExportTitleString(char separator) const {
+  return TqpdGenericItem::ExportTitleString(separator) + DaneExportTitle(separator) + separator;
+}
+
+void tQpdItem::PodajPola(OdbiorcaPol& o) const {
+  o.Flaga("Domyslny", Domyslny);
+  PodajPolaDanych(o, "Dane", Dane);
+  TqpdGenericItem::PodajPola(o);
+  o.Liczba("StalyRabat", StalyRabat);
+  o.Liczba("StalaMarza", StalaMarza);
+  const bool zDanymiSkarbowymi = MaDaneSkarbowe || !SkarboweIsEmpty(DaneSkarbowe);
+  o.Flaga("MaDaneSkarbowe", zDanymiSkarbowymi);
+  o.Liczba("StalyTerminPlatnosci", StalyTerminPlatnosci);
+  o.Blok("Opcje", std::string_view(reinterpret_cast<const char*>(Opcje.data()), Opcje.size()));
+  if (zDanymiSkarbowymi) PodajPolaSkarbowych(o, "DaneSkarbowe", DaneSkarbowe);
+}
+
+void tQpdItem::CopyFrom(const TqpdGenericItem* inny) {
+  TqpdGenericItem::CopyFrom(inny);
+  const auto* item = dynamic_cast<const tQpdItem*>(inny);
+  if (!item) return;
+  Dane = item->Dane;
+  DaneSkarbowe = item->DaneSkarbowe;
+  StalyRabat = item->StalyRabat;
+  StalaMarza = item->StalaMarza;
+  StalyTerminPlatnosci = item->StalyTerminPlatnosci;
+  Opcje = item->Opcje;
+  Znacznik = item->Znacznik;
+  Domyslny = item->Domyslny;
+}
+
+bool tQpdItem::Equals(const TqpdGenericItem* inny) const {
+  if (!TqpdGenericItem::Equals(inny)) return false;
+  const auto* item = dynamic_cast<const tQpdItem*>(inny);
+  if (!item) return true;
+  return DaneEqual(Dane, item->Dane) && SkarboweEqual(DaneSkarbowe, item->DaneSkarbowe) &&
+         StalyRabat == item->StalyRabat && StalaMarza == item->StalaMarza &&
+         StalyTerminPlatnosci == item->StalyTerminPlatnosci;
+}
+
+std::string ItemHtml(const tQpdItem& item) {
+  const TDane& d = item.Dane;
+  std::string wynik;
+  if ((!d.Firma.empty() && d.Firma != d.Nazwa) || (d.Firma.empty() && d.ImieNazwisko != d.Nazwa)) {
+    wynik = "<b>" + d.id + "</b>: " + d.ImieNazwisko + ", <b>" + Skroc(64, d.Nazwa) + "</b>";
+    if (!d.Firma.empty()) wynik += ' ' + d.Firma;
+  } else if (!d.Firma.empty()) {
+    wynik = d.id + ": <b>" + Skroc(64, d.Firma) + "</b>";
+  } else {
+    wynik = d.id + ": <b>" + d.ImieNazwisko + "</b>";
+  }
+  wynik += "<br>" + d.Adres + ", " + d.Kod + " <b>" + d.Miasto + "</b>";
+  if (HasMailingAddress(d))
+    wynik += "<br>adres do korespondencji: " + d.AdresWysylki + ' ' + d.KodWysylki + ", " +
+             d.MiastoWysylki;
+  if (!d.NIP.empty()) wynik += "<br><b>" + d.NIP + "</b>";
+  if (!d.email.empty()) wynik += Email(d.email);
+  return wynik;
+}
+
+std::string ItemContactsHtml(const tQpdItem& item) {
+  const TDane& d = item.Dane;
+  std::string wynik;
+  if (!d.email.empty()) wynik += "<br>" + Email(d.email);
+  if (!d.Bank.empty() || !d.Konto.empty()) wynik += "<br>konto: " + d.Konto + " w " + d.Bank;
+  if (!d.telefon.empty() || !d.faks.empty() || !d.komorka.empty()) {
+    wynik += "<br>";
+    if (!d.telefon.empty()) wynik += "telefon: " + d.telefon + ", ";
+    if (!d.faks.empty()) wynik += "faks: " + d.faks + ", ";
+    if (!d.komorka.empty()) wynik += cp("komórka: ") + d.komorka + ", ";
+  }
+  return wynik;
+}
+
+std::string ItemLine(const tQpdItem& item) {
+  const TDane& d = item.Dane;
+  const std::string kropka = cp(" • ");
+  return '(' + d.id + ") " + d.Nazwa + kropka + d.Adres + ", " + d.Kod + ' ' + d.Miasto + kropka +
+         d.NIP + ' ' + d.Regon;
+}
+
+}  // namespace drogowid

@@ -1,0 +1,11 @@
+#include "vehicles/KosztSamochodu.h"
+
+#include "app/Teksty.h"
+
+namespace drogowid {
+
+std::string TKosztSamochodu::OpisHtmlDoListy() const {
+  return "<b>" + Str[1] + "</b> " + Str[6] + ", " + KwotaTekst(Cur[1]);
+}
+
+}  // namespace drogowid

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 
 #include "app/Daty.h"
@@ -14,6 +15,7 @@
 #include "app/Teksty.h"
 #include "store/Foldery.h"
 #include "store/Ustawienia.h"
+#include "store/ZapisPliku.h"
 
 namespace drogowid {
 namespace {
@@ -367,9 +369,7 @@ void KalkulatorKredytu::ZapiszDoPliku() const {
   z.nazwa = "kredyt.txt";
   const auto plik = Uzytkownik().Plik(z);
   if (!plik || plik->empty()) Blad(z.podpis + ": Nie wybrano lokalizacji.");
-  const std::string sciezka = ZSystemuPlikow(*plik);
-  if (!ZapiszPlikAtomowo(sciezka, TekstDoSchowka()))
-    Blad(cp("Nie udało się zapisać pliku ") + sciezka + "!");
+  ZapiszPlikBezpiecznie(std::filesystem::path(*plik), TekstDoSchowka());
 }
 
 void KalkulatorKredytu::WyslijMailem(bool zHarmonogramem) const {

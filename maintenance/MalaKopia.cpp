@@ -7,9 +7,9 @@
 #include "app/Daty.h"
 #include "app/Dialogi.h"
 #include "app/Kodowanie.h"
+#include "app/Teksty.h"
 #include "store/Foldery.h"
 #include "store/Ustawienia.h"
-#include "store/UstawieniaTekst.h"
 
 namespace drogowid {
 namespace fs = std::filesystem;
@@ -19,8 +19,8 @@ const std::string kSekcja = "Kopie zapasowe";
 
 // "Kopia * <name>" ignoring letter case, as the Windows pattern matches.
 bool MalaKopiaPliku(const std::string& nazwa, const std::string& plik) {
-  const std::string n = ustawienia_tekst::MaleLitery(nazwa);
-  const std::string poczatek = "kopia ", koniec = " " + ustawienia_tekst::MaleLitery(plik);
+  const std::string n = MaleLitery(nazwa);
+  const std::string poczatek = "kopia ", koniec = " " + MaleLitery(plik);
   return n.size() >= poczatek.size() + koniec.size() && n.rfind(poczatek, 0) == 0 &&
          n.compare(n.size() - koniec.size(), koniec.size(), koniec) == 0;
 }
@@ -39,7 +39,7 @@ void UsunStareKopie(const std::string& plikDanych, const std::string& kopia, int
   int64_t razem = 0;
   const double dzis = Dzis();
   for (const auto& p : kandydaci) {
-    if (ustawienia_tekst::TenSamTekst(p, kopia)) continue;
+    if (TenSamTekst(p, kopia)) continue;
     const double czas = FileTimeOf(p);
     if (czas == 0 || dzis - czas < poDniach) continue;
     const int64_t rozmiar = FileSizeOf(p);

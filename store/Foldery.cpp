@@ -11,12 +11,13 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "app/Daty.h"
 #include "app/Kodowanie.h"
-#include "store/UstawieniaTekst.h"
+#include "app/Teksty.h"
+#include "app/Wyjatek.h"
+#include "store/ZapisPliku.h"
 
 namespace drogowid {
 namespace fs = std::filesystem;
@@ -78,43 +79,6 @@ std::string ZPrzecinkiem(const char* format, double liczba) {
   for (auto& z : w)
     if (z == '.') z = ',';
   return w;
-}
-
-bool ZapiszWszystko(int fd, const char* dane, size_t ile) {
-  while (ile > 0) {
-    const ssize_t n = ::write(fd, dane, ile);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    dane += n;
-    ile -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Creates a temporary file beside `cel`; fills it with `pisz`, flushes it and renames it.
-template <typename Pisz>
-bool PrzezPlikTymczasowy(const std::string& cel, Pisz pisz) {
-  const fs::path docelowy = DoSystemuPlikow(cel);
-  std::string wzor = docelowy.string() + ".XXXXXX";
-  const int fd = mkstemp(wzor.data());
-  if (fd < 0) return false;
-  bool ok = pisz(fd) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = std::rename(wzor.c_str(), docelowy.c_str()) == 0;
-  if (!ok) {
-    ::unlink(wzor.c_str());
-    return false;
-  }
-  // Make the rename itself durable.
-  const auto folder = docelowy.parent_path().empty() ? fs::path(".") : docelowy.parent_path();
-  const int fdFolderu = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fdFolderu >= 0) {
-    ::fsync(fdFolderu);
-    ::close(fdFolderu);
-  }
-  return true;
 }
 
 }  // namespace
@@ -205,40 +169,34 @@ std::string ZUkosnikiem(const std::string& folder) {
 }
 
 std::optional<std::string> CzytajPlikJesliJest(const std::string& sciezka) {
-  std::ifstream in(DoSystemuPlikow(sciezka), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bajty{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return bajty;
+  if (!PlikIstnieje(sciezka)) return std::nullopt;
+  try {
+    return CzytajCalyPlik(DoSystemuPlikow(sciezka));
+  } catch (const Wyjatek&) {
+    return std::nullopt;
+  }
 }
 
 bool ZapiszPlikAtomowo(const std::string& sciezka, const std::string& bajty) {
-  return PrzezPlikTymczasowy(
-      sciezka, [&](int fd) { return ZapiszWszystko(fd, bajty.data(), bajty.size()); });
+  try {
+    ZapiszPlikBezpiecznie(DoSystemuPlikow(sciezka), bajty);
+    return true;
+  } catch (const Wyjatek&) {
+    return false;
+  }
 }
 
 bool KopiujPlikAtomowo(const std::string& zrodlo, const std::string& cel) {
-  const int we = ::open(DoSystemuPlikow(zrodlo).c_str(), O_RDONLY);
-  if (we < 0) return false;
+  const fs::path z = DoSystemuPlikow(zrodlo), c = DoSystemuPlikow(cel);
   struct stat st {};
-  if (::fstat(we, &st) != 0) {
-    ::close(we);
+  if (::stat(z.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  try {
+    ZapiszPlikBezpiecznie(c, CzytajCalyPlik(z));
+  } catch (const Wyjatek&) {
     return false;
   }
-  const bool ok = PrzezPlikTymczasowy(cel, [&](int wy) {
-    char bufor[1 << 16];
-    for (;;) {
-      const ssize_t n = ::read(we, bufor, sizeof bufor);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return false;
-      if (n == 0) break;
-      if (!ZapiszWszystko(wy, bufor, static_cast<size_t>(n))) return false;
-    }
-    const struct timespec czasy[2] = {st.st_atim, st.st_mtim};
-    return ::futimens(wy, czasy) == 0;
-  });
-  ::close(we);
-  return ok;
+  const struct timespec czasy[2] = {st.st_atim, st.st_mtim};
+  return ::utimensat(AT_FDCWD, c.c_str(), czasy, 0) == 0;
 }
 
 BlokadaFolderu::BlokadaFolderu(const std::string& folder) {
@@ -301,7 +259,8 @@ std::string SizeWords(int64_t bajty, bool slownie) {
 
 std::string DescribeFile(const std::string& sciezka) {
   return "plik " + sciezka + "\r\nzajmuje " + SizeText(FileSizeOf(sciezka)) +
-         "\r\nostatnio zapisany: " + ustawienia_tekst::DataDlugaZCzasem(FileTimeOf(sciezka));
+         "\r\nostatnio zapisany: " +
+         FormatujDate("dddd, d mmmmm yyyy h:mm:ss", FileTimeOf(sciezka));
 }
 
 }  // namespace drogowid

@@ -48,10 +48,11 @@ std::string ZUkosnikiem(const std::string& folder);
 
 // Whole file as bytes; nothing when it cannot be read.
 std::optional<std::string> CzytajPlikJesliJest(const std::string& sciezka);
-// Writes a temporary file beside the target, flushes it to disk and renames it over the
-// target, so a crash leaves the old file whole. False on any failure (nothing changed).
+// Writes through ZapiszPlikBezpiecznie (a temporary file beside the target, flushed and
+// renamed over it); false on any failure, the old file then left whole.
 bool ZapiszPlikAtomowo(const std::string& sciezka, const std::string& bajty);
-// Copies a file the same way, keeping its modification time (as a Windows copy does).
+// Copies a file through ZapiszPlikBezpiecznie (never in place), keeping its modification
+// time as a Windows copy does. False on any failure.
 bool KopiujPlikAtomowo(const std::string& zrodlo, const std::string& cel);
 
 // Exclusive lock of a folder for a read-modify-write of a file in it, shared with the

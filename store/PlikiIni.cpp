@@ -2,14 +2,12 @@
 
 #include <optional>
 
+#include "app/Teksty.h"
 #include "store/Foldery.h"
 #include "store/Ustawienia.h"
-#include "store/UstawieniaTekst.h"
 
 namespace drogowid {
 namespace {
-
-using ustawienia_tekst::TenSamTekst;
 
 constexpr size_t kNajdluzszyTekst = 200;
 

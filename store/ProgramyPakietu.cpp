@@ -13,14 +13,12 @@
 
 #include "app/Dialogi.h"
 #include "app/Kodowanie.h"
+#include "app/Teksty.h"
 #include "store/Foldery.h"
-#include "store/UstawieniaTekst.h"
 
 namespace drogowid {
 namespace fs = std::filesystem;
 namespace {
-
-using ustawienia_tekst::TenSamTekst;
 
 // The suite's menu launcher and installer are not counted.
 constexpr const char* kPominiete[] = {"instaluj.exe", "instaluj", "qpdmenu.exe", "qpdmenu"};
@@ -143,7 +141,7 @@ std::vector<OpisProgramu> InneProgramyPakietu() {
     }
     const OpisProgramu o = ZTresci(CzytajFd(fd));
     ::close(fd);
-    if (!ustawienia_tekst::Zawiera("qpd", o.firma)) continue;
+    if (!Zawiera("qpd", o.firma)) continue;
     if (TenSamTekst(o.plik, wlasny)) continue;
     bool pominiety = false;
     for (const char* p : kPominiete)

@@ -1,20 +1,18 @@
 #include "store/Rejestr.h"
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <optional>
 
 #include "app/Daty.h"
 #include "app/Dialogi.h"
 #include "app/Kodowanie.h"
+#include "app/Teksty.h"
 #include "store/Foldery.h"
-#include "store/UstawieniaTekst.h"
+#include "store/ZapisPliku.h"
 
 namespace drogowid {
 namespace {
-
-using ustawienia_tekst::TenSamTekst;
 
 enum class RodzajWartosci { Tekst, Rozszerzalny, Dword, Binarny };
 
@@ -308,7 +306,7 @@ std::string Zmien(int korzen, Zmiana zmiana) {
     BlokadaFolderu blokada(FolderZeSciezki(plik));
     Drzewo drzewo = WczytajKorzen(korzen);
     if (!zmiana(drzewo)) return {};
-    if (!ZapiszPlikAtomowo(plik, Zapisz(drzewo))) return plik + ": " + std::strerror(errno);
+    ZapiszPlikBezpiecznie(DoSystemuPlikow(plik), Zapisz(drzewo));
     return {};
   } catch (const std::exception& e) {
     return e.what();

@@ -8,15 +8,13 @@
 
 #include "app/Dialogi.h"
 #include "app/Kodowanie.h"
+#include "app/Teksty.h"
 #include "store/Foldery.h"
 #include "store/Rejestr.h"
-#include "store/UstawieniaTekst.h"
 
 namespace drogowid {
 namespace fs = std::filesystem;
 namespace {
-
-using ustawienia_tekst::TenSamTekst;
 
 std::array<OpisTypuTabeli, LiczbaTypowTabel> BudujOpisy() {
   std::array<OpisTypuTabeli, LiczbaTypowTabel> o;
@@ -78,10 +76,6 @@ void Szukaj(Szukanie& s, const std::string& folder, bool podfoldery) {
   }
 }
 
-std::string JednaLinia(const std::string& opis) {
-  return ustawienia_tekst::TekstDoHtml(opis);
-}
-
 // Step 4 of the resolution: search the likely folders and let the user choose.
 std::string SzukajIWybierz(const OpisTypuTabeli& opis) {
   const std::string dane = DataFolder();
@@ -98,7 +92,7 @@ std::string SzukajIWybierz(const OpisTypuTabeli& opis) {
     wybrany = pliki.front();
   } else if (pliki.size() > 1) {
     std::vector<std::string> pozycje;
-    for (const auto& p : pliki) pozycje.push_back(JednaLinia(DescribeFile(p)));
+    for (const auto& p : pliki) pozycje.push_back(TekstDoHtml(DescribeFile(p)));
     const int i =
         WybierzZListy(&pozycje, "Pliki baz danych", cp("Wybierz plik, który chcesz użyć!"), -1);
     if (i >= 0 && i < static_cast<int>(pliki.size())) wybrany = pliki[static_cast<size_t>(i)];

@@ -5,16 +5,14 @@
 #include <vector>
 
 #include "app/Kodowanie.h"
+#include "app/Teksty.h"
 #include "store/Foldery.h"
 #include "store/PlikiIni.h"
 #include "store/Rejestr.h"
 #include "store/RodzajeTabel.h"
-#include "store/UstawieniaTekst.h"
 
 namespace drogowid {
 namespace {
-
-using ustawienia_tekst::TenSamTekst;
 
 std::string KluczSekcji(const std::string& sekcja) {
   return "Software\\QPD\\" + sekcja;

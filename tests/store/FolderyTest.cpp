@@ -116,22 +116,24 @@ TEST(Foldery, SizeTexts) {
   }
 }
 
-TEST(Foldery, AtomicWriteAndCopy) {
+TEST(Foldery, WriteAndCopyNeverInPlace) {
   FolderTestowy folder;
   const std::string plik = ZSystemuPlikow(folder / "a.dat");
-  ASSERT_TRUE(ZapiszPlikAtomowo(plik, "stare"));
-  ASSERT_TRUE(ZapiszPlikAtomowo(plik, "nowe"));
-  EXPECT_EQ(CzytajPlikJesliJest(plik), "nowe");
-  EXPECT_FALSE(CzytajPlikJesliJest(plik + "x"));
+  ASSERT_TRUE(ZapiszPlikAtomowo(plik, "dane"));
   EXPECT_FALSE(ZapiszPlikAtomowo(ZSystemuPlikow(folder / "brak/a.dat"), "x"));
+  EXPECT_EQ(CzytajPlikJesliJest(plik), "dane");
+  EXPECT_FALSE(CzytajPlikJesliJest(plik + "x"));
+  EXPECT_FALSE(CzytajPlikJesliJest(ZSystemuPlikow(folder.Sciezka())));
 
   const auto czas = fs::last_write_time(DoSystemuPlikow(plik)) - std::chrono::hours(48);
   fs::last_write_time(DoSystemuPlikow(plik), czas);
   const std::string kopia = ZSystemuPlikow(folder / "b.dat");
+  test::ZapiszPlik(DoSystemuPlikow(kopia), "stara kopia");
   ASSERT_TRUE(KopiujPlikAtomowo(plik, kopia));
-  EXPECT_EQ(CzytajPlikJesliJest(kopia), "nowe");
+  EXPECT_EQ(CzytajPlikJesliJest(kopia), "dane");
   EXPECT_EQ(fs::last_write_time(DoSystemuPlikow(kopia)), czas);
   EXPECT_FALSE(KopiujPlikAtomowo(plik + "x", kopia));
+  EXPECT_FALSE(KopiujPlikAtomowo(plik, ZSystemuPlikow(folder / "brak/b.dat")));
   // Only the two files: no temporary file left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Sciezka()), fs::directory_iterator()), 2);
 }

@@ -269,8 +269,8 @@ constexpr double kTolerancja = 0.01;
 
 class Ukladacz {
  public:
-  Ukladacz(const Styl& styl, double szerokosc, Metryka& m, Wyrownanie w)
-      : m_(m), w_(szerokosc), zawijaj_(szerokosc > 0), s_(styl), wyr_(w) {
+  Ukladacz(const Styl& styl, double szerokosc, Metryka& m, Wyrownanie w, bool zawijaj)
+      : m_(m), w_(szerokosc), zawijaj_(zawijaj && szerokosc > 0), s_(styl), wyr_(w) {
     u_.stylKoncowy = styl;
   }
 
@@ -350,7 +350,7 @@ class Ukladacz {
     }
     UmiescSlowo();
     if (poczatekLinii_ < u_.elementy.size() || jawna_ || u_.linie == 0) ZakonczLinie(false);
-    const double szerLinii = zawijaj_ ? w_ : u_.szerokosc;
+    const double szerLinii = w_ > 0 ? w_ : u_.szerokosc;
     for (auto& e : u_.elementy)
       if (e.rodzaj == Element::Rodzaj::Linia) e.szerokosc = szerLinii;
     u_.wysokosc = gora_;
@@ -503,7 +503,7 @@ class Ukladacz {
       wysokosc = regula ? 0 : ml.wznoszenie + ml.zejscie;
     }
     double przesuniecie = 0;
-    if (zawijaj_ && w_ > xTresci_) {
+    if (w_ > xTresci_) {
       if (wyr_ == Wyrownanie::Prawo) przesuniecie = w_ - xTresci_;
       if (wyr_ == Wyrownanie::Srodek) przesuniecie = (w_ - xTresci_) / 2;
     }
@@ -556,8 +556,9 @@ class Ukladacz {
 }  // namespace
 
 Uklad Rozloz(std::string_view tekst, const Styl& poczatkowy, double szerokoscPudelka,
-             Metryka& metryka, Wyrownanie wyrownanie) {
-  return Ukladacz(poczatkowy, szerokoscPudelka, metryka, wyrownanie).Wykonaj(Tokenizuj(tekst));
+             Metryka& metryka, Wyrownanie wyrownanie, bool zawijaj) {
+  return Ukladacz(poczatkowy, szerokoscPudelka, metryka, wyrownanie, zawijaj)
+      .Wykonaj(Tokenizuj(tekst));
 }
 
 }  // namespace drogowid::znaczniki

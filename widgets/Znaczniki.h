@@ -101,9 +101,10 @@ struct Uklad {
   Styl stylKoncowy;
 };
 
-// Lays the text out in a box `szerokoscPudelka` wide, wrapping words at its right edge;
-// a width of 0 or less does not wrap. `wyrownanie` is the alignment until a `<p>` tag.
+// Lays the text out in a box `szerokoscPudelka` wide, wrapping words at its right edge
+// (unless `zawijaj` is off: grid cells); a width of 0 or less neither wraps nor aligns.
+// `wyrownanie` is the alignment until a `<p>` tag.
 Uklad Rozloz(std::string_view tekst, const Styl& poczatkowy, double szerokoscPudelka,
-             Metryka& metryka, Wyrownanie wyrownanie = Wyrownanie::Lewo);
+             Metryka& metryka, Wyrownanie wyrownanie = Wyrownanie::Lewo, bool zawijaj = true);
 
 }  // namespace drogowid::znaczniki

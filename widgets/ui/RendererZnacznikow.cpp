@@ -115,14 +115,14 @@ znaczniki::Wyrownanie Wyrownanie(Qt::Alignment a) {
 }  // namespace
 
 QSizeF RysujZnaczniki(QPainter& painter, const QString& tekst, const QRectF& pudelko,
-                      bool tylkoMierz, Qt::Alignment wyrownanie) {
+                      bool tylkoMierz, Qt::Alignment wyrownanie, bool zawijaj) {
   QPaintDevice* urzadzenie = painter.device();
   const QFont poczatkowa = painter.font();
   MetrykaQt metryka(poczatkowa, urzadzenie);
   Styl start = metryka.StylBazy();
   start.kolor = painter.pen().color().rgb() & 0xFFFFFFu;
   const znaczniki::Uklad u = znaczniki::Rozloz(tekst.toStdString(), start, pudelko.width(), metryka,
-                                               Wyrownanie(wyrownanie));
+                                               Wyrownanie(wyrownanie), zawijaj);
   if (!tylkoMierz) {
     const QPen pioro = painter.pen();
     const QBrush pedzel = painter.brush();

@@ -24,8 +24,10 @@ class QPaintDevice;
 namespace drogowid {
 
 // `wyrownanie` (left, centre or right) holds until the text's first `<p align>` tag.
+// Without `zawijaj` lines end only at "<br>" (grid cells), still aligned in the box.
 QSizeF RysujZnaczniki(QPainter& painter, const QString& tekst, const QRectF& pudelko,
-                      bool tylkoMierz = false, Qt::Alignment wyrownanie = Qt::AlignLeft);
+                      bool tylkoMierz = false, Qt::Alignment wyrownanie = Qt::AlignLeft,
+                      bool zawijaj = true);
 
 // Measures without a painter, in the units of `urzadzenie` (the screen when none).
 // A width of 0 or less does not wrap.

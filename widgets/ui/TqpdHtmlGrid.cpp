@@ -1,0 +1,312 @@
+#include "widgets/ui/TqpdHtmlGrid.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <cmath>
+
+#include "widgets/ui/RendererZnacznikow.h"
+
+namespace drogowid {
+namespace {
+
+const QString kPusty;
+
+class DelegatSiatki final : public QStyledItemDelegate {
+ public:
+  DelegatSiatki(const int& margines, QObject* rodzic)
+      : QStyledItemDelegate(rodzic), margines_(margines) {}
+
+  void paint(QPainter* p, const QStyleOptionViewItem& opcje, const QModelIndex& i) const override {
+    p->save();
+    QColor kolor = opcje.palette.color(QPalette::Text);
+    if (opcje.state & QStyle::State_Selected) {
+      p->fillRect(opcje.rect, opcje.palette.color(QPalette::Highlight));
+      kolor = opcje.palette.color(QPalette::HighlightedText);
+    }
+    p->setClipRect(opcje.rect);
+    p->setFont(opcje.font);
+    p->setPen(kolor);
+    const QRectF pole = QRectF(opcje.rect).adjusted(margines_, 1, -margines_, -1);
+    RysujZnaczniki(*p, i.data(ModelSiatki::RolaZnacznikow).toString(), pole, false,
+                   static_cast<Qt::Alignment>(i.data(Qt::TextAlignmentRole).toInt()), false);
+    p->restore();
+  }
+
+ private:
+  const int& margines_;
+};
+
+// Width of one cell's text, without wrapping. Plain texts skip the mark-up layout.
+double SzerokoscTekstu(const QString& t, const QFont& f, const QFontMetricsF& m) {
+  if (t.isEmpty()) return 0;
+  for (const QChar c : t)
+    if (c == QLatin1Char('<') || c == QLatin1Char('&') || c == QLatin1Char('\n'))
+      return MierzZnaczniki(f, t, 0).width();
+  return m.horizontalAdvance(t);
+}
+
+}  // namespace
+
+// ---- model ----
+
+int ModelSiatki::rowCount(const QModelIndex& rodzic) const {
+  return rodzic.isValid() ? 0 : wiersze_ - stale_;
+}
+
+int ModelSiatki::columnCount(const QModelIndex& rodzic) const {
+  return rodzic.isValid() ? 0 : kolumny_;
+}
+
+QVariant ModelSiatki::data(const QModelIndex& indeks, int rola) const {
+  if (!indeks.isValid()) return {};
+  const int wiersz = indeks.row() + stale_;
+  if (rola == RolaZnacznikow) return Komorka(indeks.column(), wiersz);
+  if (rola == Qt::DisplayRole) return TekstZnacznikow(Komorka(indeks.column(), wiersz));
+  if (rola == Qt::TextAlignmentRole) return static_cast<int>(Wyrownanie(indeks.column()));
+  return {};
+}
+
+QVariant ModelSiatki::headerData(int sekcja, Qt::Orientation kierunek, int rola) const {
+  if (kierunek != Qt::Horizontal || stale_ == 0) return {};
+  if (rola == RolaZnacznikow) return Komorka(sekcja, 0);
+  if (rola == Qt::DisplayRole) return TekstZnacznikow(Komorka(sekcja, 0));
+  if (rola == Qt::TextAlignmentRole) return static_cast<int>(Wyrownanie(sekcja));
+  return {};
+}
+
+void ModelSiatki::UstawRozmiar(int kolumny, int wiersze, int stale) {
+  kolumny = std::max(0, kolumny);
+  stale = std::clamp(stale, 0, 1);
+  wiersze = std::max(stale, wiersze);
+  if (kolumny == kolumny_ && wiersze == wiersze_ && stale == stale_) return;
+  beginResetModel();
+  // Cells keep their place in grid numbering, as in a string grid.
+  std::vector<QString> komorki(static_cast<size_t>(kolumny) * static_cast<size_t>(wiersze));
+  std::vector<TObject*> obiekty(komorki.size(), nullptr);
+  for (int w = 0; w < std::min(wiersze, wiersze_); ++w)
+    for (int k = 0; k < std::min(kolumny, kolumny_); ++k) {
+      const size_t nowe =
+          static_cast<size_t>(w) * static_cast<size_t>(kolumny) + static_cast<size_t>(k);
+      komorki[nowe] = std::move(komorki_[Pole(k, w)]);
+      obiekty[nowe] = obiekty_[Pole(k, w)];
+    }
+  komorki_ = std::move(komorki);
+  obiekty_ = std::move(obiekty);
+  kolumny_ = kolumny;
+  wiersze_ = wiersze;
+  stale_ = stale;
+  wyrownania_.resize(static_cast<size_t>(kolumny), Qt::AlignLeft);
+  endResetModel();
+}
+
+bool ModelSiatki::Jest(int kolumna, int wiersz) const {
+  return kolumna >= 0 && kolumna < kolumny_ && wiersz >= 0 && wiersz < wiersze_;
+}
+
+size_t ModelSiatki::Pole(int kolumna, int wiersz) const {
+  return static_cast<size_t>(wiersz) * static_cast<size_t>(kolumny_) + static_cast<size_t>(kolumna);
+}
+
+const QString& ModelSiatki::Komorka(int kolumna, int wiersz) const {
+  return Jest(kolumna, wiersz) ? komorki_[Pole(kolumna, wiersz)] : kPusty;
+}
+
+void ModelSiatki::UstawKomorke(int kolumna, int wiersz, const QString& tekst) {
+  if (!Jest(kolumna, wiersz)) return;
+  komorki_[Pole(kolumna, wiersz)] = tekst;
+  if (zmiany_ > 0) return;
+  if (wiersz < stale_) {
+    emit headerDataChanged(Qt::Horizontal, kolumna, kolumna);
+  } else {
+    const QModelIndex i = index(wiersz - stale_, kolumna);
+    emit dataChanged(i, i);
+  }
+}
+
+TObject* ModelSiatki::Obiekt(int kolumna, int wiersz) const {
+  return Jest(kolumna, wiersz) ? obiekty_[Pole(kolumna, wiersz)] : nullptr;
+}
+
+void ModelSiatki::UstawObiekt(int kolumna, int wiersz, TObject* obiekt) {
+  if (Jest(kolumna, wiersz)) obiekty_[Pole(kolumna, wiersz)] = obiekt;
+}
+
+void ModelSiatki::Wyczysc() {
+  for (auto& k : komorki_) k.clear();
+  std::fill(obiekty_.begin(), obiekty_.end(), nullptr);
+  if (zmiany_ > 0) return;
+  if (kolumny_ > 0) emit headerDataChanged(Qt::Horizontal, 0, kolumny_ - 1);
+  if (rowCount() > 0 && kolumny_ > 0)
+    emit dataChanged(index(0, 0), index(rowCount() - 1, kolumny_ - 1));
+}
+
+void ModelSiatki::UstawWyrownanie(int kolumna, Qt::Alignment wyrownanie) {
+  if (kolumna < 0 || kolumna >= kolumny_) return;
+  wyrownania_[static_cast<size_t>(kolumna)] = wyrownanie;
+}
+
+Qt::Alignment ModelSiatki::Wyrownanie(int kolumna) const {
+  if (kolumna < 0 || kolumna >= kolumny_) return Qt::AlignLeft;
+  return wyrownania_[static_cast<size_t>(kolumna)];
+}
+
+void ModelSiatki::KoniecZmian() {
+  if (zmiany_ == 0 || --zmiany_ > 0) return;
+  if (kolumny_ > 0) emit headerDataChanged(Qt::Horizontal, 0, kolumny_ - 1);
+  if (rowCount() > 0 && kolumny_ > 0)
+    emit dataChanged(index(0, 0), index(rowCount() - 1, kolumny_ - 1));
+}
+
+// ---- heading ----
+
+NaglowekZnacznikow::NaglowekZnacznikow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+  setSectionsClickable(false);
+  setHighlightSections(false);
+}
+
+void NaglowekZnacznikow::paintSection(QPainter* p, const QRect& prostokat, int sekcja) const {
+  if (!prostokat.isValid()) return;
+  p->save();
+  QStyleOptionHeader opcje;
+  initStyleOption(&opcje);
+  opcje.rect = prostokat;
+  opcje.section = sekcja;
+  style()->drawControl(QStyle::CE_HeaderSection, &opcje, p, this);
+  p->setClipRect(prostokat);
+  p->setPen(palette().color(QPalette::ButtonText));
+  p->setFont(font());
+  const auto* m = model();
+  const QString tekst =
+      m ? m->headerData(sekcja, Qt::Horizontal, ModelSiatki::RolaZnacznikow).toString() : QString();
+  const auto wyr = m ? m->headerData(sekcja, Qt::Horizontal, Qt::TextAlignmentRole).toInt() : 0;
+  RysujZnaczniki(*p, tekst, QRectF(prostokat).adjusted(2, 1, -2, -1), false,
+                 static_cast<Qt::Alignment>(wyr), false);
+  p->restore();
+}
+
+// ---- grid ----
+
+TqpdHtmlGrid::TqpdHtmlGrid(QWidget* parent) : QTableView(parent), model_(new ModelSiatki(this)) {
+  setHorizontalHeader(new NaglowekZnacznikow(this));
+  setModel(model_);
+  setItemDelegate(new DelegatSiatki(margines_, this));
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setWordWrap(false);
+  verticalHeader()->hide();
+  // One height for every row: the view then never measures rows to scroll.
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  horizontalHeader()->setStretchLastSection(false);
+  UstawWysokoscWiersza(verticalHeader()->defaultSectionSize());
+  connect(this, &QTableView::clicked, this, [this] { emit Click(); });
+  connect(this, &QTableView::doubleClicked, this, [this] { emit DblClick(); });
+}
+
+int TqpdHtmlGrid::Kolumny() const {
+  return model_->Kolumny();
+}
+void TqpdHtmlGrid::UstawKolumny(int kolumny) {
+  model_->UstawRozmiar(kolumny, model_->Wiersze(), model_->Stale());
+}
+int TqpdHtmlGrid::Wiersze() const {
+  return model_->Wiersze();
+}
+void TqpdHtmlGrid::UstawWiersze(int wiersze) {
+  model_->UstawRozmiar(model_->Kolumny(), wiersze, model_->Stale());
+}
+int TqpdHtmlGrid::StaleWiersze() const {
+  return model_->Stale();
+}
+void TqpdHtmlGrid::UstawStaleWiersze(int stale) {
+  model_->UstawRozmiar(model_->Kolumny(), model_->Wiersze(), stale);
+  horizontalHeader()->setVisible(model_->Stale() > 0);
+}
+
+QString TqpdHtmlGrid::Komorka(int kolumna, int wiersz) const {
+  return model_->Komorka(kolumna, wiersz);
+}
+void TqpdHtmlGrid::UstawKomorke(int kolumna, int wiersz, const QString& tekst) {
+  model_->UstawKomorke(kolumna, wiersz, tekst);
+}
+TObject* TqpdHtmlGrid::Obiekt(int kolumna, int wiersz) const {
+  return model_->Obiekt(kolumna, wiersz);
+}
+void TqpdHtmlGrid::UstawObiekt(int kolumna, int wiersz, TObject* obiekt) {
+  model_->UstawObiekt(kolumna, wiersz, obiekt);
+}
+void TqpdHtmlGrid::WyczyscKomorki() {
+  model_->Wyczysc();
+}
+void TqpdHtmlGrid::PoczatekZmian() {
+  model_->PoczatekZmian();
+}
+void TqpdHtmlGrid::KoniecZmian() {
+  model_->KoniecZmian();
+}
+
+int TqpdHtmlGrid::WysokoscWiersza() const {
+  return verticalHeader()->defaultSectionSize();
+}
+void TqpdHtmlGrid::UstawWysokoscWiersza(int wysokosc) {
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setDefaultSectionSize(wysokosc);
+  horizontalHeader()->setFixedHeight(wysokosc);
+}
+
+int TqpdHtmlGrid::SzerokoscKolumny(int kolumna) const {
+  return columnWidth(kolumna);
+}
+void TqpdHtmlGrid::UstawSzerokoscKolumny(int kolumna, int szerokosc) {
+  setColumnWidth(kolumna, szerokosc);
+}
+void TqpdHtmlGrid::UstawWyrownanieKolumny(int kolumna, Qt::Alignment wyrownanie) {
+  model_->UstawWyrownanie(kolumna, wyrownanie);
+  viewport()->update();
+}
+
+void TqpdHtmlGrid::DopasujKolumny(int margines) {
+  margines_ = std::max(0, margines);
+  const QFont czcionka = font();
+  const QFontMetricsF miary(czcionka);
+  const QFont czcionkaNaglowka = horizontalHeader()->font();
+  for (int k = 0; k < Kolumny(); ++k) {
+    // Many cells of a column repeat ("-", dates): each text is measured once.
+    QHash<QString, double> zmierzone;
+    double najwieksza = Wiersze() > 0 && StaleWiersze() > 0
+                            ? MierzZnaczniki(czcionkaNaglowka, model_->Komorka(k, 0), 0).width()
+                            : 0;
+    for (int w = StaleWiersze(); w < Wiersze(); ++w) {
+      const QString& t = model_->Komorka(k, w);
+      if (t.isEmpty()) continue;
+      auto it = zmierzone.constFind(t);
+      if (it == zmierzone.constEnd()) it = zmierzone.insert(t, SzerokoscTekstu(t, czcionka, miary));
+      najwieksza = std::max(najwieksza, *it);
+    }
+    setColumnWidth(k, static_cast<int>(std::ceil(najwieksza - 0.001)) + 2 * margines_);
+  }
+  viewport()->update();
+}
+
+int TqpdHtmlGrid::Wiersz() const {
+  const QModelIndex i = currentIndex();
+  return i.isValid() ? i.row() + StaleWiersze() : -1;
+}
+
+void TqpdHtmlGrid::UstawWiersz(int wiersz) {
+  const int r = wiersz - StaleWiersze();
+  if (r < 0 || r >= model_->rowCount()) {
+    selectionModel()->clearSelection();
+    return;
+  }
+  const QModelIndex i = model_->index(r, std::max(0, currentIndex().column()));
+  selectionModel()->setCurrentIndex(
+      i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  scrollTo(i);
+}
+
+}  // namespace drogowid

@@ -1,0 +1,117 @@
+#pragma once
+// The mark-up grid of the list windows: a string grid whose cells are list mark-up
+// (QString; record texts converted with DoQt), numbered like the grid of the suite:
+// Komorka(column, row) with row 0 the fixed heading row when StaleWiersze() is 1. Each
+// cell can carry an object (a record, not owned); the list windows put a row's record
+// on its first cell. Rows have one height, so only the visible rows are drawn and a
+// list of 32,767 rows scrolls at once; cells do not wrap, lines end at "<br>".
+
+#include <QHeaderView>
+#include <QTableView>
+
+#include <cstdint>
+#include <vector>
+
+namespace drogowid {
+
+class TObject;
+class ModelSiatki;
+
+class TqpdHtmlGrid : public QTableView {
+  Q_OBJECT
+ public:
+  explicit TqpdHtmlGrid(QWidget* parent = nullptr);
+
+  int Kolumny() const;
+  void UstawKolumny(int kolumny);
+  // All rows, the fixed heading row included.
+  int Wiersze() const;
+  void UstawWiersze(int wiersze);
+  // 1: row 0 is the heading shown above the scrolling rows; 0: no heading.
+  int StaleWiersze() const;
+  void UstawStaleWiersze(int stale);
+
+  QString Komorka(int kolumna, int wiersz) const;
+  void UstawKomorke(int kolumna, int wiersz, const QString& tekst);
+  TObject* Obiekt(int kolumna, int wiersz) const;
+  void UstawObiekt(int kolumna, int wiersz, TObject* obiekt);
+  // Empties every cell and forgets every object; the size stays.
+  void WyczyscKomorki();
+  // Many changes at once: the view is told once, at KoniecZmian.
+  void PoczatekZmian();
+  void KoniecZmian();
+
+  int WysokoscWiersza() const;
+  void UstawWysokoscWiersza(int wysokosc);
+  int SzerokoscKolumny(int kolumna) const;
+  void UstawSzerokoscKolumny(int kolumna, int szerokosc);
+  void UstawWyrownanieKolumny(int kolumna, Qt::Alignment wyrownanie);
+  // Every column as wide as its widest cell, heading included, plus `margines` pixels at
+  // each side.
+  void DopasujKolumny(int margines = 2);
+
+  // The current row in grid numbering (the first scrolling row is StaleWiersze()); -1
+  // when there is none. Setting it selects that row.
+  int Wiersz() const;
+  void UstawWiersz(int wiersz);
+
+ signals:
+  void Click();
+  void DblClick();
+
+ private:
+  ModelSiatki* model_;
+  int margines_ = 2;
+};
+
+// The model behind TqpdHtmlGrid, in grid numbering (see above).
+class ModelSiatki : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  static constexpr int RolaZnacznikow = Qt::UserRole + 1;
+
+  using QAbstractTableModel::QAbstractTableModel;
+
+  int rowCount(const QModelIndex& rodzic = {}) const override;
+  int columnCount(const QModelIndex& rodzic = {}) const override;
+  QVariant data(const QModelIndex& indeks, int rola) const override;
+  QVariant headerData(int sekcja, Qt::Orientation kierunek, int rola) const override;
+
+  int Kolumny() const { return kolumny_; }
+  int Wiersze() const { return wiersze_; }
+  int Stale() const { return stale_; }
+  void UstawRozmiar(int kolumny, int wiersze, int stale);
+  const QString& Komorka(int kolumna, int wiersz) const;
+  void UstawKomorke(int kolumna, int wiersz, const QString& tekst);
+  TObject* Obiekt(int kolumna, int wiersz) const;
+  void UstawObiekt(int kolumna, int wiersz, TObject* obiekt);
+  void Wyczysc();
+  void UstawWyrownanie(int kolumna, Qt::Alignment wyrownanie);
+  Qt::Alignment Wyrownanie(int kolumna) const;
+  void PoczatekZmian() { ++zmiany_; }
+  void KoniecZmian();
+
+ private:
+  bool Jest(int kolumna, int wiersz) const;
+  size_t Pole(int kolumna, int wiersz) const;
+
+  int kolumny_ = 0;
+  int wiersze_ = 0;
+  int stale_ = 1;
+  std::vector<QString> komorki_;
+  std::vector<TObject*> obiekty_;
+  std::vector<Qt::Alignment> wyrownania_;
+  int zmiany_ = 0;
+};
+
+// The heading row: mark-up drawn by the renderer.
+class NaglowekZnacznikow : public QHeaderView {
+  Q_OBJECT
+ public:
+  explicit NaglowekZnacznikow(QWidget* parent = nullptr);
+
+ protected:
+  void paintSection(QPainter* p, const QRect& prostokat, int sekcja) const override;
+};
+
+}  // namespace drogowid

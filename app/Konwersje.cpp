@@ -11,6 +11,7 @@
 #include "app/Daty.h"
 #include "app/Kodowanie.h"
 #include "app/Teksty.h"
+#include "store/Ustawienia.h"
 
 namespace drogowid {
 namespace {
@@ -63,12 +64,14 @@ std::string SciezkaProgramu() {
 
 }  // namespace
 
+// Kept in the settings rather than in the code, so that they can change without a new
+// version of the program.
 std::string OdrzucanaDomenaPoczty() {
-  return "@poczta.fm";
+  return ReadSetting("Poczta", "Odrzucana domena", "@poczta.fm");
 }
 
 std::string AdresProducenta() {
-  return "kontakt@studioqpd.invalid";
+  return ReadSetting("Poczta", "Adres producenta", "kontakt@studioqpd.invalid");
 }
 
 bool PoprawnyEmail(const std::string& tekst) {

@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -35,7 +36,8 @@ QString TekstKontrolki(const QWidget& w) {
 void WstawPolaFormularza(const QWidget& okno, std::string& tekst) {
   for (const QWidget* w : okno.findChildren<QWidget*>()) {
     const QString nazwa = w->objectName();
-    if (nazwa.isEmpty()) continue;
+    // Labels are drawn on their parent and have no window text of their own.
+    if (nazwa.isEmpty() || qobject_cast<const QLabel*>(w)) continue;
     const auto nazwaCp = ZQt(nazwa);
     if (!nazwaCp) continue;
     const std::string wzor = "[" + *nazwaCp + "]";

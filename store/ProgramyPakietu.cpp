@@ -49,15 +49,6 @@ OpisProgramu ZTresci(const std::string& t) {
   return o;
 }
 
-std::string CzytajFd(int fd) {
-  std::string t;
-  char bufor[1024];
-  ssize_t n;
-  while (t.size() < 16384 && (n = ::read(fd, bufor, sizeof bufor)) > 0)
-    t.append(bufor, static_cast<size_t>(n));
-  return t;
-}
-
 struct Wlasne {
   std::unique_ptr<ZgloszenieProgramu> zgloszenie;
   std::string plik;
@@ -78,34 +69,61 @@ std::string Opis(const OpisProgramu& o) {
 
 }  // namespace
 
-ZgloszenieProgramu::ZgloszenieProgramu(const OpisProgramu& opis) {
-  const fs::path folder = DoSystemuPlikow(FolderBlokad());
+bool PlikBlokady::Zajmij(const fs::path& folder, const std::string& tresc) {
+  Zwolnij();
   std::error_code ec;
   fs::create_directories(folder, ec);
   std::random_device los;
   const std::string nazwa = std::to_string(::getpid()) + "-" + std::to_string(los());
-  // Locked before it gets its final name, so nobody can take it for a crashed program's.
+  // Locked before it gets its final name, so nobody can take it for a dead owner's.
   const fs::path tymczasowy = folder / (nazwa + ".tmp");
   const fs::path docelowy = folder / (nazwa + ".lock");
   const int fd = ::open(tymczasowy.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return;
-  const std::string t = Tresc(opis);
+  if (fd < 0) return false;
   const bool ok = ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                  ::write(fd, t.data(), t.size()) == static_cast<ssize_t>(t.size()) &&
+                  ::write(fd, tresc.data(), tresc.size()) == static_cast<ssize_t>(tresc.size()) &&
                   ::rename(tymczasowy.c_str(), docelowy.c_str()) == 0;
   if (!ok) {
     ::unlink(tymczasowy.c_str());
     ::close(fd);
-    return;
+    return false;
   }
   fd_ = fd;
-  sciezka_ = docelowy.string();
+  sciezka_ = docelowy;
+  return true;
 }
 
-ZgloszenieProgramu::~ZgloszenieProgramu() {
+void PlikBlokady::Zwolnij() {
   if (fd_ < 0) return;
   ::unlink(sciezka_.c_str());
   ::close(fd_);
+  fd_ = -1;
+  sciezka_.clear();
+}
+
+std::vector<WpisBlokady> WpisyBlokad(const fs::path& folder) {
+  std::vector<WpisBlokady> wpisy;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), koniec; !ec && it != koniec; it.increment(ec)) {
+    if (it->path().extension() != ".lock") continue;
+    const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    WpisBlokady w;
+    w.sciezka = it->path();
+    // A second lock on another open of the file fails while its owner holds it.
+    w.zajety = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    char bufor[1024];
+    ssize_t n;
+    while (w.tresc.size() < 16384 && (n = ::read(fd, bufor, sizeof bufor)) > 0)
+      w.tresc.append(bufor, static_cast<size_t>(n));
+    ::close(fd);
+    wpisy.push_back(std::move(w));
+  }
+  return wpisy;
+}
+
+ZgloszenieProgramu::ZgloszenieProgramu(const OpisProgramu& opis) {
+  blokada_.Zajmij(DoSystemuPlikow(FolderBlokad()), Tresc(opis));
 }
 
 void ZglosTenProgram(const OpisProgramu& opis) {
@@ -125,22 +143,15 @@ std::string WlasnyProgram() {
 
 std::vector<OpisProgramu> InneProgramyPakietu() {
   std::vector<OpisProgramu> wynik;
-  std::error_code ec;
-  fs::directory_iterator it(DoSystemuPlikow(FolderBlokad()), ec);
-  if (ec) return wynik;
   const std::string wlasny = WlasnyProgram();
-  for (const auto& wpis : it) {
-    if (wpis.path().extension() != ".lock") continue;
-    const int fd = ::open(wpis.path().c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) continue;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      // Nobody holds it: the program ended without removing it.
-      ::unlink(wpis.path().c_str());
-      ::close(fd);
+  for (const auto& wpis : WpisyBlokad(DoSystemuPlikow(FolderBlokad()))) {
+    if (!wpis.zajety) {
+      // The program ended without removing it: it crashed or was killed.
+      std::error_code ec;
+      fs::remove(wpis.sciezka, ec);
       continue;
     }
-    const OpisProgramu o = ZTresci(CzytajFd(fd));
-    ::close(fd);
+    const OpisProgramu o = ZTresci(wpis.tresc);
     if (!Zawiera("qpd", o.firma)) continue;
     if (TenSamTekst(o.plik, wlasny)) continue;
     bool pominiety = false;

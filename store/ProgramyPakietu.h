@@ -3,10 +3,39 @@
 // folder (the configuration folder's "uruchomione/"), locked for its lifetime; the lock
 // of a program that crashed is free again, so it is not counted (and is cleared away).
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace drogowid {
+
+// A file held under an exclusive lock while its owner runs: "<pid>-<random>.lock" in a
+// folder, locked before it gets that name. When the owner dies the lock is free again.
+class PlikBlokady {
+ public:
+  PlikBlokady() = default;
+  ~PlikBlokady() { Zwolnij(); }
+  PlikBlokady(const PlikBlokady&) = delete;
+  PlikBlokady& operator=(const PlikBlokady&) = delete;
+  // Creates the folder when missing; false when the file could not be made and locked.
+  bool Zajmij(const std::filesystem::path& folder, const std::string& tresc);
+  // Removes the file (normal end).
+  void Zwolnij();
+  bool Aktywny() const { return fd_ >= 0; }
+  const std::filesystem::path& Sciezka() const { return sciezka_; }
+
+ private:
+  int fd_ = -1;
+  std::filesystem::path sciezka_;
+};
+
+struct WpisBlokady {
+  std::filesystem::path sciezka;
+  std::string tresc;    // the first 16 kB
+  bool zajety = false;  // its owner still runs
+};
+// Every "*.lock" file of the folder.
+std::vector<WpisBlokady> WpisyBlokad(const std::filesystem::path& folder);
 
 // What a program says about itself (its version information). Windows-1250.
 struct OpisProgramu {
@@ -20,14 +49,12 @@ struct OpisProgramu {
 class ZgloszenieProgramu {
  public:
   explicit ZgloszenieProgramu(const OpisProgramu& opis);
-  ~ZgloszenieProgramu();
   ZgloszenieProgramu(const ZgloszenieProgramu&) = delete;
   ZgloszenieProgramu& operator=(const ZgloszenieProgramu&) = delete;
-  bool Aktywne() const { return fd_ >= 0; }
+  bool Aktywne() const { return blokada_.Aktywny(); }
 
  private:
-  int fd_ = -1;
-  std::string sciezka_;
+  PlikBlokady blokada_;
 };
 
 // Announces this program for the rest of the run (start-up calls it once); `opis.plik`

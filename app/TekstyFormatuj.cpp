@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "app/Kodowanie.h"
@@ -51,15 +52,41 @@ Dziesietna ZKwoty(int64_t kwota, int miejsca) {
   return d;
 }
 
+// Like the suite: the value taken to 18 significant digits, then rounded to the
+// decimals half away from zero (so 0,125 gives 0,13, not the binary tie's 0,12).
 Dziesietna ZLiczby(double liczba, int miejsca) {
   Dziesietna d;
-  char bufor[400];
-  std::snprintf(bufor, sizeof bufor, "%.*f", miejsca, std::fabs(liczba));
-  std::string tekst = bufor;
-  const auto kropka = tekst.find('.');
-  d.calosc = tekst.substr(0, kropka);
-  if (kropka != std::string::npos) d.ulamek = tekst.substr(kropka + 1);
-  d.ujemna = std::signbit(liczba) && tekst.find_first_not_of("0.") != std::string::npos;
+  char bufor[64];
+  std::snprintf(bufor, sizeof bufor, "%.17e", std::fabs(liczba));
+  std::string cyfry(1, bufor[0]);
+  const char* p = bufor + 2;
+  while (*p && *p != 'e') cyfry += *p++;
+  int calkowite = (*p ? std::atoi(p + 1) : 0) + 1;  // digits before the point
+  if (calkowite <= 0) {
+    cyfry.insert(0, static_cast<size_t>(1 - calkowite), '0');
+    calkowite = 1;
+  }
+  const size_t zachowane = static_cast<size_t>(calkowite + miejsca);
+  if (cyfry.size() > zachowane) {
+    const bool wGore = cyfry[zachowane] >= '5';
+    cyfry.resize(zachowane);
+    if (wGore) {
+      size_t i = zachowane;
+      while (i > 0 && cyfry[i - 1] == '9') cyfry[--i] = '0';
+      if (i == 0) {
+        cyfry.insert(0, 1, '1');
+        ++calkowite;
+      } else {
+        ++cyfry[i - 1];
+      }
+    }
+  } else {
+    cyfry.append(zachowane - cyfry.size(), '0');
+  }
+  d.calosc = cyfry.substr(0, static_cast<size_t>(calkowite));
+  d.calosc.erase(0, std::min(d.calosc.find_first_not_of('0'), d.calosc.size() - 1));
+  d.ulamek = cyfry.substr(static_cast<size_t>(calkowite));
+  d.ujemna = std::signbit(liczba) && cyfry.find_first_not_of('0') != std::string::npos;
   return d;
 }
 

@@ -7,6 +7,7 @@
 #include <climits>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include "app/Daty.h"
 #include "app/Kodowanie.h"
@@ -40,18 +41,20 @@ void UsunBloki(std::string_view poczatek, std::string_view koniec, std::string& 
                int najwiecej) {
   const std::string p = WielkieLitery(poczatek);
   const std::string k = WielkieLitery(koniec);
-  std::string wielki = WielkieLitery(tekst);
+  const std::string wielki = WielkieLitery(tekst);
+  std::string wynik;
   size_t od = 0;
   for (int i = 0; i < najwiecej; ++i) {
     const size_t start = wielki.find(p, od);
-    if (start == std::string::npos) return;
+    if (start == std::string::npos) break;
     const size_t stop = wielki.find(k, start + p.size());
-    if (stop == std::string::npos) return;
-    const size_t dlugosc = stop + k.size() - start;
-    tekst.erase(start, dlugosc);
-    wielki.erase(start, dlugosc);
-    od = start;
+    if (stop == std::string::npos) break;
+    wynik.append(tekst, od, start - od);
+    od = stop + k.size();
   }
+  if (od == 0) return;
+  wynik.append(tekst, od);
+  tekst = std::move(wynik);
 }
 
 std::string SciezkaProgramu() {

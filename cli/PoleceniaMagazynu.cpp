@@ -1,10 +1,8 @@
 // Commands over data files: sprawdz, zrzut, przepisz, eksport. They read a file with
 // the store's own reader, but without the program's rescue steps (no copies, no
 // questions): a file that does not read whole is only reported.
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +10,7 @@
 
 #include "app/Interakcja.h"
 #include "app/Kodowanie.h"
+#include "app/Wyjatek.h"
 #include "cli/Konsola.h"
 #include "cli/Polecenia.h"
 #include "store/QpdList.h"
@@ -264,10 +263,22 @@ int Eksport(const Argumenty& a) {
   return w.lista->ExportText(*wy, separator) ? 0 : 1;
 }
 
-Polecenie sprawdz("sprawdz", "sprawdz PLIK...", Sprawdz);
-Polecenie zrzut("zrzut", "zrzut PLIK", ZrzutPolecenie);
-Polecenie przepisz("przepisz", "przepisz WE WY", Przepisz);
-Polecenie eksport("eksport", "eksport PLIK WY [--separator ZNAK]", Eksport);
+// The store's messages are Windows-1250; the console gets UTF-8.
+Wykonanie Chronione(int (*polecenie)(const Argumenty&)) {
+  return [polecenie](const Argumenty& a) {
+    try {
+      return polecenie(a);
+    } catch (const Wyjatek& e) {
+      std::fprintf(stderr, "błąd: %s\n", Cp1250NaUtf8(e.what()).c_str());
+      return 1;
+    }
+  };
+}
+
+Polecenie sprawdz("sprawdz", "sprawdz PLIK...", Chronione(Sprawdz));
+Polecenie zrzut("zrzut", "zrzut PLIK", Chronione(ZrzutPolecenie));
+Polecenie przepisz("przepisz", "przepisz WE WY", Chronione(Przepisz));
+Polecenie eksport("eksport", "eksport PLIK WY [--separator ZNAK]", Chronione(Eksport));
 
 }  // namespace
 }  // namespace drogowid::cli

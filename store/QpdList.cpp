@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 
 #include "app/Daty.h"
@@ -96,7 +97,8 @@ tQpdList::~tQpdList() {
 }
 
 tQpdObject* tQpdList::ObjectAt(int i) {
-  if (i < 0 || i > N() - 1) return nullptr;
+  // Count, not n: a lazy table not read yet would look empty.
+  if (i < 0 || i > Count() - 1) return nullptr;
   return dynamic_cast<tQpdObject*>(Get(i));
 }
 
@@ -274,23 +276,31 @@ void tQpdList::Open(int rodzaj, std::string& nazwaPliku) {
 }
 
 bool tQpdList::LoadFromFile(const std::string& nazwaPliku, bool tylkoGdyPusta) {
+  try {
+    return Wczytaj(nazwaPliku, tylkoGdyPusta);
+  } catch (const std::exception& e) {
+    LastStoreError() = e.what();
+    return false;
+  }
+}
+
+bool tQpdList::Wczytaj(const std::string& nazwaPliku, bool tylkoGdyPusta) {
   if (tylkoGdyPusta && N() > 0) return true;
   LastStoreError().clear();
   if (!PlikIstnieje(nazwaPliku)) return false;
-  std::string bajty;
+  std::unique_ptr<tQpdStream> s;
   try {
-    bajty = CzytajCalyPlik(DoSystemuPlikow(nazwaPliku));
+    s = std::make_unique<tQpdStream>(CzytajCalyPlik(DoSystemuPlikow(nazwaPliku)));
   } catch (const std::exception& e) {
     LastStoreError() = e.what();
     return false;
   }
   try {
-    tQpdStream s(bajty);
-    ReadFromStream(s);
+    ReadFromStream(*s);
   } catch (const std::exception& e) {
     Potwierdz(cp("Plik istnieje, ale nie mogę go otworzyć! Tworzę awaryjną kopię zapasową.") +
               "\r\n" + e.what());
-    KopiaNieczytelnego(nazwaPliku, bajty);
+    KopiaNieczytelnego(nazwaPliku, s->Bajty());
     return false;
   }
   FileName = nazwaPliku;
@@ -300,6 +310,15 @@ bool tQpdList::LoadFromFile(const std::string& nazwaPliku, bool tylkoGdyPusta) {
 }
 
 bool tQpdList::SaveToFile(const std::string& nazwaPliku, bool zKopia) {
+  try {
+    return Zapisz(nazwaPliku, zKopia);
+  } catch (const std::exception& e) {
+    LastStoreError() = e.what();
+    return false;
+  }
+}
+
+bool tQpdList::Zapisz(const std::string& nazwaPliku, bool zKopia) {
   std::string plik = nazwaPliku;
   const std::string brakSciezki =
       cp(": taka ścieżka nie istnieje. ") + cp("Zapisanie pliku nie będzie możliwe. ") + "\r\n";
@@ -341,6 +360,7 @@ bool tQpdList::SaveToFile(const std::string& nazwaPliku, bool zKopia) {
   bool wynik = false;
   try {
     tQpdStream s;
+    s.Reserve(static_cast<size_t>(std::max<int32_t>(FileSize, 0)) + 4096);
     UstawKursor(kursor::Save);
     WriteToStream(s);
     const int64_t rozmiarPliku = FileSizeOf(plik);

@@ -84,6 +84,10 @@ class tQpdList : public TObject {
 
  protected:
   std::vector<TObject*> wpisy_;
+
+ private:
+  bool Wczytaj(const std::string& nazwaPliku, bool tylkoGdyPusta);
+  bool Zapisz(const std::string& nazwaPliku, bool zKopia);
 };
 
 class tQpdSortedList : public tQpdList {

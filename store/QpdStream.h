@@ -42,6 +42,8 @@ class tQpdStream {
   size_t Size() const { return bajty_.size(); }
   size_t Position() const { return pozycja_; }
   void Seek(size_t pozycja) { pozycja_ = pozycja; }
+  // Room for n bytes, so that writing a large list does not copy it while it grows.
+  void Reserve(size_t n) { bajty_.reserve(n); }
   size_t Pozostalo() const { return pozycja_ < bajty_.size() ? bajty_.size() - pozycja_ : 0; }
   const std::string& Bajty() const { return bajty_; }
   std::string Zabierz() {

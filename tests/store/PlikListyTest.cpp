@@ -199,6 +199,14 @@ TEST_F(PlikListy, NieudanyZapisZostawiaStaryPlik) {
   EXPECT_TRUE(Pokazano(u, "Niestety, zapisanie danych nie było możliwe."));
   EXPECT_EQ(test::CzytajPlik(plik), std::string(60, 's'));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Sciezka()), fs::directory_iterator()), 1);
+
+  // More entries than a file can count.
+  UstawOpakowanieUjscia({});
+  tQpdList duza;
+  for (int i = 0; i < 32768; ++i) duza.Add(nullptr);
+  EXPECT_FALSE(duza.SaveToFile(Sciezka("duza.dat"), false));
+  EXPECT_NE(LastStoreError().find("32767"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Sciezka("duza.dat")));
 }
 
 TEST_F(PlikListy, PlikTylkoDoOdczytu) {

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/Kodowanie.h"
+#include "store/QpdGenericItem.h"
+#include "store/QpdList.h"
+#include "support/Srodowisko.h"
+
+namespace drogowid {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Wynik {
+  int kod = -1;
+  std::string wyjscie;  // stdout and stderr
+};
+
+// Runs drogowid-cli with the arguments (each quoted for the shell).
+Wynik Uruchom(const std::vector<std::string>& argumenty) {
+  const char* cli = std::getenv("DROGOWID_CLI");
+  if (!cli) throw std::runtime_error("DROGOWID_CLI not set");
+  std::string polecenie = std::string("'") + cli + "'";
+  for (const auto& a : argumenty) polecenie += " '" + a + "'";
+  polecenie += " 2>&1";
+  Wynik w;
+  FILE* p = popen(polecenie.c_str(), "r");
+  char bufor[4096];
+  size_t n;
+  while ((n = fread(bufor, 1, sizeof bufor, p)) > 0) w.wyjscie.append(bufor, n);
+  const int status = pclose(p);
+  w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return w;
+}
+
+std::string Zapisana(tQpdList& l) {
+  tQpdStream s;
+  l.WriteToStream(s);
+  return s.Bajty();
+}
+
+class PoleceniaMagazynu : public testing::Test {
+ protected:
+  std::string Sciezka(const std::string& nazwa) const { return (folder / nazwa).string(); }
+  test::FolderTestowy folder;
+};
+
+TEST_F(PoleceniaMagazynu, PrzepiszOddajePlikBajtPoBajcie) {
+  // Files written by hand by the encoding rules (the reader's seed corpus), and one by
+  // the store's writer with every kind of entry.
+  std::vector<fs::path> pliki;
+  for (const auto& p :
+       fs::directory_iterator(fs::path(__FILE__).parent_path() / "../../fuzz/corpus/czytnik"))
+    pliki.push_back(p.path());
+  ASSERT_GE(pliki.size(), 5u);
+
+  tQpdGenericLIst l;
+  auto e = std::make_unique<TqpdGenericItem>();
+  e->Str[0] = cp("Łódź");
+  e->Str[10] = std::string(30001, 'x');
+  e->Cur[1] = -123456;
+  e->Date[2] = 38428.75;
+  l.Add(std::move(e));
+  auto m = std::make_unique<tQpdMegaItem>();
+  m->MStr[250] = "koniec";
+  m->MBool[9] = true;
+  l.Add(std::move(m));
+  l.Add(std::make_unique<tQpdBigItem>());
+  l.Add(nullptr);
+  auto wewnetrzna = std::make_unique<tQpdSortedList>();
+  wewnetrzna->Add(std::make_unique<TqpdGenericItem>());
+  l.Add(std::move(wewnetrzna));
+  const fs::path wlasny = folder / "Stałe trasy.dat";
+  test::ZapiszPlik(wlasny, Zapisana(l));
+  pliki.push_back(wlasny);
+
+  int i = 0;
+  for (const auto& we : pliki) {
+    const std::string wy = Sciezka("wy" + std::to_string(i++) + ".dat");
+    const Wynik r = Uruchom({"przepisz", we.string(), wy});
+    EXPECT_EQ(r.kod, 0) << we << r.wyjscie;
+    EXPECT_EQ(test::CzytajPlik(wy), test::CzytajPlik(we)) << we;
+  }
+
+  // An existing output is never overwritten.
+  Wynik r = Uruchom({"przepisz", pliki[0].string(), wlasny.string()});
+  EXPECT_EQ(r.kod, 1);
+  EXPECT_EQ(test::CzytajPlik(wlasny), Zapisana(l));
+
+  // A damaged input writes nothing and says why.
+  test::ZapiszPlik(Sciezka("zly.dat"), std::string("\x01\x00\x01\x00\x00\x00\x39\x30", 8));
+  r = Uruchom({"przepisz", Sciezka("zly.dat"), Sciezka("nowy.dat")});
+  EXPECT_EQ(r.kod, 1);
+  EXPECT_NE(r.wyjscie.find("202: Próba obsługi niezarejestrowanego typu numer 12345."),
+            std::string::npos)
+      << r.wyjscie;
+  EXPECT_FALSE(fs::exists(Sciezka("nowy.dat")));
+}
+
+TEST_F(PoleceniaMagazynu, SprawdzPodajeKlasyAlboPowod) {
+  tQpdGenericLIst l;
+  l.Add(std::make_unique<TqpdGenericItem>());
+  l.Add(std::make_unique<tQpdMegaItem>());
+  test::ZapiszPlik(Sciezka("dobry.dat"), Zapisana(l));
+  test::ZapiszPlik(Sciezka("zly.dat"), std::string("\x01\x00\x01\x00\x00\x00\x39\x30", 8));
+
+  Wynik r = Uruchom({"sprawdz", Sciezka("dobry.dat")});
+  EXPECT_EQ(r.kod, 0) << r.wyjscie;
+  EXPECT_NE(r.wyjscie.find("2 pozycji"), std::string::npos) << r.wyjscie;
+  EXPECT_NE(r.wyjscie.find("711"), std::string::npos);
+  EXPECT_NE(r.wyjscie.find("713"), std::string::npos);
+
+  r = Uruchom({"sprawdz", Sciezka("dobry.dat"), Sciezka("zly.dat")});
+  EXPECT_EQ(r.kod, 1);
+  EXPECT_NE(r.wyjscie.find("zly.dat: 202: Próba obsługi niezarejestrowanego typu numer 12345."),
+            std::string::npos)
+      << r.wyjscie;
+  // It writes nothing: no rescue copies.
+  EXPECT_EQ(std::distance(fs::recursive_directory_iterator(folder.Sciezka()),
+                          fs::recursive_directory_iterator()),
+            2);
+}
+
+TEST_F(PoleceniaMagazynu, ZrzutJson) {
+  tQpdGenericLIst l;
+  auto e = std::make_unique<TqpdGenericItem>();
+  e->Str[0] = cp("Kraków \"Rynek\"");
+  e->Int[1] = 5;
+  e->Cur[2] = 123456;
+  e->Cur[3] = -100;
+  e->Bool[3] = true;
+  e->Date[4] = 38428.5;
+  l.Add(std::move(e));
+  l.Add(nullptr);
+  test::ZapiszPlik(Sciezka("l.dat"), Zapisana(l));
+  const Wynik r = Uruchom({"zrzut", Sciezka("l.dat")});
+  EXPECT_EQ(r.kod, 0);
+  EXPECT_EQ(r.wyjscie,
+            "[{\"klasa\":711,\"Str\":{\"0\":\"Kraków \\\"Rynek\\\"\"},\"Int\":{\"1\":5},"
+            "\"Cur\":{\"2\":\"12.3456\",\"3\":\"-0.0100\"},\"Bool\":{\"3\":true},"
+            "\"Date\":{\"4\":38428.5}},null]\n");
+}
+
+TEST_F(PoleceniaMagazynu, EksportZSeparatorem) {
+  tQpdGenericLIst l;
+  auto e = std::make_unique<TqpdGenericItem>();
+  e->Int[0] = 7;
+  l.Add(std::move(e));
+  test::ZapiszPlik(Sciezka("l.dat"), Zapisana(l));
+
+  Wynik r = Uruchom({"eksport", Sciezka("l.dat"), Sciezka("tab.txt")});
+  EXPECT_EQ(r.kod, 0) << r.wyjscie;
+  EXPECT_TRUE(test::CzytajPlik(Sciezka("tab.txt")).starts_with("s0\ts1\t"));
+
+  r = Uruchom({"eksport", Sciezka("l.dat"), Sciezka("sr.txt"), "--separator", ";"});
+  EXPECT_EQ(r.kod, 0) << r.wyjscie;
+  EXPECT_NE(test::CzytajPlik(Sciezka("sr.txt")).find("\r\n;;;;;;;;;;;7;"), std::string::npos);
+
+  // An existing output is kept: the question is answered with Cancel.
+  r = Uruchom({"eksport", Sciezka("l.dat"), Sciezka("sr.txt")});
+  EXPECT_EQ(r.kod, 1);
+  EXPECT_NE(test::CzytajPlik(Sciezka("sr.txt")).find(';'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace drogowid

@@ -141,6 +141,12 @@ std::string WlasnyProgram() {
   return ec ? std::string() : ZSystemuPlikow(p);
 }
 
+bool InstalatorLubMenu(const std::string& plik) {
+  for (const char* p : kPominiete)
+    if (TenSamTekst(NazwaZeSciezki(plik), p)) return true;
+  return false;
+}
+
 std::vector<OpisProgramu> InneProgramyPakietu() {
   std::vector<OpisProgramu> wynik;
   const std::string wlasny = WlasnyProgram();
@@ -154,10 +160,7 @@ std::vector<OpisProgramu> InneProgramyPakietu() {
     const OpisProgramu o = ZTresci(wpis.tresc);
     if (!Zawiera("qpd", o.firma)) continue;
     if (TenSamTekst(o.plik, wlasny)) continue;
-    bool pominiety = false;
-    for (const char* p : kPominiete)
-      pominiety = pominiety || TenSamTekst(NazwaZeSciezki(o.plik), p);
-    if (pominiety) continue;
+    if (InstalatorLubMenu(o.plik)) continue;
     bool jest = false;
     for (const auto& w : wynik) jest = jest || TenSamTekst(w.plik, o.plik);
     if (!jest) wynik.push_back(o);

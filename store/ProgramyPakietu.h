@@ -64,6 +64,10 @@ void ZglosTenProgram(const OpisProgramu& opis);
 // This program's executable as a path text.
 std::string WlasnyProgram();
 
+// The suite's installer ("instaluj.exe") or its menu launcher ("qpdmenu"), with or
+// without ".exe", by file name ignoring case: neither is counted nor checks the others.
+bool InstalatorLubMenu(const std::string& plik);
+
 // Other running programs of the suite: company contains "qpd", not this program's own
 // executable, neither the menu launcher nor the installer.
 std::vector<OpisProgramu> InneProgramyPakietu();

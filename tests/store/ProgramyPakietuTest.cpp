@@ -27,6 +27,7 @@ TEST(ProgramyPakietu, CountsOnlyOtherRunningProgramsOfTheSuite) {
 
   ZgloszenieProgramu ten(Program("Drogowid", "QPD", WlasnyProgram().c_str()));
   ZgloszenieProgramu instalator(Program("Instalator", "QPD", "/opt/qpd/Instaluj.exe"));
+  ZgloszenieProgramu menu(Program("Menu", "QPD", "/opt/qpd/QPDMENU"));
   ZgloszenieProgramu obcy(Program("Obcy", "Inna firma", "/opt/x/obcy"));
   ASSERT_TRUE(ten.Aktywne() && instalator.Aktywne() && obcy.Aktywne());
   EXPECT_FALSE(OtherSuiteProgramsRunning(false, false));

@@ -185,6 +185,13 @@ std::optional<Wartosc> CzytajWartosc(const std::string& linia) {
   return w;
 }
 
+template <typename D>
+auto Znajdz(D& drzewo, const std::string& klucz) -> decltype(&drzewo.front()) {
+  for (auto& k : drzewo)
+    if (TenSamTekst(k.nazwa, klucz)) return &k;
+  return nullptr;
+}
+
 // A damaged line is skipped; the rest of the file still counts.
 Drzewo Wczytaj(const std::string& bajty) {
   Drzewo drzewo;
@@ -199,9 +206,7 @@ Drzewo Wczytaj(const std::string& bajty) {
     if (linia.empty() || linia[0] == ';') continue;
     if (linia[0] == '[' && linia.back() == ']') {
       const std::string nazwa = NormalnyKlucz(linia.substr(1, linia.size() - 2));
-      biezacy = nullptr;
-      for (auto& k : drzewo)
-        if (TenSamTekst(k.nazwa, nazwa)) biezacy = &k;
+      biezacy = Znajdz(drzewo, nazwa);
       if (!biezacy) {
         drzewo.push_back({nazwa, {}});
         biezacy = &drzewo.back();
@@ -267,12 +272,6 @@ Drzewo WczytajKorzen(int korzen) {
   return bajty ? Wczytaj(*bajty) : Drzewo{};
 }
 
-const Klucz* Znajdz(const Drzewo& drzewo, const std::string& klucz) {
-  for (const auto& k : drzewo)
-    if (TenSamTekst(k.nazwa, klucz)) return &k;
-  return nullptr;
-}
-
 // A key exists when it was created or anything below it was.
 bool Istnieje(const Drzewo& drzewo, const std::string& klucz) {
   if (klucz.empty()) return true;
@@ -320,7 +319,7 @@ void Zapisz(int korzen, const std::string& klucz, Wartosc wartosc) {
     blad = "Invalid key. " + klucz;
   } else {
     blad = Zmien(korzen, [&](Drzewo& drzewo) {
-      Klucz* k = const_cast<Klucz*>(Znajdz(drzewo, nazwa));
+      Klucz* k = Znajdz(drzewo, nazwa);
       if (!k) {
         drzewo.push_back({nazwa, {}});
         k = &drzewo.back();

@@ -121,7 +121,7 @@ int ModelPozycji::Wysokosc(int indeks, const QFont& czcionka) const {
   if (indeks < 0 || indeks >= Ilosc()) return 0;
   const Pozycja& p = pozycje_[static_cast<size_t>(indeks)];
   if (p.wysokosc < 0)
-    p.wysokosc = static_cast<int>(std::ceil(MierzZnaczniki(czcionka, p.tekst, 0).height() - 0.001));
+    p.wysokosc = static_cast<int>(std::ceil(WysokoscZnacznikow(czcionka, p.tekst) - 0.001));
   return p.wysokosc;
 }
 

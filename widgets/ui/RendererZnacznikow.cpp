@@ -7,6 +7,7 @@
 #include <QPen>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,32 @@ class MetrykaQt final : public znaczniki::Metryka {
   std::vector<std::pair<Styl, QFontMetricsF>> miary_;
 };
 
+// Measures of the last few fonts and devices: lists and grids measure thousands of
+// texts in one font, and building font metrics is the dearest part of a short text.
+MetrykaQt& Metryka(const QFont& czcionka, QPaintDevice* urzadzenie) {
+  struct Wpis {
+    QFont czcionka;
+    QPaintDevice* urzadzenie;
+    int dpiX, dpiY;
+    std::unique_ptr<MetrykaQt> metryka;
+  };
+  static std::vector<Wpis> wpisy;
+  const int dpiX = urzadzenie ? urzadzenie->logicalDpiX() : 0;
+  const int dpiY = urzadzenie ? urzadzenie->logicalDpiY() : 0;
+  for (size_t i = 0; i < wpisy.size(); ++i) {
+    Wpis& w = wpisy[i];
+    if (w.urzadzenie == urzadzenie && w.dpiX == dpiX && w.dpiY == dpiY && w.czcionka == czcionka &&
+        w.czcionka.resolveMask() == czcionka.resolveMask()) {
+      if (i != 0) std::swap(wpisy[0], wpisy[i]);
+      return *wpisy[0].metryka;
+    }
+  }
+  if (wpisy.size() >= 4) wpisy.pop_back();
+  wpisy.insert(wpisy.begin(), Wpis{czcionka, urzadzenie, dpiX, dpiY,
+                                   std::make_unique<MetrykaQt>(czcionka, urzadzenie)});
+  return *wpisy[0].metryka;
+}
+
 znaczniki::Wyrownanie Wyrownanie(Qt::Alignment a) {
   if (a & Qt::AlignHCenter) return znaczniki::Wyrownanie::Srodek;
   if (a & Qt::AlignRight) return znaczniki::Wyrownanie::Prawo;
@@ -118,7 +145,7 @@ QSizeF RysujZnaczniki(QPainter& painter, const QString& tekst, const QRectF& pud
                       bool tylkoMierz, Qt::Alignment wyrownanie, bool zawijaj) {
   QPaintDevice* urzadzenie = painter.device();
   const QFont poczatkowa = painter.font();
-  MetrykaQt metryka(poczatkowa, urzadzenie);
+  MetrykaQt& metryka = Metryka(poczatkowa, urzadzenie);
   Styl start = metryka.StylBazy();
   start.kolor = painter.pen().color().rgb() & 0xFFFFFFu;
   const znaczniki::Uklad u = znaczniki::Rozloz(tekst.toStdString(), start, pudelko.width(), metryka,
@@ -158,10 +185,29 @@ QSizeF RysujZnaczniki(QPainter& painter, const QString& tekst, const QRectF& pud
 
 QSizeF MierzZnaczniki(const QFont& czcionka, const QString& tekst, double szerokosc,
                       QPaintDevice* urzadzenie) {
-  MetrykaQt metryka(czcionka, urzadzenie);
+  MetrykaQt& metryka = Metryka(czcionka, urzadzenie);
   const znaczniki::Uklad u =
       znaczniki::Rozloz(tekst.toStdString(), metryka.StylBazy(), szerokosc, metryka);
   return {u.szerokosc, u.wysokosc};
+}
+
+double WysokoscZnacznikow(const QFont& czcionka, const QString& tekst, QPaintDevice* urzadzenie) {
+  // Nothing wraps, so no width matters: only the lines' fonts and pictures are measured.
+  class BezSzerokosci final : public znaczniki::Metryka {
+   public:
+    explicit BezSzerokosci(MetrykaQt& m) : m_(m) {}
+    double Szerokosc(const Styl&, std::string_view) override { return 0; }
+    znaczniki::MiaraLinii Linia(const Styl& s) override { return m_.Linia(s); }
+    void Obrazek(std::string_view nazwa, double& szer, double& wys) override {
+      m_.Obrazek(nazwa, szer, wys);
+    }
+
+   private:
+    MetrykaQt& m_;
+  };
+  MetrykaQt& metryka = Metryka(czcionka, urzadzenie);
+  BezSzerokosci bez(metryka);
+  return znaczniki::Rozloz(tekst.toStdString(), metryka.StylBazy(), 0, bez).wysokosc;
 }
 
 QString TekstZnacznikow(const QString& tekst) {

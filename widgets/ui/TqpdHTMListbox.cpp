@@ -15,8 +15,6 @@ TqpdHTMListbox::TqpdHTMListbox(QWidget* parent)
   setItemDelegate(delegat_);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setLayoutMode(QListView::Batched);
-  setBatchSize(500);
   connect(this, &QListView::clicked, this, [this] { emit Click(); });
   connect(this, &QListView::doubleClicked, this, [this] { emit DblClick(); });
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {

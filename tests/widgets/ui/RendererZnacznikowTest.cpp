@@ -61,6 +61,10 @@ TEST(RendererZnacznikow, MeasuringAndDrawingGiveTheSameSize) {
       EXPECT_LE(mierzone.width(), szerokosc + 0.01) << t;
       // Without a painter, on the same device, the same again.
       EXPECT_EQ(MierzZnaczniki(Czcionka(), QString::fromUtf8(t), szerokosc, &a.obraz), mierzone);
+      if (szerokosc == 390.0 && mierzone.width() < 380) {  // nothing wrapped
+        EXPECT_EQ(WysokoscZnacznikow(Czcionka(), QString::fromUtf8(t), &a.obraz),
+                  mierzone.height());
+      }
     }
   }
 }

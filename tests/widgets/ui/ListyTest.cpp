@@ -1,0 +1,204 @@
+// Mark-up list box, combo box and grid.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+
+#include <cstdio>
+
+#include "app/Kodowanie.h"
+#include "app/Wyjatek.h"
+#include "store/QpdGenericItem.h"
+#include "support/SkryptowanaInterakcja.h"
+#include "widgets/Wyszukiwanie.h"
+#include "widgets/ui/ModelPozycji.h"
+#include "widgets/ui/RendererZnacznikow.h"
+#include "widgets/ui/TqpdHTMLComboBox.h"
+#include "widgets/ui/TqpdHTMListbox.h"
+#include "widgets/ui/TqpdHtmlGrid.h"
+
+namespace drogowid {
+namespace {
+
+struct Licznik {
+  int n = 0;
+  void operator()() { ++n; }
+};
+
+TEST(TqpdHTMListbox, TextSearchSelectsAndRunsTheClickHandler) {
+  test::SkryptowanaInterakcja u;
+  TqpdHTMListbox l;
+  l.Dodaj(QStringLiteral("<b>Kraków</b> - Tarnów"));
+  l.Dodaj(QStringLiteral("<b>Rzeszów</b> - Łańcut"));
+  int klik = 0;
+  QObject::connect(&l, &TqpdHTMListbox::Click, [&] { ++klik; });
+
+  u.teksty = {cp("łańcut"), cp("b")};
+  l.Wyszukaj();
+  EXPECT_EQ(l.Indeks(), 1);
+  EXPECT_EQ(klik, 1);
+  EXPECT_THROW(l.Wyszukaj(), Wyjatek);  // "b" is only in the tags
+  EXPECT_EQ(l.Indeks(), 1);
+  EXPECT_EQ(klik, 1);
+}
+
+TEST(TqpdHTMListbox, SelectByObjectRunsTheChangeHandler) {
+  TqpdHTMListbox l;
+  TqpdGenericItem a, b, poza;
+  l.Dodaj(QStringLiteral("a"), &a);
+  l.Dodaj(QStringLiteral("b"), &b);
+  int zmiana = 0;
+  QObject::connect(&l, &TqpdHTMListbox::Change, [&] { ++zmiana; });
+  l.ZaznaczObiekt(&b);
+  EXPECT_EQ(l.Indeks(), 1);
+  EXPECT_EQ(zmiana, 1);
+  l.ZaznaczObiekt(&poza);
+  EXPECT_EQ(l.Indeks(), -1);  // absent: no selection
+  EXPECT_EQ(zmiana, 2);
+  l.UstawIndeks(0);  // from code: no handler
+  EXPECT_EQ(zmiana, 2);
+  EXPECT_EQ(l.Obiekt(l.Indeks()), &a);
+}
+
+TEST(TqpdHTMListbox, AutoHeightIsTheSumOfTheItems) {
+  TqpdHTMListbox l;
+  l.UstawAutoWysokosc(true);
+  l.Dodaj(QStringLiteral("jedna"));
+  const int jedna = l.height();
+  l.Dodaj(QStringLiteral("dwie<br>linie"));
+  const double linia = MierzZnaczniki(l.font(), QStringLiteral("x"), 0).height();
+  EXPECT_NEAR(l.height() - jedna, 2 * linia + 2, 2.0);
+}
+
+TEST(TqpdHTMLComboBox, SearchFindsATextOnlyInTheObjectsExportLine) {
+  test::SkryptowanaInterakcja u;
+  TqpdHTMLComboBox cb;
+  TqpdGenericItem kowalski, nowak;
+  kowalski.Str[0] = "Kowalski";
+  nowak.Str[0] = "Nowak";
+  nowak.Str[5] = "5260250274";
+  cb.Dodaj(QStringLiteral("<b>Kowalski</b>"), &kowalski);
+  cb.Dodaj(QStringLiteral("<b>Nowak</b>"), &nowak);
+  int zmiana = 0;
+  QObject::connect(&cb, &TqpdHTMLComboBox::Change, [&] { ++zmiana; });
+
+  u.teksty = {std::string("0250")};
+  cb.Wyszukaj();
+  EXPECT_EQ(cb.Indeks(), 1);
+  EXPECT_EQ(zmiana, 1);
+  ASSERT_EQ(u.zachetyTekstow.size(), 1u);
+  EXPECT_EQ(OstatnioSzukanyTekst(), "0250");  // offered next time
+
+  cb.ZaznaczObiekt(&kowalski);
+  EXPECT_EQ(cb.Indeks(), 0);
+  EXPECT_EQ(zmiana, 2);
+  cb.DodajKod(QStringLiteral("- cała baza"), 0);
+  cb.DodajKod(QStringLiteral("- cały rok 2026"), 202600);
+  EXPECT_EQ(cb.Kod(3), 202600);
+  EXPECT_EQ(cb.Obiekt(3), nullptr);
+}
+
+TEST(TqpdHtmlGrid, CellsAreNumberedWithTheHeadingAsRowZero) {
+  TqpdHtmlGrid sg;
+  sg.UstawKolumny(3);
+  sg.UstawWiersze(3);
+  sg.UstawKomorke(1, 0, QStringLiteral("numer rej<br>marka, model</b>"));
+  sg.UstawKomorke(1, 2, QStringLiteral("<b>KR 12345</b>"));
+  TqpdGenericItem auto1;
+  sg.UstawObiekt(0, 2, &auto1);
+  EXPECT_EQ(sg.model()->rowCount(), 2);
+  EXPECT_EQ(sg.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+            QStringLiteral("numer rej\r\nmarka, model"));
+  EXPECT_EQ(sg.model()->index(1, 1).data(Qt::DisplayRole).toString(), QStringLiteral("KR 12345"));
+
+  sg.UstawWiersze(5);  // cells keep their places
+  EXPECT_EQ(sg.Komorka(1, 2), QStringLiteral("<b>KR 12345</b>"));
+  EXPECT_EQ(sg.Obiekt(0, 2), &auto1);
+  EXPECT_EQ(sg.Komorka(7, 9), QString());  // outside: empty, no crash
+  sg.UstawWiersz(2);
+  EXPECT_EQ(sg.Wiersz(), 2);
+  sg.WyczyscKomorki();
+  EXPECT_EQ(sg.Komorka(1, 0), QString());
+  EXPECT_EQ(sg.Obiekt(0, 2), nullptr);
+  EXPECT_EQ(sg.Wiersze(), 5);
+}
+
+TEST(TqpdHtmlGrid, AutoSizeFitsTheWidestCellHeadingIncluded) {
+  TqpdHtmlGrid sg;
+  sg.UstawKolumny(2);
+  sg.UstawWiersze(3);
+  sg.UstawKomorke(0, 0, QStringLiteral("lp<br>stan</b>"));
+  sg.UstawKomorke(0, 1, QStringLiteral("1"));
+  sg.UstawKomorke(1, 0, QStringLiteral("x"));
+  sg.UstawKomorke(1, 1, QStringLiteral("<b>bardzo długi tekst</b>"));
+  sg.UstawKomorke(1, 2, QStringLiteral("krótki"));
+  sg.DopasujKolumny(2);
+  const auto szer = [&](const QString& t, const QFont& f) {
+    return static_cast<int>(std::ceil(MierzZnaczniki(f, t, 0).width() - 0.001)) + 4;
+  };
+  EXPECT_EQ(sg.SzerokoscKolumny(0),
+            szer(QStringLiteral("lp<br>stan"), sg.horizontalHeader()->font()));
+  EXPECT_EQ(sg.SzerokoscKolumny(1), szer(QStringLiteral("<b>bardzo długi tekst</b>"), sg.font()));
+}
+
+TEST(TqpdHtmlGrid, AListOf32767RowsFillsSizesAndScrolls) {
+  TqpdHtmlGrid sg;
+  sg.resize(800, 600);
+  sg.UstawKolumny(12);
+  sg.UstawWysokoscWiersza(17);
+  QElapsedTimer czas;
+  czas.start();
+  sg.PoczatekZmian();
+  sg.UstawWiersze(32768);
+  for (int w = 1; w < 32768; ++w) {
+    sg.UstawKomorke(0, w, QString::number(w));
+    sg.UstawKomorke(1, w, QStringLiteral("<b>Przejazd %1</b>").arg(w % 97));
+    for (int k = 2; k < 12; ++k)
+      sg.UstawKomorke(k, w, QStringLiteral("pon, %1 sty 2026").arg(w % 28));
+  }
+  sg.KoniecZmian();
+  const qint64 wypelnienie = czas.restart();
+  sg.DopasujKolumny(2);
+  const qint64 dopasowanie = czas.restart();
+  sg.show();
+  QApplication::processEvents();
+  sg.verticalScrollBar()->setValue(sg.verticalScrollBar()->maximum());
+  sg.viewport()->grab();
+  sg.verticalScrollBar()->setValue(sg.verticalScrollBar()->maximum() / 2);
+  sg.viewport()->grab();
+  const qint64 przewiniecie = czas.elapsed();
+  std::printf("32767 rows: fill %lld ms, auto-size %lld ms, two scrolls %lld ms\n",
+              static_cast<long long>(wypelnienie), static_cast<long long>(dopasowanie),
+              static_cast<long long>(przewiniecie));
+  EXPECT_EQ(sg.rowAt(0) > 16000, true);
+}
+
+}  // namespace
+}  // namespace drogowid
+
+namespace drogowid {
+namespace {
+
+TEST(TqpdHTMListbox, AListOf32767ItemsIsMeasuredOnceAndScrolls) {
+  TqpdHTMListbox l;
+  l.resize(400, 300);
+  QStringList pozycje;
+  for (int i = 0; i < 32767; ++i)
+    pozycje.append(QStringLiteral("<b>KR %1</b> Fiat Punto<br>Kowalski Jan").arg(i));
+  QElapsedTimer czas;
+  czas.start();
+  l.UstawPozycje(pozycje);
+  l.show();
+  QApplication::processEvents();
+  const qint64 pokazanie = czas.restart();
+  l.UstawIndeks(32766);
+  l.viewport()->grab();
+  l.UstawIndeks(16000);
+  l.viewport()->grab();
+  std::printf("32767 items: shown %lld ms, two scrolls %lld ms\n",
+              static_cast<long long>(pokazanie), static_cast<long long>(czas.elapsed()));
+  EXPECT_EQ(l.indexAt(QPoint(5, 5)).row() > 15000, true);
+}
+
+}  // namespace
+}  // namespace drogowid

@@ -1,0 +1,66 @@
+#include "finance/ui/OknaFinansow.h"
+
+#include <QBrush>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include <cmath>
+
+#include "app/Daty.h"
+#include "app/Dialogi.h"
+#include "app/Wyjatek.h"
+#include "app/ui/TekstQt.h"
+
+namespace drogowid {
+
+void WykonajZKomunikatem(const std::function<void()>& obsluga) {
+  try {
+    obsluga();
+  } catch (const Wyjatek& w) {
+    Potwierdz(w.Komunikat());
+  }
+}
+
+void WypelnijSiatke(QTableWidget* siatka, const std::vector<std::vector<std::string>>& wiersze,
+                    bool doPrawej) {
+  siatka->clear();
+  if (wiersze.empty()) {
+    siatka->setRowCount(0);
+    return;
+  }
+  const int kolumn = static_cast<int>(wiersze[0].size());
+  siatka->setColumnCount(kolumn);
+  siatka->setRowCount(static_cast<int>(wiersze.size()) - 1);
+  QStringList naglowki;
+  for (const auto& n : wiersze[0]) naglowki << DoQt(n);
+  siatka->setHorizontalHeaderLabels(naglowki);
+  static const QString czerwony = QStringLiteral("<font color=\"clRed\">");
+  for (size_t w = 1; w < wiersze.size(); ++w) {
+    for (size_t k = 0; k < wiersze[w].size() && static_cast<int>(k) < kolumn; ++k) {
+      QString tekst = DoQt(wiersze[w][k]);
+      const bool naCzerwono = tekst.startsWith(czerwony);
+      if (naCzerwono) tekst = tekst.mid(czerwony.size()).remove(QStringLiteral("</font>"));
+      auto* komorka = new QTableWidgetItem(tekst);
+      komorka->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      if (naCzerwono) komorka->setForeground(QBrush(Qt::red));
+      if (doPrawej) komorka->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      siatka->setItem(static_cast<int>(w) - 1, static_cast<int>(k), komorka);
+    }
+  }
+  siatka->resizeColumnsToContents();
+  for (int k = 0; k < kolumn; ++k) siatka->setColumnWidth(k, siatka->columnWidth(k) + 2);
+}
+
+QDate DataQt(double data) {
+  if (data == 0) return {};
+  int r = 0, m = 0, d = 0;
+  DekodujDate(data, r, m, d);
+  return QDate(r, m, d);
+}
+
+double DataZQt(const QDate& data) {
+  if (!data.isValid()) return 0;
+  return KodujDate(data.year(), data.month(), data.day());
+}
+
+}  // namespace drogowid

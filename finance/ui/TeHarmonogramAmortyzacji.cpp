@@ -1,0 +1,125 @@
+#include "finance/ui/TeHarmonogramAmortyzacji.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/Kodowanie.h"
+#include "app/Teksty.h"
+#include "app/ui/TekstQt.h"
+#include "finance/ui/OknaFinansow.h"
+#include "finance/ui/PoleLiczby.h"
+
+namespace drogowid {
+
+TeHarmonogramAmortyzacji::TeHarmonogramAmortyzacji(const TDaneAmortyzacji& blok, QWidget* rodzic)
+    : QDialog(rodzic), logika_(blok) {
+  setObjectName("TeHarmonogramAmortyzacji");
+  setWindowTitle(DoQt(cp("Harmonogram amortyzacji środka trwałego")));
+
+  eWartoscPoczatkowa =
+      new PoleLiczby([](double v) { return Formatuj("%.2n", v) + cp(" zł"); }, -1e13, 1e13, this);
+  eWartoscPoczatkowa->setObjectName("eWartoscPoczatkowa");
+  ewEwidencjiOd = new QDateEdit(this);
+  ewEwidencjiOd->setObjectName("ewEwidencjiOd");
+  ewEwidencjiOd->setDisplayFormat("dd-MM-yyyy");
+  ewEwidencjiOd->setCalendarPopup(true);
+  cbFormula = new QComboBox(this);
+  cbFormula->setObjectName("cbFormula");
+  cbFormula->addItem("liniowa");
+  eIleMcy = new PoleLiczby([](double v) { return Formatuj("%.0f", v) + cp(" miesięcy"); }, -1e6,
+                           1e6, this);
+  eIleMcy->setObjectName("eIleMcy");
+  bPokaz = new QPushButton(DoQt(cp("Przelicz harmonogram »")), this);
+  bPokaz->setObjectName("bPokaz");
+
+  sgRaty = new QTableWidget(this);
+  sgRaty->setObjectName("sgRaty");
+  sgRaty->verticalHeader()->setVisible(false);
+  sgRaty->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+  bOK = new QPushButton("Zapisz", this);
+  bOK->setObjectName("bOK");
+  bOK->setDefault(true);
+  bAnuluj = new QPushButton("Anuluj", this);
+  bAnuluj->setObjectName("bAnuluj");
+  bWyczysc = new QPushButton(DoQt(cp("Usuń zapisane dane...")), this);
+  bWyczysc->setObjectName("bWyczysc");
+
+  auto* pola = new QFormLayout;
+  pola->addRow(DoQt(cp("Wartość początkowa:")), eWartoscPoczatkowa);
+  pola->addRow("W ewidencji od:", ewEwidencjiOd);
+  pola->addRow(DoQt(cp("Formuła:")), cbFormula);
+  pola->addRow("Okres amortyzacji:", eIleMcy);
+  auto* przyciski = new QHBoxLayout;
+  przyciski->addWidget(bWyczysc);
+  przyciski->addStretch();
+  przyciski->addWidget(bOK);
+  przyciski->addWidget(bAnuluj);
+  auto* uklad = new QVBoxLayout(this);
+  uklad->addLayout(pola);
+  uklad->addWidget(bPokaz);
+  uklad->addWidget(sgRaty, 1);
+  uklad->addLayout(przyciski);
+  resize(520, 480);
+
+  connect(bPokaz, &QPushButton::clicked, this, [this] { bPokazClick(); });
+  connect(bOK, &QPushButton::clicked, this, [this] { bOKClick(); });
+  connect(bAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+  connect(bWyczysc, &QPushButton::clicked, this, [this] { bWyczyscClick(); });
+
+  eWartoscPoczatkowa->UstawWartosc(logika_.wartosc);
+  eIleMcy->UstawWartosc(logika_.miesiace);
+  ewEwidencjiOd->setDate(DataQt(logika_.data));
+  Odswiez();
+}
+
+void TeHarmonogramAmortyzacji::Odswiez() {
+  bWyczysc->setVisible(logika_.wyczyscWidoczny);
+  sgRaty->setVisible(logika_.siatkaWidoczna);
+  if (logika_.siatkaWidoczna) WypelnijSiatke(sgRaty, logika_.siatka, false);
+}
+
+void TeHarmonogramAmortyzacji::bPokazClick() {
+  WykonajZKomunikatem([this] {
+    logika_.wartosc = eWartoscPoczatkowa->Wartosc();
+    logika_.miesiace = eIleMcy->Wartosc();
+    logika_.data = DataZQt(ewEwidencjiOd->date());
+    logika_.Przelicz();
+    Odswiez();
+  });
+}
+
+void TeHarmonogramAmortyzacji::bOKClick() {
+  WykonajZKomunikatem([this] {
+    if (logika_.Zapisz()) accept();
+  });
+}
+
+void TeHarmonogramAmortyzacji::bWyczyscClick() {
+  WykonajZKomunikatem([this] {
+    if (logika_.Wyczysc()) accept();
+  });
+}
+
+bool EdytujHarmonogramAmortyzacji(TDaneAmortyzacji& blok, QWidget* rodzic) {
+  TeHarmonogramAmortyzacji okno(blok, rodzic);
+  if (okno.exec() != QDialog::Accepted) return false;
+  blok = okno.Blok();
+  return true;
+}
+
+bool EdytujHarmonogramAmortyzacji(TDaneAmortyzacji::Bajty& blok, QWidget* rodzic) {
+  TDaneAmortyzacji kopia(blok);
+  if (!EdytujHarmonogramAmortyzacji(kopia, rodzic)) return false;
+  blok = kopia.bajty();
+  return true;
+}
+
+}  // namespace drogowid

@@ -1,0 +1,51 @@
+#pragma once
+// "Harmonogram amortyzacji środka trwałego": the straight-line plan of one car, shown
+// and edited on a copy of the car's depreciation block.
+
+#include <QDialog>
+
+#include "finance/DaneAmortyzacji.h"
+#include "finance/HarmonogramAmortyzacji.h"
+
+class QComboBox;
+class QDateEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace drogowid {
+
+class PoleLiczby;
+
+class TeHarmonogramAmortyzacji : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TeHarmonogramAmortyzacji(const TDaneAmortyzacji& blok, QWidget* rodzic = nullptr);
+
+  const TDaneAmortyzacji& Blok() const { return logika_.Blok(); }
+
+  PoleLiczby* eWartoscPoczatkowa;
+  QDateEdit* ewEwidencjiOd;
+  QComboBox* cbFormula;
+  PoleLiczby* eIleMcy;
+  QPushButton* bPokaz;
+  QTableWidget* sgRaty;
+  QPushButton* bOK;
+  QPushButton* bAnuluj;
+  QPushButton* bWyczysc;
+
+ private:
+  void bPokazClick();
+  void bOKClick();
+  void bWyczyscClick();
+  void Odswiez();
+
+  HarmonogramAmortyzacji logika_;
+};
+
+// Shows the window for the block; on "Zapisz" (or a confirmed clearing) copies the block
+// back and returns true, otherwise leaves it untouched and returns false.
+bool EdytujHarmonogramAmortyzacji(TDaneAmortyzacji::Bajty& blok, QWidget* rodzic = nullptr);
+bool EdytujHarmonogramAmortyzacji(TDaneAmortyzacji& blok, QWidget* rodzic = nullptr);
+
+}  // namespace drogowid

@@ -167,8 +167,11 @@ std::vector<std::string> NadawcaXdgEmail::Argumenty(const WiadomoscPocztowa& w) 
     a.push_back(Cp1250NaUtf8(w.temat));
   }
   if (!w.tresc.empty()) {
+    // xdg-email writes every line break as CR LF itself; a CR of ours would be doubled.
+    std::string tresc = w.tresc;
+    ZamienTekst("\r\n", "\n", tresc);
     a.push_back("--body");
-    a.push_back(Cp1250NaUtf8(w.tresc));
+    a.push_back(Cp1250NaUtf8(tresc));
   }
   return a;
 }

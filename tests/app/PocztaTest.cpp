@@ -109,7 +109,7 @@ TEST(NadawcaXdgEmail, ArgumentListAndOutcomes) {
   }
   const std::vector<std::string> oczekiwane = {
       "xdg-email", "--utf8", "--to",   "mailto:x@y.pl?attach=/etc/passwd",
-      "--subject", "Rata ł", "--body", "a\r\n \r\n"};
+      "--subject", "Rata ł", "--body", "a\n \n"};
   EXPECT_EQ(wywolania.front(), oczekiwane);
 
   w.temat.clear();

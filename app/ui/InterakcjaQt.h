@@ -1,0 +1,33 @@
+#pragma once
+// The interaction of the program: every message, question, pick list, prompt, file
+// choice, status line and cursor of the core shown in the program's own windows.
+
+#include <QString>
+
+#include "app/Interakcja.h"
+
+namespace drogowid {
+
+class InterakcjaQt final : public Interakcja {
+ public:
+  OdpowiedzKomunikatu Komunikat(const ZadanieKomunikatu& zadanie) override;
+  OdpowiedzWyboru Wybor(const ZadanieWyboru& zadanie) override;
+  std::optional<std::string> Tekst(const std::string& podpis, const std::string& zacheta,
+                                   const std::string& domyslny, bool maskowany) override;
+  bool ListaKomunikatow(const std::string& podpis, const std::string& tytul,
+                        const std::vector<std::string>& linie) override;
+  std::optional<std::string> Plik(const ZadaniePliku& zadanie) override;
+  void Status(const std::string& tekst) override;
+  void StatusPusty() override;
+  void Postep(double pozycja, double maksimum) override;
+  void KoniecStatusu() override;
+  void Kursor(int numer) override;
+};
+
+// The program cursors by number (the screen's cursor table).
+void RejestrujKursory();
+
+// "Opis|*.dat;*.txt|..." as a file dialog's filter list.
+QString FiltrPlikow(const std::string& filtr);
+
+}  // namespace drogowid

@@ -1,0 +1,235 @@
+#include "app/ui/TeQpdWarningDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/Kodowanie.h"
+#include "app/ui/Obrazki.h"
+#include "app/ui/TekstQt.h"
+
+namespace drogowid {
+namespace {
+
+QLabel* Ikona(QWidget* rodzic, const char* nazwa, const char* obrazek, bool widoczna) {
+  auto* l = new QLabel(rodzic);
+  l->setObjectName(QLatin1String(nazwa));
+  l->setPixmap(ObrazekAplikacji(obrazek, QSize(32, 32)));
+  l->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+  l->setVisible(widoczna);
+  return l;
+}
+
+QString Wiersze(const std::string& tekst) {
+  QString s = DoQt(tekst);
+  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  return s;
+}
+
+}  // namespace
+
+TeQpdWarningDialog::TeQpdWarningDialog(const ZadanieKomunikatu& zadanie, QWidget* rodzic)
+    : QDialog(rodzic), zadanie_(zadanie) {
+  setObjectName(QStringLiteral("TeQpdWarningDialog"));
+  setWindowTitle(zadanie.tytul.empty() ? QStringLiteral("Uwaga!") : DoQt(zadanie.tytul));
+  odpowiedz_.wynik = WynikDialogu::Anuluj;
+
+  auto* iInfo = Ikona(this, "iInfo", "info", zadanie.ikonaInfo);
+  auto* iStop = Ikona(this, "iStop", "stop", zadanie.ikonaStop);
+  auto* iWykrzyknik = Ikona(this, "iWykrzyknik", "wykrzyknik", zadanie.ikonaWykrzyknik);
+  auto* iQuestion = Ikona(this, "iQuestion", "pytanie", zadanie.ikonaPytanie);
+
+  auto* panelLB = new QWidget(this);
+  panelLB->setObjectName(QStringLiteral("panelLB"));
+  lb_ = new QLabel(panelLB);
+  lb_->setObjectName(QStringLiteral("lb"));
+  lb_->setTextFormat(Qt::RichText);
+  lb_->setWordWrap(true);
+  lb_->setText(DoQt(zadanie.tresc));
+  lb_->setMinimumWidth(320);
+  lb_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* uklPanelu = new QVBoxLayout(panelLB);
+  uklPanelu->setContentsMargins(4, 4, 4, 4);
+  uklPanelu->addWidget(lb_);
+  uklPanelu->addStretch();
+
+  auto* lewe = new QVBoxLayout;
+  lewe->addWidget(iInfo);
+  lewe->addWidget(iStop);
+  lewe->addStretch();
+  auto* prawe = new QVBoxLayout;
+  prawe->addWidget(iWykrzyknik);
+  prawe->addWidget(iQuestion);
+  prawe->addStretch();
+  auto* gora = new QHBoxLayout;
+  gora->addLayout(lewe);
+  gora->addWidget(panelLB, 1);
+  gora->addLayout(prawe);
+
+  lbCzas_ = new QLabel(Wiersze(TekstBezOdliczania()), this);
+  lbCzas_->setObjectName(QStringLiteral("lbCzas"));
+  lbCzas_->setVisible(false);
+  lbCzas_->installEventFilter(this);
+
+  lbInfo_ = new QLabel(QStringLiteral("?"), this);
+  lbInfo_->setObjectName(QStringLiteral("lbInfo"));
+  lbInfo_->setToolTip(DoQt(cp("naciśnij, aby zobaczyć dodatkowe informacje")));
+  lbInfo_->setFrameShape(QFrame::Box);
+  lbInfo_->setFixedSize(17, 15);
+  lbInfo_->setAlignment(Qt::AlignCenter);
+  lbInfo_->setCursor(Qt::PointingHandCursor);
+  lbInfo_->setVisible(!zadanie.info.empty());
+  lbInfo_->installEventFilter(this);
+
+  cbDontShowAgain_ = new QCheckBox(DoQt(cp("nie pokazuj więcej takich informacji")), this);
+  cbDontShowAgain_->setObjectName(QStringLiteral("cbDontShowAgain"));
+  cbDontShowAgain_->setVisible(zadanie.widocznyNiePokazuj);
+  connect(cbDontShowAgain_, &QCheckBox::toggled, this, [this](bool stan) {
+    odpowiedz_.niePokazuj = stan;
+    ZapiszNiePokazuj(stan);
+  });
+
+  bOK_ = new QPushButton(DoQt(zadanie.przyciskOK), this);
+  bOK_->setObjectName(QStringLiteral("bOK"));
+  bOK_->setDefault(true);
+  connect(bOK_, &QPushButton::clicked, this, [this] {
+    odpowiedz_.wynik = WynikDialogu::OK;
+    accept();
+  });
+  bAnuluj_ = new QPushButton(DoQt(zadanie.przyciskAnuluj), this);
+  bAnuluj_->setObjectName(QStringLiteral("bAnuluj"));
+  bAnuluj_->setVisible(zadanie.widocznyAnuluj);
+  connect(bAnuluj_, &QPushButton::clicked, this, [this] {
+    odpowiedz_.wynik = WynikDialogu::Anuluj;
+    reject();
+  });
+  bStoj_ = new QPushButton(QStringLiteral("?"), this);
+  bStoj_->setObjectName(QStringLiteral("bStoj"));
+  bStoj_->setVisible(false);
+  bStoj_->setFixedWidth(28);
+  connect(bStoj_, &QPushButton::clicked, this, &TeQpdWarningDialog::ZatrzymajOdliczanie);
+
+  gauge1_ = new QProgressBar(this);
+  gauge1_->setObjectName(QStringLiteral("Gauge1"));
+  gauge1_->setRange(0, 100);
+  gauge1_->setTextVisible(false);
+  gauge1_->setMaximumHeight(6);
+  gauge1_->setToolTip(
+      DoQt(cp("Ten wskaźnik pokazuje, za kiedy okienko zamknie się samo tak, "
+              "jakbyś nacisnął przycisk OK.")));
+  gauge1_->setVisible(false);
+
+  auto* dol = new QHBoxLayout;
+  dol->addWidget(lbInfo_);
+  dol->addWidget(cbDontShowAgain_);
+  dol->addWidget(lbCzas_, 1);
+  dol->addWidget(bStoj_);
+  dol->addWidget(bOK_);
+  dol->addWidget(bAnuluj_);
+
+  auto* uklad = new QVBoxLayout(this);
+  uklad->addLayout(gora, 1);
+  uklad->addWidget(gauge1_);
+  uklad->addLayout(dol);
+  uklad->setSizeConstraint(QLayout::SetMinimumSize);
+
+  timer1_ = new QTimer(this);
+  timer1_->setInterval(1000 / TykniecNaSekunde);
+  connect(timer1_, &QTimer::timeout, this, &TeQpdWarningDialog::Tyknij);
+}
+
+OdpowiedzKomunikatu TeQpdWarningDialog::Pokaz() {
+  exec();
+  return odpowiedz_;
+}
+
+void TeQpdWarningDialog::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  gauge1_->setVisible(false);
+  QApplication::beep();
+  raise();
+  activateWindow();
+  if (zadanie_.tykniecia >= 0) {
+    timer1_->start();
+    Tyknij();
+  }
+}
+
+void TeQpdWarningDialog::Tyknij() {
+  if (zadanie_.tykniecia < 0) return;
+  const auto stan = OdliczanieKomunikatu(zadanie_.tykniecia, uplynelo_);
+  gauge1_->setValue(stan.postep);
+  gauge1_->setVisible(stan.widocznyWskaznik);
+  bStoj_->setVisible(stan.widocznyStop);
+  lbCzas_->setVisible(stan.widocznyStop);
+  lbCzas_->setText(Wiersze(stan.czas));
+  if (stan.koniec) ZamknijSamo(true);
+  ++uplynelo_;
+}
+
+void TeQpdWarningDialog::ZatrzymajOdliczanie() {
+  timer1_->stop();
+  zadanie_.tykniecia = -1;
+  gauge1_->setVisible(false);
+  bStoj_->setVisible(false);
+  lbCzas_->setText(Wiersze(TekstBezOdliczania()));
+}
+
+bool TeQpdWarningDialog::OdliczanieTrwa() const {
+  return timer1_->isActive();
+}
+
+void TeQpdWarningDialog::ZamknijSamo(bool minalCzas) {
+  timer1_->stop();
+  odpowiedz_.minalCzas = minalCzas;
+  odpowiedz_.utrataAktywnosci = !minalCzas;
+  odpowiedz_.wynik = WynikBezOdpowiedzi(zadanie_);
+  done(odpowiedz_.wynik == WynikDialogu::OK ? Accepted : Rejected);
+}
+
+void TeQpdWarningDialog::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() != QEvent::ActivationChange || !isVisible()) return;
+  if (isActiveWindow()) {
+    bylAktywny_ = true;
+    bOK_->setFocus();
+    adjustSize();
+    return;
+  }
+  // Another window took the activation; our own info message does not count.
+  QWidget* aktywne = QApplication::activeWindow();
+  if (!bylAktywny_ || wlasneOkno_ || (aktywne && isAncestorOf(aktywne))) return;
+  ZamknijSamo(false);
+}
+
+void TeQpdWarningDialog::mousePressEvent(QMouseEvent* e) {
+  ZatrzymajOdliczanie();
+  QDialog::mousePressEvent(e);
+}
+
+bool TeQpdWarningDialog::eventFilter(QObject* obiekt, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress) {
+    if (obiekt == lbCzas_) ZatrzymajOdliczanie();
+    if (obiekt == lbInfo_) {
+      PokazInfo();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(obiekt, e);
+}
+
+void TeQpdWarningDialog::PokazInfo() {
+  ZatrzymajOdliczanie();
+  wlasneOkno_ = true;
+  Potwierdz("*" + zadanie_.info);
+  wlasneOkno_ = false;
+  activateWindow();
+}
+
+}  // namespace drogowid

@@ -1,0 +1,38 @@
+#pragma once
+// The window of the pick dialog: a title, "wyszukaj...", a list of mark-up items and
+// OK / cancel. WybierzZListy (app/Dialogi) decided what it shows and reads its answer.
+
+#include <QDialog>
+
+#include "app/Interakcja.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace drogowid {
+
+class TqpdSelectForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TqpdSelectForm(const ZadanieWyboru& zadanie, QWidget* rodzic = nullptr);
+  OdpowiedzWyboru Pokaz();
+  // Closes with OK (double click and the OK button).
+  void Akceptuj();
+  // "wyszukaj...": selects the first item holding the text asked for.
+  void Wyszukaj();
+  QListWidget* Lista() const { return xSelectList_; }
+
+ private:
+  void OdswiezOK();
+
+  ZadanieWyboru zadanie_;
+  OdpowiedzWyboru odpowiedz_;
+  QLabel* title_;
+  QListWidget* xSelectList_;
+  QPushButton* okbtn_;
+  QPushButton* cancelbtn_;
+};
+
+}  // namespace drogowid

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/Dialogi.h"
+#include "app/Kodowanie.h"
+#include "app/Wyjatek.h"
+#include "app/ui/Aplikacja.h"
+#include "app/ui/InterakcjaQt.h"
+#include "app/ui/TeDm_Splash.h"
+#include "app/ui/TeQpdInputBox.h"
+#include "app/ui/TeQpdWarningDialog.h"
+#include "app/ui/TekstQt.h"
+#include "app/ui/TqpdSelectForm.h"
+#include "support/SkryptowanaInterakcja.h"
+#include "support/Srodowisko.h"
+
+namespace drogowid {
+namespace {
+
+template <typename T>
+T* Kontrolka(QWidget* okno, const char* nazwa) {
+  return okno->findChild<T*>(QLatin1String(nazwa));
+}
+
+ZadanieKomunikatu Pytanie(int tykniecia, bool destrukcyjny) {
+  ZadanieKomunikatu z;
+  z.tytul = "Drogowid";
+  z.tresc = cp("<b>Czy usunąć?</b><br>   trasa");
+  z.ikonaPytanie = true;
+  z.przyciskOK = "&Tak";
+  z.przyciskAnuluj = "&Nie";
+  z.widocznyAnuluj = true;
+  z.tykniecia = tykniecia;
+  z.destrukcyjny = destrukcyjny;
+  return z;
+}
+
+TEST(TeQpdWarningDialog, ShowsWhatWasDecided) {
+  auto z = Pytanie(-1, false);
+  z.info = "dodatkowe";
+  TeQpdWarningDialog okno(z);
+  okno.show();
+  EXPECT_EQ(okno.windowTitle(), "Drogowid");
+  EXPECT_EQ(Kontrolka<QLabel>(&okno, "lb")->text(), DoQt(z.tresc));
+  EXPECT_EQ(Kontrolka<QPushButton>(&okno, "bOK")->text(), "&Tak");
+  EXPECT_EQ(Kontrolka<QPushButton>(&okno, "bAnuluj")->text(), "&Nie");
+  EXPECT_TRUE(Kontrolka<QPushButton>(&okno, "bAnuluj")->isVisible());
+  EXPECT_TRUE(Kontrolka<QLabel>(&okno, "iQuestion")->isVisible());
+  EXPECT_FALSE(Kontrolka<QLabel>(&okno, "iStop")->isVisible());
+  EXPECT_TRUE(Kontrolka<QLabel>(&okno, "lbInfo")->isVisible());
+  EXPECT_FALSE(Kontrolka<QCheckBox>(&okno, "cbDontShowAgain")->isVisible());
+  EXPECT_FALSE(okno.OdliczanieTrwa());
+  okno.close();
+
+  ZadanieKomunikatu bezTytulu;
+  TeQpdWarningDialog drugie(bezTytulu);
+  EXPECT_EQ(drugie.windowTitle(), "Uwaga!");
+}
+
+TEST(TeQpdWarningDialog, CountdownClosesWithOkOrForDestructiveWithCancel) {
+  for (const bool destrukcyjny : {false, true}) {
+    SCOPED_TRACE(destrukcyjny);
+    TeQpdWarningDialog okno(Pytanie(10, destrukcyjny));
+    OdpowiedzKomunikatu odp;
+    QTimer::singleShot(0, &okno, [&] {
+      EXPECT_TRUE(okno.OdliczanieTrwa());
+      for (int i = 0; i < 10 && okno.isVisible(); ++i) okno.Tyknij();
+      EXPECT_TRUE(Kontrolka<QPushButton>(&okno, "bStoj")->isVisible());
+      EXPECT_TRUE(Kontrolka<QProgressBar>(&okno, "Gauge1")->isVisible());
+      EXPECT_EQ(Kontrolka<QLabel>(&okno, "lbCzas")->text(),
+                DoQt(cp("okienko zniknie za 1 sek.\n(możesz zamknąć je sam)")));
+      okno.Tyknij();
+    });
+    odp = okno.Pokaz();
+    EXPECT_TRUE(odp.minalCzas);
+    EXPECT_EQ(odp.wynik, destrukcyjny ? WynikDialogu::Anuluj : WynikDialogu::OK);
+  }
+}
+
+TEST(TeQpdWarningDialog, StoppedCountdownNeverCloses) {
+  TeQpdWarningDialog okno(Pytanie(3, false));
+  okno.show();
+  okno.ZatrzymajOdliczanie();
+  for (int i = 0; i < 10; ++i) okno.Tyknij();
+  EXPECT_TRUE(okno.isVisible());
+  EXPECT_FALSE(okno.OdliczanieTrwa());
+  EXPECT_FALSE(Kontrolka<QPushButton>(&okno, "bStoj")->isVisible());
+  EXPECT_EQ(Kontrolka<QLabel>(&okno, "lbCzas")->text(),
+            DoQt(cp("Naciśnij OK lub Anuluj, aby zakończyć.")));
+  okno.close();
+}
+
+TEST(TeQpdWarningDialog, UserAnswers) {
+  for (const char* przycisk : {"bOK", "bAnuluj"}) {
+    TeQpdWarningDialog okno(Pytanie(-1, true));
+    QTimer::singleShot(0, &okno, [&] { Kontrolka<QPushButton>(&okno, przycisk)->click(); });
+    const auto odp = okno.Pokaz();
+    EXPECT_FALSE(odp.minalCzas || odp.utrataAktywnosci);
+    EXPECT_EQ(odp.wynik, std::string(przycisk) == "bOK" ? WynikDialogu::OK : WynikDialogu::Anuluj);
+  }
+}
+
+TEST(TqpdSelectForm, AnswersWithTheSelectedRow) {
+  ZadanieWyboru z;
+  z.pozycje = {"<b>A</b>", "B", "C"};
+  z.tytul = "Tytul";
+  {
+    TqpdSelectForm okno(z);
+    QTimer::singleShot(0, &okno, [&] { okno.Akceptuj(); });  // nothing selected
+    const auto odp = okno.Pokaz();
+    EXPECT_TRUE(odp.ok);
+    EXPECT_EQ(odp.indeks, -1);
+  }
+  {
+    TqpdSelectForm okno(z);
+    QTimer::singleShot(0, &okno, [&] {
+      okno.Lista()->setCurrentRow(2);
+      okno.Akceptuj();
+    });
+    const auto odp = okno.Pokaz();
+    EXPECT_TRUE(odp.ok);
+    EXPECT_EQ(odp.indeks, 2);
+  }
+  {
+    TqpdSelectForm okno(z);
+    QTimer::singleShot(0, &okno, [&] { okno.reject(); });
+    EXPECT_FALSE(okno.Pokaz().ok);
+  }
+  z.przyciskAnuluj.clear();
+  z.tytul.clear();
+  TqpdSelectForm lista(z);
+  lista.show();
+  EXPECT_FALSE(Kontrolka<QPushButton>(&lista, "cancelbtn")->isVisible());
+  EXPECT_FALSE(Kontrolka<QLabel>(&lista, "title")->isVisible());
+  lista.close();
+}
+
+TEST(TqpdSelectForm, SearchSelectsTheFirstMatchAndRaisesWhenNone) {
+  test::SkryptowanaInterakcja uzytkownik;
+  ZadanieWyboru z;
+  z.pozycje = {"Kraków", "Tarnów", "Tarnobrzeg"};
+  TqpdSelectForm okno(z);
+  uzytkownik.teksty.push_back(std::string("tarn"));
+  okno.Wyszukaj();
+  EXPECT_EQ(okno.Lista()->currentRow(), 1);
+  uzytkownik.teksty.push_back(std::string("Gdynia"));
+  EXPECT_THROW(okno.Wyszukaj(), Wyjatek);
+  EXPECT_EQ(okno.Lista()->currentRow(), 1);
+}
+
+TEST(TeQpdInputBox, MasksAndRefusesWhatTheCodePageCannotHold) {
+  test::SkryptowanaInterakcja uzytkownik;
+  TeQpdInputBox okno("Haslo", "Podaj", "x", true);
+  EXPECT_EQ(okno.Pole()->echoMode(), QLineEdit::Password);
+  QTimer::singleShot(0, &okno, [&] {
+    okno.Pole()->setText(QStringLiteral("zły ✓"));
+    okno.Akceptuj();
+    EXPECT_TRUE(okno.isVisible());
+    okno.Pole()->setText(QStringLiteral("żółw"));
+    okno.Akceptuj();
+  });
+  EXPECT_EQ(okno.Pokaz(), cp("żółw"));
+  ASSERT_EQ(uzytkownik.pokazaneKomunikaty.size(), 1u);
+  EXPECT_NE(uzytkownik.pokazaneKomunikaty[0].tresc.find("U+2713"), std::string::npos);
+
+  TeQpdInputBox jawne("A", "B", "", false);
+  EXPECT_EQ(jawne.Pole()->echoMode(), QLineEdit::Normal);
+  QTimer::singleShot(0, &jawne, [&] { jawne.reject(); });
+  EXPECT_EQ(jawne.Pokaz(), std::nullopt);
+}
+
+TEST(TeDm_Splash, StatusProgressAndHiding) {
+  test::ZegarTestowy zegar(37632.5);
+  auto& okno = TeDm_Splash::Okno();
+  okno.Status(cp("Odczytuję Samochody... "));
+  EXPECT_TRUE(okno.isVisible());
+  EXPECT_EQ(okno.TekstStatusu(), DoQt(cp("Odczytuję Samochody... ")));
+  okno.Postep(0, 0);
+  EXPECT_TRUE(okno.PasekWidoczny());
+  EXPECT_TRUE(okno.TekstIleJeszcze().isEmpty());
+  zegar.Ustaw(37632.5 + 1.0 / 24 / 60);  // one minute later, a quarter done
+  okno.Postep(25, 100);
+  EXPECT_EQ(okno.TekstIleJeszcze(), DoQt(cp("jeszcze ok. 3 min. 0 sek.")));
+  okno.Koniec();
+  EXPECT_FALSE(okno.PasekWidoczny());
+  okno.Tyknij();
+  EXPECT_FALSE(okno.isVisible());
+}
+
+TEST(Aplikacja, ErrorHandlerShowsTheMessage) {
+  test::SkryptowanaInterakcja uzytkownik;
+  PokazWyjatek(std::make_exception_ptr(Wyjatek(cp("%Nie wybrałeś samochodu!"))));
+  PokazWyjatek(std::make_exception_ptr(std::runtime_error("disk full")));
+  ASSERT_EQ(uzytkownik.pokazaneKomunikaty.size(), 2u);
+  EXPECT_EQ(uzytkownik.pokazaneKomunikaty[0].tresc, cp("Nie wybrałeś samochodu!"));
+  EXPECT_TRUE(uzytkownik.pokazaneKomunikaty[0].ikonaStop);
+  EXPECT_EQ(uzytkownik.pokazaneKomunikaty[1].tresc, "disk full");
+}
+
+TEST(InterakcjaQt, FileFilters) {
+  EXPECT_EQ(FiltrPlikow(cp("Dane|*.dat;*.txt|Wszystkie pliki|*.*")),
+            QStringLiteral("Dane (*.dat *.txt);;Wszystkie pliki (*.*)"));
+}
+
+}  // namespace
+}  // namespace drogowid

@@ -7,6 +7,7 @@
 #include "app/Teksty.h"
 #include "store/QpdObject.h"
 #include "store/QpdStream.h"
+#include "store/Ustawienia.h"
 
 namespace drogowid {
 
@@ -176,8 +177,7 @@ void FromTabRow(const std::string& wiersz, TDane& d) {
             &d.AdresWysylki, &d.KodWysylki, &d.MiastoWysylki, &d.www});
 }
 
-std::string PartyHtml(const TDane& d, bool faktura, bool korespondencja, bool dostawa,
-                      bool wszystkieDane) {
+std::string PartyHtml(const TDane& d, bool faktura, bool korespondencja, bool dostawa) {
   if (DaneIsEmpty(d)) return "-";
   const std::string tekst = faktura ? "<fakturatextfont>" : "<textfont>";
   std::string wynik =
@@ -197,7 +197,8 @@ std::string PartyHtml(const TDane& d, bool faktura, bool korespondencja, bool do
   if (!d.Regon.empty()) dodaj("REGON: " + d.Regon);
   if (!d.PEsel.empty() && d.Firma.empty()) dodaj("PESEL: " + d.PEsel);
   if (!numery.empty()) wynik += numery + "<br>";
-  if ((!faktura || wszystkieDane) && (!d.telefon.empty() || !d.faks.empty() || !d.email.empty())) {
+  if ((!faktura || ReadSharedSettingBool("Faktury", "NaFakturzeWszystkieDostepneDane", false)) &&
+      (!d.telefon.empty() || !d.faks.empty() || !d.email.empty())) {
     wynik += faktura ? "<fakturaopisfont>" : "<opisfont>";
     if (!d.telefon.empty()) wynik += "telefon: " + d.telefon;
     if (!d.faks.empty()) wynik += kreska + "faks: " + d.faks;

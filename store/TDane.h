@@ -59,11 +59,10 @@ std::string SummaryRow(const TDane& d);
 std::string TabRow(const TDane& d);
 void FromTabRow(const std::string& wiersz, TDane& d);
 
-// The party block of printouts and pick lists, in report mark-up. `wszystkieDane`
-// lets an invoice show the contacts too (the shared setting
-// "NaFakturzeWszystkieDostepneDane" of "Faktury"; the caller reads it).
-std::string PartyHtml(const TDane& d, bool faktura, bool korespondencja, bool dostawa,
-                      bool wszystkieDane = false);
+// The party block of printouts and pick lists, in report mark-up. On an invoice the
+// contacts show only with the shared setting "NaFakturzeWszystkieDostepneDane" of
+// "Faktury".
+std::string PartyHtml(const TDane& d, bool faktura, bool korespondencja, bool dostawa);
 
 // 25 fields, each followed by the separator; the titles are the field names.
 std::string DaneExportLine(const TDane& d, char separator);

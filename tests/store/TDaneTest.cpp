@@ -7,6 +7,8 @@
 
 #include "app/Kodowanie.h"
 #include "store/QpdStream.h"
+#include "store/Ustawienia.h"
+#include "support/Srodowisko.h"
 
 namespace drogowid {
 namespace {
@@ -191,7 +193,7 @@ TEST(TDane, RownoscIPustosc) {
   TDane tylkoSamochod;
   tylkoSamochod.samochod = "WR 1";
   EXPECT_TRUE(DaneIsEmpty(tylkoSamochod));
-  EXPECT_EQ(PartyHtml(tylkoSamochod, true, true, true), "-");
+  EXPECT_EQ(PartyHtml(tylkoSamochod, false, true, true), "-");
   EXPECT_FALSE(DaneIsEmpty(b));
 }
 
@@ -231,6 +233,7 @@ TEST(TDane, AdresyJakoTekst) {
 }
 
 TEST(TDane, BlokStronyNaWydrukach) {
+  test::FolderTestowy folder;  // the invoice setting lives in the shared settings file
   TDane d;
   d.Nazwa = "Auto Serwis";
   d.Firma = "Auto Serwis";
@@ -259,7 +262,8 @@ TEST(TDane, BlokStronyNaWydrukach) {
             "<fakturatextfont>WR 1");
   d.Firma.clear();
   d.Regon = "5";
-  EXPECT_NE(PartyHtml(d, true, false, false, true)
+  WriteSharedSettingBool("Faktury", "NaFakturzeWszystkieDostepneDane", true);
+  EXPECT_NE(PartyHtml(d, true, false, false)
                 .find("NIP: 1" + kreska + "REGON: 5" + kreska + "PESEL: 2<br><fakturaopisfont>" +
                       kreska + "faks: 3<br>"),
             std::string::npos);

@@ -107,6 +107,25 @@ TEST(TeQpdWarningDialog, UserAnswers) {
   }
 }
 
+TEST(TeQpdWarningDialog, LosingActivationClosesItLikeItsCountdown) {
+  for (const bool destrukcyjny : {false, true}) {
+    SCOPED_TRACE(destrukcyjny);
+    TeQpdWarningDialog okno(Pytanie(-1, destrukcyjny));
+    QWidget inne;
+    QTimer::singleShot(50, &okno, [&] {
+      okno.activateWindow();
+      QApplication::processEvents();
+      inne.show();
+      inne.activateWindow();
+    });
+    QTimer::singleShot(2000, &okno, [&] { okno.reject(); });  // not closed: fail below
+    const auto odp = okno.Pokaz();
+    EXPECT_TRUE(odp.utrataAktywnosci);
+    EXPECT_FALSE(odp.minalCzas);
+    EXPECT_EQ(odp.wynik, destrukcyjny ? WynikDialogu::Anuluj : WynikDialogu::OK);
+  }
+}
+
 TEST(TqpdSelectForm, AnswersWithTheSelectedRow) {
   ZadanieWyboru z;
   z.pozycje = {"<b>A</b>", "B", "C"};

@@ -47,15 +47,21 @@ std::string Polacz(std::initializer_list<const std::string*> pola, char separato
 }
 
 // Fields of a text split at the separator; fields beyond the last one present are empty.
-void Rozdziel(const std::string& t, char separator, std::initializer_list<std::string*> pola) {
+// With `ostatniDoKonca` the last field runs to the end of the text, separators and all,
+// so a value holding the separator comes back whole.
+void Rozdziel(const std::string& t, char separator, std::initializer_list<std::string*> pola,
+              bool ostatniDoKonca = false) {
   std::string::size_type poczatek = 0;
   bool koniec = false;
+  size_t numer = 0;
   for (auto* p : pola) {
+    ++numer;
     if (koniec) {
       p->clear();
       continue;
     }
-    const auto sep = t.find(separator, poczatek);
+    const auto sep =
+        ostatniDoKonca && numer == pola.size() ? std::string::npos : t.find(separator, poczatek);
     if (sep == std::string::npos) {
       *p = t.substr(poczatek);
       koniec = true;
@@ -98,8 +104,8 @@ void LoadDane(TDane& d, tQpdStream& s) {
   d.Regon = s.ReadString();
   d.PEsel = s.ReadString();
   RozdzielPare(s.ReadString(), d.Paszport, d.samochod, false);
-  Rozdziel(s.ReadString(), '|', {&d.Dowod, &d.dowodWystawca, &d.dowodDataW});
-  Rozdziel(s.ReadString(), '|', {&d.email, &d.www});
+  Rozdziel(s.ReadString(), '|', {&d.Dowod, &d.dowodWystawca, &d.dowodDataW}, true);
+  Rozdziel(s.ReadString(), '|', {&d.email, &d.www}, true);
   d.telefon = s.ReadString();
   d.faks = s.ReadString();
   d.komorka = s.ReadString();

@@ -111,6 +111,8 @@ TEST(TDane, TokenyDowoduIPoczty) {
       {"ABC1|Prezydent", "a@b.pl|www.b.pl", "ABC1", "Prezydent", "", "a@b.pl", "www.b.pl"},
       {"ABC1|Prezydent|2001-01-02", "|www.b.pl", "ABC1", "Prezydent", "2001-01-02", "", "www.b.pl"},
       {"||", "|", "", "", "", "", ""},
+      // The last token runs to the end of the text.
+      {"A|B|C|D", "a@b.pl|x|y", "A", "B", "C|D", "a@b.pl", "x|y"},
   };
   for (const auto& p : przypadki) {
     const TDane d =

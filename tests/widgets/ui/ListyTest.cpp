@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/Kodowanie.h"
 #include "app/Wyjatek.h"
@@ -16,14 +18,10 @@
 #include "widgets/ui/TqpdHTMLComboBox.h"
 #include "widgets/ui/TqpdHTMListbox.h"
 #include "widgets/ui/TqpdHtmlGrid.h"
+#include "widgets/ui/TqpdHtmlLabel.h"
 
 namespace drogowid {
 namespace {
-
-struct Licznik {
-  int n = 0;
-  void operator()() { ++n; }
-};
 
 TEST(TqpdHTMListbox, TextSearchSelectsAndRunsTheClickHandler) {
   test::SkryptowanaInterakcja u;
@@ -173,12 +171,6 @@ TEST(TqpdHtmlGrid, AListOf32767RowsFillsSizesAndScrolls) {
   EXPECT_EQ(sg.rowAt(0) > 16000, true);
 }
 
-}  // namespace
-}  // namespace drogowid
-
-namespace drogowid {
-namespace {
-
 TEST(TqpdHTMListbox, AListOf32767ItemsIsMeasuredOnceAndScrolls) {
   TqpdHTMListbox l;
   l.resize(400, 300);
@@ -198,6 +190,60 @@ TEST(TqpdHTMListbox, AListOf32767ItemsIsMeasuredOnceAndScrolls) {
   std::printf("32767 items: shown %lld ms, two scrolls %lld ms\n",
               static_cast<long long>(pokazanie), static_cast<long long>(czas.elapsed()));
   EXPECT_EQ(l.indexAt(QPoint(5, 5)).row() > 15000, true);
+}
+
+// Pictures of the widgets to look at: DROGOWID_PNG names the folder.
+TEST(Widgety, Obrazy) {
+  const char* folder = std::getenv("DROGOWID_PNG");
+  if (!folder) GTEST_SKIP() << "DROGOWID_PNG names a folder for the pictures";
+  QWidget okno;
+  okno.resize(640, 480);
+  auto* uklad = new QVBoxLayout(&okno);
+  auto* ile = new TqpdClickableLabel(QStringLiteral("Lista stałych tras...|ilość: 12"));
+  QFont f = ile->font();
+  f.setBold(true);
+  ile->setFont(f);
+  uklad->addWidget(ile);
+  auto* menu = new TqpdClickableLabel(QStringLiteral("Raporty"));
+  menu->UstawDotLeft(true);
+  menu->UstawDropArrowRight(true);
+  uklad->addWidget(menu);
+  auto* sg = new TqpdHtmlGrid;
+  sg->UstawKolumny(4);
+  sg->UstawWiersze(4);
+  sg->UstawWysokoscWiersza(35);
+  const char* komorki[4][4] = {
+      {"lp<br>stan</b>", "numer rej<br>marka, model</b>", "polisa do<br>badanie do</b>",
+       "rata do<br>kwota raty</b>"},
+      {"<p align=\"alRight\">1<br></b>", "<b>KR 12345</b><br>Fiat Punto</b>",
+       "<b><font color=\"clRed\">2-01-2026</font></b><br>-</b>", "-<br></b>"},
+      {"<p align=\"alRight\">2<br></b>", "<b>WA 0001X</b><br>Skoda Octavia</b>",
+       "<b><font color=\"clNavy\">20-12-2026</font></b><br>5-05-2027</b>", "-<br>1 234,56 zł</b>"},
+      {"<p align=\"alRight\">3<br></b>", "<b>TAR 77</b><br>&lt;bez marki&gt;</b>", "-<br>-</b>",
+       "-<br></b>"},
+  };
+  for (int w = 0; w < 4; ++w)
+    for (int k = 0; k < 4; ++k) sg->UstawKomorke(k, w, QString::fromUtf8(komorki[w][k]));
+  sg->UstawWyrownanieKolumny(3, Qt::AlignRight);
+  sg->UstawWyrownanieKolumny(2, Qt::AlignHCenter);
+  sg->DopasujKolumny(2);
+  sg->UstawWiersz(2);
+  uklad->addWidget(sg);
+  auto* lb = new TqpdHTMListbox;
+  lb->Dodaj(QStringLiteral("<b>Kraków</b> - Tarnów<br><i>82 km</i>"));
+  lb->Dodaj(QStringLiteral("<b>Rzeszów</b> - Łańcut"));
+  lb->UstawIndeks(1);
+  uklad->addWidget(lb);
+  auto* cb = new TqpdHTMLComboBox;
+  cb->Dodaj(QStringLiteral("<b>Kowalski Jan</b>, Kraków"));
+  cb->UstawIndeks(0);
+  uklad->addWidget(cb);
+  uklad->addWidget(new TqpdHtmlLabel(QStringLiteral(
+      "wyświetlonych samochodów: <b>3</b> w bazie 3<br>a to jest dłuższy tekst etykiety, "
+      "który powinien się zawinąć, gdy okno jest wąskie, zawinąć i jeszcze raz zawinąć")));
+  okno.show();
+  QApplication::processEvents();
+  okno.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/widgety.png"));
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ void DataZDni(long long z, int& rok, int& miesiac, int& dzien) {
 
 // 1899-12-30 is day 0; 1970-01-01 is day 25569.
 constexpr long long kPrzesuniecie = 25569;
+// 1 January 0001 and the day after 31 December 9999.
+constexpr double kPierwszyDzien = -693593;
+constexpr double kPoOstatnimDniu = 2958466;
 
 class ZegarSystemowy final : public Zegar {
  public:
@@ -54,6 +57,10 @@ const ZegarSystemowy systemowy;
 const Zegar* zainstalowany = &systemowy;
 
 }  // namespace
+
+bool PoprawnyDzien(double data) {
+  return std::isfinite(data) && data >= kPierwszyDzien && data < kPoOstatnimDniu;
+}
 
 bool RokPrzestepny(int rok) {
   return (rok % 4 == 0 && rok % 100 != 0) || rok % 400 == 0;
@@ -77,6 +84,12 @@ double KodujDate(int rok, int miesiac, int dzien) {
 }
 
 void DekodujDate(double data, int& rok, int& miesiac, int& dzien) {
+  // A date read from a damaged file may be anything; outside years 1 to 9999 it has no
+  // calendar date.
+  if (!PoprawnyDzien(data)) {
+    rok = miesiac = dzien = 0;
+    return;
+  }
   DataZDni(static_cast<long long>(std::floor(data)) - kPrzesuniecie, rok, miesiac, dzien);
 }
 
@@ -196,7 +209,8 @@ int LiczbaZGodziny(double data) {
 }
 
 int64_t SekundyCzasu(double data) {
-  if (data < 0) return 0;
+  if (!(data >= 0)) return 0;
+  if (!PoprawnyDzien(data)) return INT64_MAX;
   int h = 0, m = 0, s = 0, ms = 0;
   DekodujCzas(data, h, m, s, ms);
   return static_cast<int64_t>(std::trunc(data)) * 86400 + h * 3600 + m * 60 + s;

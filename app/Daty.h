@@ -18,6 +18,8 @@ void DekodujDate(double data, int& rok, int& miesiac, int& dzien);
 double KodujCzas(int godzina, int minuta, int sekunda, int milisekunda = 0);
 void DekodujCzas(double data, int& godzina, int& minuta, int& sekunda, int& milisekunda);
 bool RokPrzestepny(int rok);
+// Whether a day number lies within the years 1 to 9999 (and is a number at all).
+bool PoprawnyDzien(double data);
 int DniMiesiaca(int rok, int miesiac);
 
 // Day of the week, 1 = Sunday to 7 = Saturday.

@@ -193,6 +193,7 @@ std::string Znaczniki(const std::string& tekst, const char* przed, const char* p
 }  // namespace
 
 int DzienTygodnia(double data) {
+  if (!PoprawnyDzien(data)) return 0;
   const auto dni = static_cast<long long>(std::floor(data));
   return static_cast<int>(((dni + 6) % 7 + 7) % 7) + 1;
 }
@@ -316,7 +317,7 @@ std::string CzasTekst(double odstep) {
 }
 
 std::string DataWzgledna(double data) {
-  if (data == 0) return "-";
+  if (data == 0 || !PoprawnyDzien(data)) return "-";
   const auto d = static_cast<long long>(std::floor(data) - Dzis());
   const char* stale = nullptr;
   switch (d) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/Kodowanie.h"
 #include "support/Srodowisko.h"
 
@@ -156,6 +158,21 @@ TEST(Daty, CalendarHelpers) {
 
   EXPECT_EQ(DzienTygodnia(0), 7);
   EXPECT_EQ(DzienTygodnia(maj3), 6);
+}
+
+TEST(Daty, DamagedDatesGiveNoCalendarDate) {
+  for (double zla : {1e300, -1e300, std::nan(""), 3e6}) {
+    int r = 1, m = 1, d = 1;
+    DekodujDate(zla, r, m, d);
+    EXPECT_EQ(r + m + d, 0);
+    EXPECT_EQ(DataKrotko(zla), "0-00-0000");
+    EXPECT_EQ(DataWzgledna(zla), "-");
+    const double przesunieta = DodajMiesiace(3, zla);  // left as it was
+    EXPECT_TRUE(przesunieta == zla || (std::isnan(przesunieta) && std::isnan(zla)));
+    EXPECT_EQ(DzienTygodnia(zla), 0);
+  }
+  EXPECT_EQ(SekundyCzasu(1e300), INT64_MAX);
+  EXPECT_EQ(SekundyCzasu(std::nan("")), 0);
 }
 
 TEST(DodajMiesiace, ClampsTheDayAndMovesOneMonthPerStep) {

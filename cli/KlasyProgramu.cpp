@@ -1,5 +1,6 @@
 #include "cli/Konsola.h"
 #include "store/RejestrKlas.h"
+#include "vehicles/KlasySamochodow.h"
 
 namespace drogowid::cli {
 
@@ -8,6 +9,7 @@ void RejestrujWszystkieKlasy() {
   if (zrobione) return;
   zrobione = true;
   RejestrujKlasyMagazynu();
+  RejestrujKlasySamochodow();
 }
 
 }  // namespace drogowid::cli

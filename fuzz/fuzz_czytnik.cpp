@@ -9,6 +9,7 @@
 #include "app/Wyjatek.h"
 #include "store/QpdList.h"
 #include "store/RejestrKlas.h"
+#include "vehicles/KlasySamochodow.h"
 
 using namespace drogowid;
 
@@ -40,6 +41,7 @@ void Sprawdz(const std::string& bajty) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
   RejestrujKlasyMagazynu();
+  RejestrujKlasySamochodow();
   const std::string bajty(reinterpret_cast<const char*>(dane), rozmiar);
   Sprawdz<tQpdList>(bajty);
   Sprawdz<tQpdGenericLIst>(bajty);

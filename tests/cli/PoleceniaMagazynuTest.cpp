@@ -9,6 +9,9 @@
 #include "store/QpdGenericItem.h"
 #include "store/QpdList.h"
 #include "support/Srodowisko.h"
+#include "vehicles/KlasySamochodow.h"
+#include "vehicles/Samochod.h"
+#include "vehicles/StalaTrasa.h"
 
 namespace drogowid {
 namespace {
@@ -83,13 +86,13 @@ TEST_F(PoleceniaMagazynu, PrzepiszOddajePlikBajtPoBajcie) {
     const std::string wy = Sciezka("wy" + std::to_string(i++) + ".dat");
     const Wynik r = Uruchom({"przepisz", we.string(), wy});
     EXPECT_EQ(r.kod, 0) << we << r.wyjscie;
-    EXPECT_EQ(test::CzytajPlik(wy), test::CzytajPlik(we)) << we;
+    EXPECT_TRUE(test::CzytajPlik(wy) == test::CzytajPlik(we)) << we;
   }
 
   // An existing output is never overwritten.
   Wynik r = Uruchom({"przepisz", pliki[0].string(), wlasny.string()});
   EXPECT_EQ(r.kod, 1);
-  EXPECT_EQ(test::CzytajPlik(wlasny), Zapisana(l));
+  EXPECT_TRUE(test::CzytajPlik(wlasny) == Zapisana(l));
 
   // A damaged input writes nothing and says why.
   test::ZapiszPlik(Sciezka("zly.dat"), std::string("\x01\x00\x01\x00\x00\x00\x39\x30", 8));
@@ -143,6 +146,47 @@ TEST_F(PoleceniaMagazynu, ZrzutJson) {
             "[{\"klasa\":711,\"Str\":{\"0\":\"Kraków \\\"Rynek\\\"\"},\"Int\":{\"1\":5},"
             "\"Cur\":{\"2\":\"12.3456\",\"3\":\"-0.0100\"},\"Bool\":{\"3\":true},"
             "\"Date\":{\"4\":38428.5}},null]\n");
+}
+
+// A car base as the program writes it: trips, a loan block, party data.
+std::string PlikSamochodow() {
+  RejestrujKlasySamochodow();
+  tQpdGenericLIst l;
+  auto s = std::make_unique<TSamochod>();
+  s->MStr[1] = "KR 12345";
+  s->Wlasciciel.Nazwa = cp("Firma Łukasz");
+  s->MaKredyt = true;
+  s->Kredyt[0] = 7;
+  s->Kredyt.back() = 9;
+  auto t = std::make_unique<TStalaTrasa>();
+  t->Str[0] = cp("Kraków - Tarnów");
+  s->Przejazdy->Add(std::move(t));
+  l.Add(std::move(s));
+  l.Add(std::make_unique<TSamochod>());
+  // Read back once, as the program saves what it loaded (reading derives the
+  // party's default names).
+  tQpdStream s1(Zapisana(l));
+  tQpdGenericLIst wczytana;
+  wczytana.ReadFromStream(s1);
+  return Zapisana(wczytana);
+}
+
+TEST_F(PoleceniaMagazynu, BazaSamochodow) {
+  test::ZapiszPlik(Sciezka("Samochody.dat"), PlikSamochodow());
+  Wynik r = Uruchom({"przepisz", Sciezka("Samochody.dat"), Sciezka("kopia.dat")});
+  EXPECT_EQ(r.kod, 0) << r.wyjscie;
+  EXPECT_TRUE(test::CzytajPlik(Sciezka("kopia.dat")) == PlikSamochodow());
+
+  r = Uruchom({"sprawdz", Sciezka("Samochody.dat")});
+  EXPECT_NE(r.wyjscie.find("10277 TSamochod, 10278 TStalaTrasa"), std::string::npos) << r.wyjscie;
+
+  r = Uruchom({"zrzut", Sciezka("Samochody.dat")});
+  EXPECT_EQ(r.kod, 0);
+  for (const char* fragment :
+       {"[{\"klasa\":10277,", "\"MStr\":{\"1\":\"KR 12345\"}", "\"MaKredyt\":true",
+        "\"Przejazdy\":[{\"klasa\":10278,\"Str\":{\"0\":\"Kraków - Tarnów\"}", "\"Lista1\":[]",
+        "\"Nazwa\":\"Firma Łukasz\""})
+    EXPECT_NE(r.wyjscie.find(fragment), std::string::npos) << fragment;
 }
 
 TEST_F(PoleceniaMagazynu, EksportZSeparatorem) {

@@ -112,7 +112,7 @@ void ZamienTekst(std::string_view wzor, std::string_view zamiennik, std::string&
 
 // CR LF to "<br>", then every other control character to a blank.
 std::string TekstDoHtml(std::string_view tekst);
-// Removes the blanks at both ends.
+// Removes blanks (and control characters) at both ends.
 void Przytnij(std::string& tekst);
 std::string Przyciety(std::string_view tekst);
 // The n-th field (from 1) of a text split at `separator`.

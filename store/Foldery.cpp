@@ -81,6 +81,16 @@ std::string ZPrzecinkiem(const char* format, double liczba) {
   return w;
 }
 
+// "QPD" below the root's `podKorzeniem`, or below the XDG base folder `zmienna`
+// (`podDomem` in the home folder when it is not set).
+fs::path FolderQpd(const char* podKorzeniem, const char* zmienna, const char* podDomem) {
+  const std::string korzen = Korzen();
+  if (!korzen.empty()) return fs::path(korzen) / podKorzeniem / "QPD";
+  std::string baza = Srodowisko(zmienna);
+  if (baza.empty()) baza = Dom().empty() ? std::string("/tmp") : Dom() + podDomem;
+  return fs::path(baza) / "QPD";
+}
+
 }  // namespace
 
 fs::path DoSystemuPlikow(const std::string& sciezka) {
@@ -105,19 +115,11 @@ std::string ZSystemuPlikow(const fs::path& sciezka) {
 }
 
 std::string FolderKonfiguracji() {
-  const std::string korzen = Korzen();
-  if (!korzen.empty()) return UtworzonyFolder(fs::path(korzen) / "config" / "QPD");
-  std::string baza = Srodowisko("XDG_CONFIG_HOME");
-  if (baza.empty()) baza = Dom().empty() ? std::string("/tmp") : Dom() + "/.config";
-  return UtworzonyFolder(fs::path(baza) / "QPD");
+  return UtworzonyFolder(FolderQpd("config", "XDG_CONFIG_HOME", "/.config"));
 }
 
 std::string FolderPakietu() {
-  const std::string korzen = Korzen();
-  if (!korzen.empty()) return JakoFolder(fs::path(korzen) / "data" / "QPD");
-  std::string baza = Srodowisko("XDG_DATA_HOME");
-  if (baza.empty()) baza = Dom().empty() ? std::string("/tmp") : Dom() + "/.local/share";
-  return JakoFolder(fs::path(baza) / "QPD");
+  return JakoFolder(FolderQpd("data", "XDG_DATA_HOME", "/.local/share"));
 }
 
 std::string ProgramFolder() {

@@ -1,5 +1,6 @@
 #include "widgets/ui/RendererZnacznikow.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPaintDevice>
@@ -29,6 +30,9 @@ std::function<QPixmap(const QString&)>& Zrodlo() {
 
 QHash<QString, QPixmap>& Obrazy() {
   static QHash<QString, QPixmap> obrazy;
+  // Pictures must go before the application object does.
+  static const bool sprzatanie = (qAddPostRoutine([] { obrazy.clear(); }), true);
+  (void)sprzatanie;
   return obrazy;
 }
 
@@ -117,6 +121,9 @@ MetrykaQt& Metryka(const QFont& czcionka, QPaintDevice* urzadzenie) {
     std::unique_ptr<MetrykaQt> metryka;
   };
   static std::vector<Wpis> wpisy;
+  // Fonts must go before the application object does.
+  static const bool sprzatanie = (qAddPostRoutine([] { wpisy.clear(); }), true);
+  (void)sprzatanie;
   const int dpiX = urzadzenie ? urzadzenie->logicalDpiX() : 0;
   const int dpiY = urzadzenie ? urzadzenie->logicalDpiY() : 0;
   for (size_t i = 0; i < wpisy.size(); ++i) {

@@ -151,8 +151,10 @@ TEST(TqpdHtmlGrid, AListOf32767RowsFillsSizesAndScrolls) {
   for (int w = 1; w < 32768; ++w) {
     sg.UstawKomorke(0, w, QString::number(w));
     sg.UstawKomorke(1, w, QStringLiteral("<b>Przejazd %1</b>").arg(w % 97));
-    for (int k = 2; k < 12; ++k)
+    for (int k = 2; k < 11; ++k)
       sg.UstawKomorke(k, w, QStringLiteral("pon, %1 sty 2026").arg(w % 28));
+    // A column of different mark-up texts: every one is laid out.
+    sg.UstawKomorke(11, w, QStringLiteral("<p align=\"alRight\">%1,%2 zł</b>").arg(w).arg(w % 100));
   }
   sg.KoniecZmian();
   const qint64 wypelnienie = czas.restart();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -171,6 +172,25 @@ TEST(TqpdHtmlGrid, AListOf32767RowsFillsSizesAndScrolls) {
               static_cast<long long>(wypelnienie), static_cast<long long>(dopasowanie),
               static_cast<long long>(przewiniecie));
   EXPECT_EQ(sg.rowAt(0) > 16000, true);
+
+  // Only the visible rows are drawn, and no row is measured.
+  struct Liczacy : QStyledItemDelegate {
+    mutable int rysowane = 0, mierzone = 0;
+    void paint(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) const override {
+      ++rysowane;
+    }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+      ++mierzone;
+      return {10, 10};
+    }
+  } liczacy;
+  sg.setItemDelegate(&liczacy);
+  sg.viewport()->grab();
+  const int widoczne = sg.viewport()->height() / sg.WysokoscWiersza() + 2;
+  EXPECT_GT(liczacy.rysowane, 0);
+  EXPECT_LE(liczacy.rysowane, widoczne * sg.Kolumny());
+  EXPECT_EQ(liczacy.mierzone, 0);
+  sg.setItemDelegate(nullptr);
 }
 
 TEST(TqpdHTMListbox, AListOf32767ItemsIsMeasuredOnceAndScrolls) {

@@ -1,6 +1,8 @@
 #include "widgets/ui/ModelPozycji.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -19,7 +21,36 @@ QVariant ModelPozycji::data(const QModelIndex& indeks, int rola) const {
   const Pozycja& p = pozycje_[static_cast<size_t>(indeks.row())];
   if (rola == Qt::DisplayRole) return TekstZnacznikow(p.tekst);
   if (rola == RolaZnacznikow) return p.tekst;
+  if (rola == Qt::CheckStateRole && polaWyboru_) return p.zaznaczona ? Qt::Checked : Qt::Unchecked;
   return {};
+}
+
+bool ModelPozycji::setData(const QModelIndex& indeks, const QVariant& wartosc, int rola) {
+  if (!indeks.isValid() || rola != Qt::CheckStateRole || !polaWyboru_) return false;
+  UstawZaznaczona(indeks.row(), wartosc.toInt() == Qt::Checked);
+  return true;
+}
+
+Qt::ItemFlags ModelPozycji::flags(const QModelIndex& indeks) const {
+  Qt::ItemFlags f = QAbstractListModel::flags(indeks);
+  if (polaWyboru_ && indeks.isValid()) f |= Qt::ItemIsUserCheckable;
+  return f;
+}
+
+void ModelPozycji::UstawPolaWyboru(bool wlacz) {
+  beginResetModel();
+  polaWyboru_ = wlacz;
+  endResetModel();
+}
+
+bool ModelPozycji::Zaznaczona(int indeks) const {
+  return indeks >= 0 && indeks < Ilosc() && pozycje_[static_cast<size_t>(indeks)].zaznaczona;
+}
+
+void ModelPozycji::UstawZaznaczona(int indeks, bool zaznaczona) {
+  if (indeks < 0 || indeks >= Ilosc()) return;
+  pozycje_[static_cast<size_t>(indeks)].zaznaczona = zaznaczona;
+  emit dataChanged(index(indeks), index(indeks), {Qt::CheckStateRole});
 }
 
 int ModelPozycji::Dodaj(const QString& tekst, TObject* obiekt, int64_t kod) {
@@ -148,7 +179,18 @@ void DelegatZnacznikow::paint(QPainter* p, const QStyleOptionViewItem& opcje,
   p->setClipRect(opcje.rect);
   p->setFont(opcje.font);
   p->setPen(kolorTekstu);
-  const QRectF pole = QRectF(opcje.rect).adjusted(kMargines, 1, -kMargines, -1);
+  QRectF pole = QRectF(opcje.rect).adjusted(kMargines, 1, -kMargines, -1);
+  if (i.flags() & Qt::ItemIsUserCheckable) {
+    QStyleOptionViewItem pw = opcje;
+    pw.rect = PoleWyboru(opcje);
+    pw.state =
+        (opcje.state & QStyle::State_Enabled) |
+        (i.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+    const QWidget* w = opcje.widget;
+    QStyle* styl = w ? w->style() : QApplication::style();
+    styl->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &pw, p, w);
+    pole.setLeft(pw.rect.right() + 1 + 2 * kMargines);
+  }
   QString tekst = i.data(ModelPozycji::RolaZnacznikow).toString();
   if (tekst.isNull()) tekst = i.data(Qt::DisplayRole).toString().toHtmlEscaped();
   RysujZnaczniki(*p, tekst, pole, false,
@@ -160,9 +202,38 @@ void DelegatZnacznikow::paint(QPainter* p, const QStyleOptionViewItem& opcje,
   p->restore();
 }
 
+QRect DelegatZnacznikow::PoleWyboru(const QStyleOptionViewItem& opcje) {
+  const QWidget* w = opcje.widget;
+  QStyle* styl = w ? w->style() : QApplication::style();
+  const int szer = styl->pixelMetric(QStyle::PM_IndicatorWidth, &opcje, w);
+  const int wys = styl->pixelMetric(QStyle::PM_IndicatorHeight, &opcje, w);
+  return QRect(opcje.rect.left() + kMargines, opcje.rect.top() + 1, szer, wys);
+}
+
+bool DelegatZnacznikow::editorEvent(QEvent* zdarzenie, QAbstractItemModel* model,
+                                    const QStyleOptionViewItem& opcje, const QModelIndex& i) {
+  if (!(i.flags() & Qt::ItemIsUserCheckable)) return false;
+  bool przelacz = false;
+  if (zdarzenie->type() == QEvent::MouseButtonRelease) {
+    const auto* m = static_cast<QMouseEvent*>(zdarzenie);
+    przelacz = m->button() == Qt::LeftButton && PoleWyboru(opcje).contains(m->position().toPoint());
+  } else if (zdarzenie->type() == QEvent::MouseButtonDblClick) {
+    const auto* m = static_cast<QMouseEvent*>(zdarzenie);
+    return PoleWyboru(opcje).contains(m->position().toPoint());  // no double toggling
+  } else if (zdarzenie->type() == QEvent::KeyPress) {
+    przelacz = static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Space;
+  }
+  if (!przelacz) return false;
+  const bool jest = i.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+  return model->setData(i, jest ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
 QSize DelegatZnacznikow::sizeHint(const QStyleOptionViewItem& opcje, const QModelIndex& i) const {
-  if (const auto* m = qobject_cast<const ModelPozycji*>(i.model()))
-    return QSize(opcje.rect.width(), m->Wysokosc(i.row(), opcje.font) + 2);
+  if (const auto* m = qobject_cast<const ModelPozycji*>(i.model())) {
+    int wys = m->Wysokosc(i.row(), opcje.font) + 2;
+    if (m->PolaWyboru()) wys = std::max(wys, PoleWyboru(opcje).height() + 2);
+    return QSize(opcje.rect.width(), wys);
+  }
   const QSizeF s = MierzZnaczniki(opcje.font, i.data(ModelPozycji::RolaZnacznikow).toString(), 0);
   return QSize(static_cast<int>(std::ceil(s.width())) + 2 * kMargines,
                static_cast<int>(std::ceil(s.height())) + 2);

@@ -26,6 +26,14 @@ class ModelPozycji : public QAbstractListModel {
 
   int rowCount(const QModelIndex& rodzic = {}) const override;
   QVariant data(const QModelIndex& indeks, int rola) const override;
+  bool setData(const QModelIndex& indeks, const QVariant& wartosc, int rola) override;
+  Qt::ItemFlags flags(const QModelIndex& indeks) const override;
+
+  // A check box before every item (a check list).
+  bool PolaWyboru() const { return polaWyboru_; }
+  void UstawPolaWyboru(bool wlacz);
+  bool Zaznaczona(int indeks) const;
+  void UstawZaznaczona(int indeks, bool zaznaczona);
 
   int Dodaj(const QString& tekst, TObject* obiekt, int64_t kod);
   void Wstaw(int indeks, const QString& tekst, TObject* obiekt, int64_t kod);
@@ -52,9 +60,11 @@ class ModelPozycji : public QAbstractListModel {
     QString tekst;
     TObject* obiekt = nullptr;
     int64_t kod = 0;
+    bool zaznaczona = false;
     mutable int wysokosc = -1;
   };
   std::vector<Pozycja> pozycje_;
+  bool polaWyboru_ = false;
 };
 
 // Draws the items of a ModelPozycji (or any model whose RolaZnacznikow is mark-up).
@@ -68,10 +78,14 @@ class DelegatZnacznikow : public QStyledItemDelegate {
 
   void paint(QPainter* p, const QStyleOptionViewItem& opcje, const QModelIndex& i) const override;
   QSize sizeHint(const QStyleOptionViewItem& opcje, const QModelIndex& i) const override;
+  bool editorEvent(QEvent* zdarzenie, QAbstractItemModel* model, const QStyleOptionViewItem& opcje,
+                   const QModelIndex& i) override;
 
   static constexpr int kMargines = 2;
 
  private:
+  static QRect PoleWyboru(const QStyleOptionViewItem& opcje);
+
   QColor tlo_;
   QColor tekst_;
   bool niewidoczne_ = false;

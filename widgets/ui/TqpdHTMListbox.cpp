@@ -23,6 +23,10 @@ TqpdHTMListbox::TqpdHTMListbox(QWidget* parent)
   for (auto sygnal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
     connect(model_, sygnal, this, &TqpdHTMListbox::DopasujWysokosc);
   connect(model_, &QAbstractItemModel::modelReset, this, &TqpdHTMListbox::DopasujWysokosc);
+  connect(model_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& od, const QModelIndex&, const QList<int>& role) {
+            if (!wlasneZaznaczenie_ && role.contains(Qt::CheckStateRole)) emit ClickCheck(od.row());
+          });
 }
 
 int TqpdHTMListbox::Dodaj(const QString& tekst, TObject* obiekt) {
@@ -95,6 +99,18 @@ QList<int> TqpdHTMListbox::Zaznaczone() const {
   for (const QModelIndex& i : selectionModel()->selectedIndexes()) wynik.append(i.row());
   std::sort(wynik.begin(), wynik.end());
   return wynik;
+}
+
+void TqpdHTMListbox::UstawPolaWyboru(bool wlacz) {
+  model_->UstawPolaWyboru(wlacz);
+}
+bool TqpdHTMListbox::Zaznaczona(int indeks) const {
+  return model_->Zaznaczona(indeks);
+}
+void TqpdHTMListbox::UstawZaznaczona(int indeks, bool zaznaczona) {
+  wlasneZaznaczenie_ = true;
+  model_->UstawZaznaczona(indeks, zaznaczona);
+  wlasneZaznaczenie_ = false;
 }
 
 void TqpdHTMListbox::Wyszukaj() {

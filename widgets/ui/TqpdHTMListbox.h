@@ -41,6 +41,12 @@ class TqpdHTMListbox : public QListView {
   void UstawWielokrotny(bool wlacz);
   QList<int> Zaznaczone() const;
 
+  // A check box before every item (a mark-up check list). ClickCheck runs when the user
+  // ticks or clears one.
+  void UstawPolaWyboru(bool wlacz);
+  bool Zaznaczona(int indeks) const;
+  void UstawZaznaczona(int indeks, bool zaznaczona);
+
   // Asks "Wyszukaj" for a text (the last one offered) and selects the first item whose
   // text, tags left out, contains it ignoring case, then runs Click; nothing when the
   // answer is empty or cancelled; raises Blad("Nic nie znalazłem!") when none does.
@@ -61,6 +67,7 @@ class TqpdHTMListbox : public QListView {
   void Click();
   void Change();
   void DblClick();
+  void ClickCheck(int indeks);
 
  private:
   void DopasujWysokosc();
@@ -69,6 +76,7 @@ class TqpdHTMListbox : public QListView {
   DelegatZnacznikow* delegat_;
   bool autoWysokosc_ = false;
   bool wlasnaZmiana_ = false;
+  bool wlasneZaznaczenie_ = false;
 };
 
 }  // namespace drogowid

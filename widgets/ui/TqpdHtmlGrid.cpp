@@ -287,7 +287,9 @@ void TqpdHtmlGrid::DopasujKolumny(int margines) {
       if (it == zmierzone.constEnd()) it = zmierzone.insert(t, SzerokoscTekstu(t, czcionka, miary));
       najwieksza = std::max(najwieksza, *it);
     }
-    setColumnWidth(k, static_cast<int>(std::ceil(najwieksza - 0.001)) + 2 * margines_);
+    // The grid line takes the cell's last pixel.
+    setColumnWidth(
+        k, static_cast<int>(std::ceil(najwieksza - 0.001)) + 2 * margines_ + (showGrid() ? 1 : 0));
   }
   viewport()->update();
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -57,6 +59,34 @@ TEST(TqpdHTMListbox, SelectByObjectRunsTheChangeHandler) {
   l.UstawIndeks(0);  // from code: no handler
   EXPECT_EQ(zmiana, 2);
   EXPECT_EQ(l.Obiekt(l.Indeks()), &a);
+}
+
+TEST(TqpdHTMListbox, CheckListTicksByClickOnTheBoxOrSpace) {
+  TqpdHTMListbox l;
+  l.UstawPolaWyboru(true);
+  l.Dodaj(QStringLiteral("<b>Drogowid.exe</b><br>nowa wersja"));
+  l.Dodaj(QStringLiteral("<b>pomoc.chm</b>"));
+  l.resize(300, 200);
+  l.show();
+  QApplication::processEvents();
+  QList<int> klikniete;
+  QObject::connect(&l, &TqpdHTMListbox::ClickCheck, [&](int i) { klikniete.append(i); });
+  l.UstawZaznaczona(1, true);  // from code: no handler
+  EXPECT_TRUE(l.Zaznaczona(1));
+
+  const QRect r = l.visualRect(l.model()->index(0, 0));
+  const QPointF wPolu(r.left() + 6, r.top() + 6);
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(t, wPolu, l.viewport()->mapToGlobal(wPolu), Qt::LeftButton,
+                  t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(l.viewport(), &e);
+  }
+  EXPECT_TRUE(l.Zaznaczona(0));
+  l.UstawIndeks(1);
+  QKeyEvent spacja(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  QApplication::sendEvent(&l, &spacja);
+  EXPECT_FALSE(l.Zaznaczona(1));
+  EXPECT_EQ(klikniete, (QList<int>{0, 1}));
 }
 
 TEST(TqpdHTMListbox, AutoHeightIsTheSumOfTheItems) {
@@ -133,7 +163,7 @@ TEST(TqpdHtmlGrid, AutoSizeFitsTheWidestCellHeadingIncluded) {
   sg.UstawKomorke(1, 2, QStringLiteral("krótki"));
   sg.DopasujKolumny(2);
   const auto szer = [&](const QString& t, const QFont& f) {
-    return static_cast<int>(std::ceil(MierzZnaczniki(f, t, 0).width() - 0.001)) + 4;
+    return static_cast<int>(std::ceil(MierzZnaczniki(f, t, 0).width() - 0.001)) + 4 + 1;
   };
   EXPECT_EQ(sg.SzerokoscKolumny(0),
             szer(QStringLiteral("lp<br>stan"), sg.horizontalHeader()->font()));
@@ -255,6 +285,8 @@ TEST(Widgety, Obrazy) {
   lb->Dodaj(QStringLiteral("<b>Kraków</b> - Tarnów<br><i>82 km</i>"));
   lb->Dodaj(QStringLiteral("<b>Rzeszów</b> - Łańcut"));
   lb->UstawIndeks(1);
+  lb->UstawPolaWyboru(true);
+  lb->UstawZaznaczona(0, true);
   uklad->addWidget(lb);
   auto* cb = new TqpdHTMLComboBox;
   cb->Dodaj(QStringLiteral("<b>Kowalski Jan</b>, Kraków"));

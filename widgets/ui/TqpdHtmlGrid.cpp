@@ -6,7 +6,9 @@
 #include <QStyledItemDelegate>
 
 #include <cmath>
+#include <optional>
 
+#include "widgets/Znaczniki.h"
 #include "widgets/ui/RendererZnacznikow.h"
 
 namespace drogowid {
@@ -39,13 +41,63 @@ class DelegatSiatki final : public QStyledItemDelegate {
   const int& margines_;
 };
 
-// Width of one cell's text, without wrapping. Plain texts skip the mark-up layout.
-double SzerokoscTekstu(const QString& t, const QFont& f, const QFontMetricsF& m) {
+// The fonts of one column: regular, bold, italic and both.
+struct MiaryKolumny {
+  QFont czcionka;
+  std::optional<QFontMetricsF> miary[4];
+
+  const QFontMetricsF& Miary(bool pogrubienie, bool kursywa) {
+    auto& m = miary[(pogrubienie ? 1 : 0) + (kursywa ? 2 : 0)];
+    if (!m) {
+      QFont f = czcionka;
+      if (pogrubienie != czcionka.bold()) f.setBold(pogrubienie);
+      if (kursywa != czcionka.italic()) f.setItalic(kursywa);
+      m.emplace(f);
+    }
+    return *m;
+  }
+};
+
+// Width of one cell's text, without wrapping. Plain texts, and texts whose tags only
+// break lines, align them or switch bold, italic and underline, are measured a run at a
+// time instead of through the whole layout: auto-sizing 32,767 rows stays quick.
+double SzerokoscTekstu(const QString& t, MiaryKolumny& k) {
   if (t.isEmpty()) return 0;
+  bool maZnaczniki = false;
   for (const QChar c : t)
     if (c == QLatin1Char('<') || c == QLatin1Char('&') || c == QLatin1Char('\n'))
-      return MierzZnaczniki(f, t, 0).width();
-  return m.horizontalAdvance(t);
+      maZnaczniki = true;
+  if (!maZnaczniki) return k.Miary(k.czcionka.bold(), k.czcionka.italic()).horizontalAdvance(t);
+
+  using R = znaczniki::Token::Rodzaj;
+  bool b = k.czcionka.bold(), i = k.czcionka.italic();
+  double najszersza = 0, linia = 0;
+  for (const znaczniki::Token& tk : znaczniki::Tokenizuj(t.toStdString())) {
+    switch (tk.rodzaj) {
+      case R::Tekst: {
+        QString run = QString::fromStdString(tk.tekst);
+        linia += k.Miary(b, i).horizontalAdvance(run);
+        break;
+      }
+      case R::NowaLinia:
+        najszersza = std::max(najszersza, linia);
+        linia = 0;
+        break;
+      case R::Pogrubienie:
+        b = tk.wlacz;
+        break;
+      case R::Kursywa:
+        i = tk.wlacz;
+        break;
+      case R::Podkreslenie:
+      case R::Przekreslenie:
+      case R::Akapit:
+        break;
+      default:
+        return MierzZnaczniki(k.czcionka, t, 0).width();
+    }
+  }
+  return std::max(najszersza, linia);
 }
 
 }  // namespace
@@ -271,8 +323,7 @@ void TqpdHtmlGrid::UstawWyrownanieKolumny(int kolumna, Qt::Alignment wyrownanie)
 
 void TqpdHtmlGrid::DopasujKolumny(int margines) {
   margines_ = std::max(0, margines);
-  const QFont czcionka = font();
-  const QFontMetricsF miary(czcionka);
+  MiaryKolumny miary{font(), {}};
   const QFont czcionkaNaglowka = horizontalHeader()->font();
   for (int k = 0; k < Kolumny(); ++k) {
     // Many cells of a column repeat ("-", dates): each text is measured once.
@@ -284,7 +335,7 @@ void TqpdHtmlGrid::DopasujKolumny(int margines) {
       const QString& t = model_->Komorka(k, w);
       if (t.isEmpty()) continue;
       auto it = zmierzone.constFind(t);
-      if (it == zmierzone.constEnd()) it = zmierzone.insert(t, SzerokoscTekstu(t, czcionka, miary));
+      if (it == zmierzone.constEnd()) it = zmierzone.insert(t, SzerokoscTekstu(t, miary));
       najwieksza = std::max(najwieksza, *it);
     }
     // The grid line takes the cell's last pixel.

@@ -167,7 +167,9 @@ TEST(TqpdHtmlGrid, AutoSizeFitsTheWidestCellHeadingIncluded) {
   };
   EXPECT_EQ(sg.SzerokoscKolumny(0),
             szer(QStringLiteral("lp<br>stan"), sg.horizontalHeader()->font()));
-  EXPECT_EQ(sg.SzerokoscKolumny(1), szer(QStringLiteral("<b>bardzo długi tekst</b>"), sg.font()));
+  // Measured a run at a time rather than a word at a time: within a pixel.
+  EXPECT_NEAR(sg.SzerokoscKolumny(1), szer(QStringLiteral("<b>bardzo długi tekst</b>"), sg.font()),
+              1);
 }
 
 TEST(TqpdHtmlGrid, AListOf32767RowsFillsSizesAndScrolls) {

@@ -359,17 +359,20 @@ bool tQpdList::Zapisz(const std::string& nazwaPliku, bool zKopia) {
 
   bool wynik = false;
   try {
-    tQpdStream s;
-    s.Reserve(static_cast<size_t>(std::max<int32_t>(FileSize, 0)) + 4096);
+    // The body goes straight into a temporary file beside the old one, which it
+    // replaces only when everything was written and the user agreed.
     UstawKursor(kursor::Save);
+    PlikTymczasowy tymczasowy(DoSystemuPlikow(plik));
+    tQpdStream s(tymczasowy.Zapis());
     WriteToStream(s);
+    s.Oproznij();
     const int64_t rozmiarPliku = FileSizeOf(plik);
     if (PlikIstnieje(plik) && static_cast<int64_t>(s.Size()) * 2 < rozmiarPliku) {
       const std::string szczegol = plik + ": plik ma " + std::to_string(rozmiarPliku) +
                                    ", zapisywane dane " + std::to_string(s.Size()) + cp(" bajtów.");
       const std::string tekst =
-          cp("Plik, który chcesz zapisać, zawiera dużo mniej danych, niż już istniejący plik o tej "
-             "samej nazwie. Czy mimo wszystko zapisać ten plik?\r\n") +
+          cp("Plik, który chcesz zapisać, zawiera dużo mniej danych, niż już istniejący plik o "
+             "tej samej nazwie. Czy mimo wszystko zapisać ten plik?\r\n") +
           szczegol;
       DopiszDoExce(tekst);
       if (!Potwierdz(tekst)) throw Wyjatek(cp("Nie zapisuję nowego pliku!"));
@@ -378,7 +381,7 @@ bool tQpdList::Zapisz(const std::string& nazwaPliku, bool zKopia) {
     // the user keeps read-only stays unwritten.
     if (!EnsureWritable(plik))
       throw Wyjatek(cp("Atrybuty pliku uniemożliwiają zapis do niego. ") + plik);
-    ZapiszPlikBezpiecznie(DoSystemuPlikow(plik), s.Bajty());
+    tymczasowy.Zatwierdz();
     FileName = plik;
     FileSize = static_cast<int32_t>(FileSizeOf(plik));
     FileDate = FileTimeOf(plik);
@@ -403,9 +406,11 @@ bool tQpdList::SaveEmergencyCopy(const std::string& nazwaPliku) {
   const std::string kopia = nazwaPliku + ".akz." + WzorDaty(Teraz(), true, ".");
   try {
     if (std::filesystem::exists(DoSystemuPlikow(kopia))) throw Wyjatek("File already exists");
-    tQpdStream s;
+    PlikTymczasowy tymczasowy(DoSystemuPlikow(kopia));
+    tQpdStream s(tymczasowy.Zapis());
     WriteToStream(s);
-    ZapiszPlikBezpiecznie(DoSystemuPlikow(kopia), s.Bajty());
+    s.Oproznij();
+    tymczasowy.Zatwierdz();
   } catch (const std::exception& e) {
     PokazKomunikat(TytulAplikacji(), cp("Nie udało się zapisać awaryjnej kopii zapasowej."),
                    e.what() + std::string("\r\n") + "nazwa pliku: " + kopia, "", "", false, 122);

@@ -8,6 +8,7 @@
 #include "app/Kodowanie.h"
 #include "store/QpdList.h"
 #include "store/RejestrKlas.h"
+#include "store/ZapisPliku.h"
 
 namespace drogowid {
 namespace {
@@ -74,8 +75,34 @@ void tQpdStream::ReadBuffer(void* cel, size_t n) {
   Read(cel, n);
 }
 
+namespace {
+constexpr size_t PorcjaUjscia = 1 << 20;
+}
+
+void tQpdStream::Oproznij() {
+  if (!ujscie_ || bajty_.empty()) return;
+  ujscie_->Zapisz(bajty_.data(), bajty_.size());
+  wyslane_ += bajty_.size();
+  bajty_.clear();
+  pozycja_ = 0;
+}
+
 void tQpdStream::Write(const void* zrodlo, size_t n) {
   if (n == 0) return;
+  if (pozycja_ == bajty_.size()) {
+    if (ujscie_ && bajty_.size() + n > PorcjaUjscia) {
+      Oproznij();
+      if (n >= PorcjaUjscia) {
+        ujscie_->Zapisz(static_cast<const char*>(zrodlo), n);
+        wyslane_ += n;
+        return;
+      }
+      if (bajty_.capacity() < PorcjaUjscia) bajty_.reserve(PorcjaUjscia);
+    }
+    bajty_.append(static_cast<const char*>(zrodlo), n);
+    pozycja_ += n;
+    return;
+  }
   if (pozycja_ > bajty_.size()) bajty_.resize(pozycja_, '\0');
   const size_t nadpisz = std::min(n, bajty_.size() - pozycja_);
   std::memcpy(bajty_.data() + pozycja_, zrodlo, nadpisz);

@@ -18,6 +18,7 @@
 namespace drogowid {
 
 class TObject;
+class Ujscie;
 
 // The stream read error: a value runs past the end of the stream.
 class BladOdczytuStrumienia : public Wyjatek {
@@ -34,13 +35,17 @@ class tQpdStream {
 
   tQpdStream() = default;
   explicit tQpdStream(std::string bajty) : bajty_(std::move(bajty)) {}
+  // A stream that only writes: its bytes go on to the sink in large pieces, so a big
+  // list is never held in memory whole. Oproznij() sends what is still held.
+  explicit tQpdStream(Ujscie& ujscie) : ujscie_(&ujscie) {}
   virtual ~tQpdStream() = default;
   tQpdStream(const tQpdStream&) = delete;
   tQpdStream& operator=(const tQpdStream&) = delete;
 
-  // The memory stream.
-  size_t Size() const { return bajty_.size(); }
-  size_t Position() const { return pozycja_; }
+  // The memory stream. With a sink, Size() counts every byte written and Bajty() holds
+  // only those not yet sent.
+  size_t Size() const { return wyslane_ + bajty_.size(); }
+  size_t Position() const { return wyslane_ + pozycja_; }
   void Seek(size_t pozycja) { pozycja_ = pozycja; }
   // Room for n bytes, so that writing a large list does not copy it while it grows.
   void Reserve(size_t n) { bajty_.reserve(n); }
@@ -57,6 +62,7 @@ class tQpdStream {
   void ReadBuffer(void* cel, size_t n);
   void Write(const void* zrodlo, size_t n);
   void Write(std::string_view bajty) { Write(bajty.data(), bajty.size()); }
+  void Oproznij();
 
   // Checked reads of single values.
   uint8_t ReadByte();
@@ -109,6 +115,8 @@ class tQpdStream {
   std::string bajty_;
   size_t pozycja_ = 0;
   int glebokosc_ = 0;
+  Ujscie* ujscie_ = nullptr;
+  size_t wyslane_ = 0;
 };
 
 }  // namespace drogowid

@@ -66,9 +66,12 @@ const tQpdRecObject* FindClassByName(const std::string& nazwa) {
 }
 
 const tQpdRecObject* FindClassOf(const TObject& obiekt) {
+  // Lists are written one class after another: the last answer is usually right again.
+  static const tQpdRecObject* ostatni = nullptr;
   const std::type_index typ = typeid(obiekt);
+  if (ostatni && ostatni->Typ == typ) return ostatni;
   for (const auto& w : Rejestr())
-    if (w.Typ == typ) return &w;
+    if (w.Typ == typ) return ostatni = &w;
   return nullptr;
 }
 

@@ -49,17 +49,6 @@ class UjsciePliku final : public Ujscie {
   std::filesystem::path sciezka_;
 };
 
-// Closes and, unless kept, removes the temporary file.
-struct PlikTymczasowy {
-  int fd = -1;
-  std::string sciezka;
-  bool zachowaj = false;
-  ~PlikTymczasowy() {
-    if (fd >= 0) ::close(fd);
-    if (!zachowaj && !sciezka.empty()) ::unlink(sciezka.c_str());
-  }
-};
-
 }  // namespace
 
 void UstawOpakowanieUjscia(OpakowanieUjscia opakowanie) {
@@ -69,12 +58,15 @@ void UstawOpakowanieUjscia(OpakowanieUjscia opakowanie) {
 std::string CzytajCalyPlik(const std::filesystem::path& sciezka) {
   const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) BladSystemu(cp("Nie mogę odczytać pliku"), sciezka);
-  std::string bajty;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bajty.reserve(static_cast<size_t>(st.st_size));
-  char bufor[1 << 16];
+  size_t oczekiwany = 0;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) oczekiwany = static_cast<size_t>(st.st_size);
+  // Read straight into the result; a file that grows meanwhile is read on to its end.
+  std::string bajty(oczekiwany + 1, '\0');
+  size_t przeczytano = 0;
   for (;;) {
-    const ssize_t r = ::read(fd, bufor, sizeof bufor);
+    if (przeczytano == bajty.size()) bajty.resize(bajty.size() * 2 + 65536);
+    const ssize_t r = ::read(fd, bajty.data() + przeczytano, bajty.size() - przeczytano);
     if (r < 0) {
       if (errno == EINTR) continue;
       const int e = errno;
@@ -83,51 +75,62 @@ std::string CzytajCalyPlik(const std::filesystem::path& sciezka) {
       BladSystemu(cp("Nie mogę odczytać pliku"), sciezka);
     }
     if (r == 0) break;
-    bajty.append(bufor, static_cast<size_t>(r));
+    przeczytano += static_cast<size_t>(r);
   }
   ::close(fd);
+  bajty.resize(przeczytano);
   return bajty;
 }
 
-void ZapiszPlikBezpiecznie(const std::filesystem::path& cel, std::string_view bajty) {
+PlikTymczasowy::PlikTymczasowy(const std::filesystem::path& cel) : cel_(cel) {
   const std::filesystem::path folder = cel.has_parent_path() ? cel.parent_path() : ".";
-  PlikTymczasowy tymczasowy;
-  tymczasowy.sciezka = (folder / ("." + cel.filename().string() + ".XXXXXX")).string();
-  tymczasowy.fd = ::mkstemp(tymczasowy.sciezka.data());
-  if (tymczasowy.fd < 0) {
-    tymczasowy.sciezka.clear();
+  sciezka_ = (folder / ("." + cel.filename().string() + ".XXXXXX")).string();
+  fd_ = ::mkstemp(sciezka_.data());
+  if (fd_ < 0) {
+    sciezka_.clear();
     BladSystemu(cp("Nie mogę utworzyć pliku tymczasowego w folderze"), folder);
   }
-  // The new file keeps the permissions of the one it replaces.
+  ujscie_ = std::make_unique<UjsciePliku>(fd_, sciezka_);
+  if (Opakowanie()) ujscie_ = Opakowanie()(std::move(ujscie_));
+}
+
+PlikTymczasowy::~PlikTymczasowy() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!sciezka_.empty()) ::unlink(sciezka_.c_str());
+}
+
+void PlikTymczasowy::Zatwierdz() {
+  ujscie_->Zakoncz();
+  // The new file keeps the permissions the old one has now.
   struct stat st {};
   mode_t tryb;
-  if (::stat(cel.c_str(), &st) == 0) {
+  if (::stat(cel_.c_str(), &st) == 0) {
     tryb = st.st_mode & 07777;
   } else {
     const mode_t maska = ::umask(0);
     ::umask(maska);
     tryb = 0666 & ~maska;
   }
-  ::fchmod(tymczasowy.fd, tryb);
-
-  std::unique_ptr<Ujscie> ujscie = std::make_unique<UjsciePliku>(tymczasowy.fd, tymczasowy.sciezka);
-  if (Opakowanie()) ujscie = Opakowanie()(std::move(ujscie));
-  ujscie->Zapisz(bajty.data(), bajty.size());
-  ujscie->Zakoncz();
-  if (::close(tymczasowy.fd) != 0) {
-    tymczasowy.fd = -1;
-    BladSystemu(cp("Błąd zapisu pliku"), tymczasowy.sciezka);
-  }
-  tymczasowy.fd = -1;
-  if (::rename(tymczasowy.sciezka.c_str(), cel.c_str()) != 0)
-    BladSystemu(cp("Nie mogę zastąpić pliku"), cel);
-  tymczasowy.zachowaj = true;
+  ::fchmod(fd_, tryb);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) BladSystemu(cp("Błąd zapisu pliku"), sciezka_);
+  if (::rename(sciezka_.c_str(), cel_.c_str()) != 0)
+    BladSystemu(cp("Nie mogę zastąpić pliku"), cel_);
+  sciezka_.clear();
   // The rename itself reaches the disk only with the folder.
+  const std::filesystem::path folder = cel_.has_parent_path() ? cel_.parent_path() : ".";
   const int fdFolderu = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fdFolderu >= 0) {
     ::fsync(fdFolderu);
     ::close(fdFolderu);
   }
+}
+
+void ZapiszPlikBezpiecznie(const std::filesystem::path& cel, std::string_view bajty) {
+  PlikTymczasowy plik(cel);
+  plik.Zapis().Zapisz(bajty.data(), bajty.size());
+  plik.Zatwierdz();
 }
 
 }  // namespace drogowid

@@ -21,6 +21,26 @@ class Ujscie {
   virtual void Zakoncz() = 0;
 };
 
+// A temporary file beside `cel`: written through Zapis(), it replaces `cel` only on
+// Zatwierdz(); dropped without it, it is removed. Throws Wyjatek on failure.
+class PlikTymczasowy {
+ public:
+  explicit PlikTymczasowy(const std::filesystem::path& cel);
+  ~PlikTymczasowy();
+  PlikTymczasowy(const PlikTymczasowy&) = delete;
+  PlikTymczasowy& operator=(const PlikTymczasowy&) = delete;
+
+  Ujscie& Zapis() { return *ujscie_; }
+  // Flushes the file to the disk and renames it over `cel`.
+  void Zatwierdz();
+
+ private:
+  std::filesystem::path cel_;
+  std::string sciezka_;
+  int fd_ = -1;
+  std::unique_ptr<Ujscie> ujscie_;
+};
+
 // Writes the bytes over `cel` as described above; throws Wyjatek on failure.
 void ZapiszPlikBezpiecznie(const std::filesystem::path& cel, std::string_view bajty);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "store/QpdStream.h"
+#include "store/ZapisPliku.h"
 
 namespace drogowid {
 namespace {
@@ -107,6 +108,36 @@ TEST(Strumien, BlokUcietyZostawiaResztePoStaremu) {
   EXPECT_EQ(blok[1], 0x07070002);
   EXPECT_EQ(blok[2], 7);
   EXPECT_EQ(s.Pozostalo(), 0u);
+}
+
+TEST(Strumien, ZapisDoUjsciaWKawalkach) {
+  struct Zbior : Ujscie {
+    std::string bajty;
+    int wywolania = 0;
+    void Zapisz(const char* b, size_t n) override {
+      bajty.append(b, n);
+      ++wywolania;
+    }
+    void Zakoncz() override {}
+  } zbior;
+  tQpdStream s(zbior);
+  std::string oczekiwane;
+  for (int i = 0; i < 200000; ++i) {
+    const std::string t(static_cast<size_t>(i % 40), static_cast<char>('a' + i % 26));
+    s.WriteString(t);
+    tQpdStream wzor;
+    wzor.WriteString(t);
+    oczekiwane += wzor.Bajty();
+  }
+  const std::string duzy(3 << 20, 'D');  // larger than one piece: passed on whole
+  s.Write(duzy);
+  oczekiwane += duzy;
+  s.WriteInt32(7);
+  oczekiwane += std::string("\x07\0\0\0", 4);
+  s.Oproznij();
+  EXPECT_EQ(s.Size(), oczekiwane.size());
+  EXPECT_TRUE(zbior.bajty == oczekiwane);
+  EXPECT_LT(zbior.wywolania, 20);
 }
 
 }  // namespace

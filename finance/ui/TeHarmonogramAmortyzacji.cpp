@@ -28,7 +28,7 @@ TeHarmonogramAmortyzacji::TeHarmonogramAmortyzacji(const TDaneAmortyzacji& blok,
   eWartoscPoczatkowa->setObjectName("eWartoscPoczatkowa");
   ewEwidencjiOd = new QDateEdit(this);
   ewEwidencjiOd->setObjectName("ewEwidencjiOd");
-  ewEwidencjiOd->setDisplayFormat("dd-MM-yyyy");
+  ewEwidencjiOd->setDisplayFormat("d-MM-yyyy");
   ewEwidencjiOd->setCalendarPopup(true);
   cbFormula = new QComboBox(this);
   cbFormula->setObjectName("cbFormula");

@@ -39,7 +39,7 @@ TeKalkulatorStopyRzeczywistej::TeKalkulatorStopyRzeczywistej(const TDaneKredytu&
   ceKredytIloscRat = new PoleLiczby(TekstIlosciRat, 1, 500, this);
   ceKredytProcent = new PoleLiczby(TekstOprocentowania, -1e6, 100, this);
   deKredytData = new QDateEdit(this);
-  deKredytData->setDisplayFormat("dd-MM-yyyy");
+  deKredytData->setDisplayFormat("d-MM-yyyy");
   deKredytData->setCalendarPopup(true);
   rbRatyMalejace = new QRadioButton(Q("raty malejące, stała spłata kapitału"), this);
   rbRatyStale = new QRadioButton(Q("stałe raty, rosnąca spłata kapitału"), this);

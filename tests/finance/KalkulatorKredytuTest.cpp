@@ -66,6 +66,11 @@ TEST_P(PrzykladyKredytu, FiguresToTheCent) {
   EXPECT_EQ(U(k.lbStopaRzeczywista), o.stopa);
   EXPECT_EQ(U(k.lbKosztCalkowity), o.koszt);
   EXPECT_EQ(U(k.lbKosztCalkProc), o.procent);
+  if (o.formula == FormulaSplaty::Stale) {
+    // The constant instalment, as discounted.
+    EXPECT_EQ(NaJednostki(k.Przeplywy().kwoty[1]), 919181);
+    EXPECT_EQ(NaJednostki(k.Przeplywy().kwoty[12]), 919181);
+  }
   EXPECT_TRUE(k.siatkaWidoczna);
   ASSERT_EQ(k.siatka.size(), 14u);
   EXPECT_EQ(U(k.siatka[1][1]), "23-07-2002");

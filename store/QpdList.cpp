@@ -47,7 +47,7 @@ std::string WzorDaty(double data, bool pelnyRok, const std::string& miedzy) {
 }
 
 // The copy of a file that could not be read: "_akz_yymmdd_hhmmss_<0..78><name>.akz".
-void KopiaNieczytelnego(const std::string& plik, const std::string& bajty) {
+void KopiaNieczytelnego(const std::string& plik) {
   static std::mt19937 los{std::random_device{}()};
   const std::string nazwa = "_akz_" + WzorDaty(Teraz(), false, "_") + "_" +
                             std::to_string(std::uniform_int_distribution<int>(0, 78)(los)) +
@@ -55,7 +55,8 @@ void KopiaNieczytelnego(const std::string& plik, const std::string& bajty) {
   // The program's own folder stands for the Windows program's current folder: the
   // process's current folder here may be anything, even the build tree.
   try {
-    ZapiszPlikBezpiecznie(DoSystemuPlikow(ProgramFolder() + nazwa), bajty);
+    ZapiszPlikBezpiecznie(DoSystemuPlikow(ProgramFolder() + nazwa),
+                          CzytajCalyPlik(DoSystemuPlikow(plik)));
   } catch (const std::exception&) {
     Potwierdz(cp("Nie udało się wykonać awaryjnej kopii zapasowej!") + "\r\n" + plik + "\r\n" +
               nazwa);
@@ -288,19 +289,18 @@ bool tQpdList::Wczytaj(const std::string& nazwaPliku, bool tylkoGdyPusta) {
   if (tylkoGdyPusta && N() > 0) return true;
   LastStoreError().clear();
   if (!PlikIstnieje(nazwaPliku)) return false;
-  std::unique_ptr<tQpdStream> s;
+  // The file is read in pieces as the list is built, never held whole.
   try {
-    s = std::make_unique<tQpdStream>(CzytajCalyPlik(DoSystemuPlikow(nazwaPliku)));
-  } catch (const std::exception& e) {
+    PlikDoOdczytu plik(DoSystemuPlikow(nazwaPliku));
+    tQpdStream s(plik);
+    ReadFromStream(s);
+  } catch (const BladPliku& e) {
     LastStoreError() = e.what();
     return false;
-  }
-  try {
-    ReadFromStream(*s);
   } catch (const std::exception& e) {
     Potwierdz(cp("Plik istnieje, ale nie mogę go otworzyć! Tworzę awaryjną kopię zapasową.") +
               "\r\n" + e.what());
-    KopiaNieczytelnego(nazwaPliku, s->Bajty());
+    KopiaNieczytelnego(nazwaPliku);
     return false;
   }
   FileName = nazwaPliku;

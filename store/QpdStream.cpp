@@ -61,28 +61,58 @@ struct Element<unsigned char> {
 
 }  // namespace
 
+namespace {
+// Bytes held between the stream and its sink or source.
+constexpr size_t PorcjaUjscia = 1 << 20;
+}  // namespace
+
 BladOdczytuStrumienia::BladOdczytuStrumienia() : Wyjatek(cp("Błąd odczytu strumienia")) {}
 
+size_t tQpdStream::ZrodloPozostalo() const {
+  return zrodlo_ ? zrodlo_->Pozostalo() : 0;
+}
+
+void tQpdStream::Dociagnij(size_t n) {
+  if (!zrodlo_ || (pozycja_ <= bajty_.size() && bajty_.size() - pozycja_ >= n)) return;
+  // Drop what was read, then fill the window up to at least n bytes.
+  const size_t zuzyte = std::min(pozycja_, bajty_.size());
+  bajty_.erase(0, zuzyte);
+  przesuniecie_ += zuzyte;
+  pozycja_ -= zuzyte;
+  const size_t cel = std::max(n, PorcjaUjscia);
+  while (bajty_.size() - pozycja_ < n && zrodlo_->Pozostalo() > 0) {
+    const size_t bylo = bajty_.size();
+    const size_t chce = std::min(cel - (bylo - pozycja_), zrodlo_->Pozostalo());
+    bajty_.resize(bylo + chce);
+    const size_t ile = zrodlo_->Czytaj(bajty_.data() + bylo, chce);
+    bajty_.resize(bylo + ile);
+    if (ile == 0) break;
+  }
+}
+
+const unsigned char* tQpdStream::Dostepne(size_t n) {
+  Dociagnij(n);
+  if (pozycja_ > bajty_.size() || bajty_.size() - pozycja_ < n) return nullptr;
+  return reinterpret_cast<const unsigned char*>(bajty_.data()) + pozycja_;
+}
+
 size_t tQpdStream::Read(void* cel, size_t n) {
-  const size_t ile = std::min(n, Pozostalo());
+  Dociagnij(n);
+  if (pozycja_ >= bajty_.size()) return 0;
+  const size_t ile = std::min(n, bajty_.size() - pozycja_);
   if (ile) std::memcpy(cel, bajty_.data() + pozycja_, ile);
   pozycja_ += ile;
   return ile;
 }
 
 void tQpdStream::ReadBuffer(void* cel, size_t n) {
-  if (n > Pozostalo()) throw BladOdczytuStrumienia();
-  Read(cel, n);
-}
-
-namespace {
-constexpr size_t PorcjaUjscia = 1 << 20;
+  if (n > Pozostalo() || Read(cel, n) != n) throw BladOdczytuStrumienia();
 }
 
 void tQpdStream::Oproznij() {
   if (!ujscie_ || bajty_.empty()) return;
   ujscie_->Zapisz(bajty_.data(), bajty_.size());
-  wyslane_ += bajty_.size();
+  przesuniecie_ += bajty_.size();
   bajty_.clear();
   pozycja_ = 0;
 }
@@ -94,7 +124,7 @@ void tQpdStream::Write(const void* zrodlo, size_t n) {
       Oproznij();
       if (n >= PorcjaUjscia) {
         ujscie_->Zapisz(static_cast<const char*>(zrodlo), n);
-        wyslane_ += n;
+        przesuniecie_ += n;
         return;
       }
       if (bajty_.capacity() < PorcjaUjscia) bajty_.reserve(PorcjaUjscia);
@@ -179,10 +209,9 @@ template <typename T>
 void CzytajBlok(tQpdStream& s, std::span<T> blok) {
   constexpr size_t W = Element<T>::W;
   const size_t rozmiar = blok.size() * W;
-  const auto* p = reinterpret_cast<const unsigned char*>(s.Bajty().data()) + s.Position();
-  if (s.Pozostalo() >= rozmiar) {
+  if (const unsigned char* p = s.Dostepne(rozmiar)) {
     for (size_t i = 0; i < blok.size(); ++i) blok[i] = Element<T>::Z(p + i * W);
-    s.Seek(s.Position() + rozmiar);
+    s.Pomin(rozmiar);
     return;
   }
   // Cut short: what is missing keeps its old bytes, as a plain memory copy would.
@@ -253,8 +282,11 @@ std::string tQpdStream::CzytajTekst() {
   }
   // Checked against the bytes left before anything is allocated.
   if (static_cast<uint64_t>(dlugosc) > Pozostalo()) throw BladOdczytuStrumienia();
-  std::string tekst(bajty_.data() + pozycja_, static_cast<size_t>(dlugosc));
-  pozycja_ += static_cast<size_t>(dlugosc);
+  const auto n = static_cast<size_t>(dlugosc);
+  const unsigned char* p = Dostepne(n);
+  if (!p) throw BladOdczytuStrumienia();
+  std::string tekst(reinterpret_cast<const char*>(p), n);
+  pozycja_ += n;
   return tekst;
 }
 

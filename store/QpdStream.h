@@ -19,6 +19,7 @@ namespace drogowid {
 
 class TObject;
 class Ujscie;
+class Zrodlo;
 
 // The stream read error: a value runs past the end of the stream.
 class BladOdczytuStrumienia : public Wyjatek {
@@ -38,18 +39,29 @@ class tQpdStream {
   // A stream that only writes: its bytes go on to the sink in large pieces, so a big
   // list is never held in memory whole. Oproznij() sends what is still held.
   explicit tQpdStream(Ujscie& ujscie) : ujscie_(&ujscie) {}
+  // A stream that only reads: it pulls the bytes from the source in large pieces and
+  // keeps only a window of them. Bajty() is that window.
+  explicit tQpdStream(Zrodlo& zrodlo) : zrodlo_(&zrodlo) {}
   virtual ~tQpdStream() = default;
   tQpdStream(const tQpdStream&) = delete;
   tQpdStream& operator=(const tQpdStream&) = delete;
 
   // The memory stream. With a sink, Size() counts every byte written and Bajty() holds
   // only those not yet sent.
-  size_t Size() const { return wyslane_ + bajty_.size(); }
-  size_t Position() const { return wyslane_ + pozycja_; }
-  void Seek(size_t pozycja) { pozycja_ = pozycja; }
+  size_t Size() const { return przesuniecie_ + bajty_.size() + ZrodloPozostalo(); }
+  size_t Position() const { return przesuniecie_ + pozycja_; }
+  // Within what the stream holds (reading from a source: within its window).
+  void Seek(size_t pozycja) { pozycja_ = pozycja >= przesuniecie_ ? pozycja - przesuniecie_ : 0; }
+  // Moves on n bytes that Dostepne(n) gave.
+  void Pomin(size_t n) { pozycja_ += n; }
   // Room for n bytes, so that writing a large list does not copy it while it grows.
   void Reserve(size_t n) { bajty_.reserve(n); }
-  size_t Pozostalo() const { return pozycja_ < bajty_.size() ? bajty_.size() - pozycja_ : 0; }
+  size_t Pozostalo() const {
+    return (pozycja_ < bajty_.size() ? bajty_.size() - pozycja_ : 0) + ZrodloPozostalo();
+  }
+  // The next n bytes, held together in memory, or null when fewer are left. Does not
+  // move the position.
+  const unsigned char* Dostepne(size_t n);
   const std::string& Bajty() const { return bajty_; }
   std::string Zabierz() {
     pozycja_ = 0;
@@ -110,13 +122,17 @@ class tQpdStream {
  private:
   // Reads a counted text without the short-text work buffer copy.
   std::string CzytajTekst();
+  // Pulls bytes from the source until n are held past the position (or it ends).
+  void Dociagnij(size_t n);
+  size_t ZrodloPozostalo() const;
   void ZapiszTekst(std::string_view tekst);
 
   std::string bajty_;
   size_t pozycja_ = 0;
   int glebokosc_ = 0;
   Ujscie* ujscie_ = nullptr;
-  size_t wyslane_ = 0;
+  Zrodlo* zrodlo_ = nullptr;
+  size_t przesuniecie_ = 0;  // bytes before the window (sent to the sink, or read and dropped)
 };
 
 }  // namespace drogowid

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -22,8 +23,8 @@ OpakowanieUjscia& Opakowanie() {
 
 [[noreturn]] void BladSystemu(const std::string& co, const std::filesystem::path& sciezka) {
   const int e = errno;
-  throw Wyjatek(co + " " + ZSystemuPlikow(sciezka) + ": " +
-                Utf8NaCp1250(std::strerror(e)).value_or(std::to_string(e)));
+  throw BladPliku(co + " " + ZSystemuPlikow(sciezka) + ": " +
+                  Utf8NaCp1250(std::strerror(e)).value_or(std::to_string(e)));
 }
 
 class UjsciePliku final : public Ujscie {
@@ -53,6 +54,34 @@ class UjsciePliku final : public Ujscie {
 
 void UstawOpakowanieUjscia(OpakowanieUjscia opakowanie) {
   Opakowanie() = std::move(opakowanie);
+}
+
+PlikDoOdczytu::PlikDoOdczytu(const std::filesystem::path& sciezka) : sciezka_(sciezka) {
+  fd_ = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) BladSystemu(cp("Nie mogę odczytać pliku"), sciezka);
+  struct stat st {};
+  if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) pozostalo_ = static_cast<size_t>(st.st_size);
+}
+
+PlikDoOdczytu::~PlikDoOdczytu() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+size_t PlikDoOdczytu::Czytaj(char* cel, size_t n) {
+  // The file is read as it was when opened: what it grows by later is left out.
+  n = std::min(n, pozostalo_);
+  if (n == 0) return 0;
+  for (;;) {
+    const ssize_t r = ::read(fd_, cel, n);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      BladSystemu(cp("Nie mogę odczytać pliku"), sciezka_);
+    }
+    const auto ile = static_cast<size_t>(r);
+    // A file that shrinks meanwhile ends early.
+    pozostalo_ = ile == 0 ? 0 : pozostalo_ - ile;
+    return ile;
+  }
 }
 
 std::string CzytajCalyPlik(const std::filesystem::path& sciezka) {

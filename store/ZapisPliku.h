@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/Wyjatek.h"
+
 namespace drogowid {
 
 // Where written bytes go. Both operations throw Wyjatek on failure.
@@ -19,6 +21,38 @@ class Ujscie {
   virtual void Zapisz(const char* bajty, size_t n) = 0;
   // Flushes everything to the disk.
   virtual void Zakoncz() = 0;
+};
+
+// A failure of the file system itself (not of the bytes read).
+class BladPliku : public Wyjatek {
+ public:
+  using Wyjatek::Wyjatek;
+};
+
+// Where read bytes come from.
+class Zrodlo {
+ public:
+  virtual ~Zrodlo() = default;
+  // How many bytes are still expected.
+  virtual size_t Pozostalo() const = 0;
+  // Up to n bytes; 0 at the end. Throws BladPliku.
+  virtual size_t Czytaj(char* cel, size_t n) = 0;
+};
+
+// A file read from start to end; throws BladPliku when it cannot be opened.
+class PlikDoOdczytu final : public Zrodlo {
+ public:
+  explicit PlikDoOdczytu(const std::filesystem::path& sciezka);
+  ~PlikDoOdczytu() override;
+  PlikDoOdczytu(const PlikDoOdczytu&) = delete;
+  PlikDoOdczytu& operator=(const PlikDoOdczytu&) = delete;
+  size_t Pozostalo() const override { return pozostalo_; }
+  size_t Czytaj(char* cel, size_t n) override;
+
+ private:
+  std::filesystem::path sciezka_;
+  int fd_ = -1;
+  size_t pozostalo_ = 0;
 };
 
 // A temporary file beside `cel`: written through Zapis(), it replaces `cel` only on

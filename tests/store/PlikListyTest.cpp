@@ -93,6 +93,39 @@ TEST_F(PlikListy, ZapisIOdczyt) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Sciezka()), fs::directory_iterator()), 1);
 }
 
+TEST_F(PlikListy, DuzyPlikCzytanyKawalkami) {
+  // Several megabytes: texts and raw blocks fall across the pieces the reader pulls.
+  const std::string plik = Sciezka("duzy.dat");
+  tQpdGenericLIst l;
+  for (int i = 0; i < 20000; ++i) {
+    auto e = std::make_unique<tQpdBigItem>();
+    e->Str[i % 11] = std::string(static_cast<size_t>(i % 197), static_cast<char>('a' + i % 26));
+    e->BCur[i % 31] = i;
+    e->BDate[30] = i + 0.5;
+    l.Add(std::move(e));
+  }
+  auto dlugi = std::make_unique<TqpdGenericItem>();
+  dlugi->Str[5] = std::string(3 << 20, 'L');
+  l.Add(std::move(dlugi));
+  ASSERT_TRUE(l.SaveToFile(plik, false));
+  const std::string bajty = test::CzytajPlik(plik);
+  ASSERT_GT(bajty.size(), 5u << 20);
+
+  tQpdGenericLIst w;
+  ASSERT_TRUE(w.LoadFromFile(plik, false));
+  ASSERT_EQ(w.N(), 20001);
+  tQpdStream s;
+  w.WriteToStream(s);
+  EXPECT_TRUE(s.Bajty() == bajty);
+
+  // Cut inside the long text at the end: the error path, the entries before it kept.
+  test::ZapiszPlik(plik, bajty.substr(0, bajty.size() - 1000));
+  tQpdGenericLIst u2;
+  EXPECT_FALSE(u2.LoadFromFile(plik, false));
+  EXPECT_EQ(u2.N(), 20000);
+  EXPECT_TRUE(Pokazano(u, "Plik istnieje, ale nie mogę go otworzyć!"));
+}
+
 TEST_F(PlikListy, NieczytelnyPlikDostajeKopie) {
   const std::string plik = Sciezka("lista.dat");
   const std::string bajty = std::string("\x02\x00\x02\x00\x00\x00\xC7\x02", 8) +

@@ -1,15 +1,70 @@
-// Drogowid: parses nothing itself; the application shell brings the program up.
-#include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+// Drogowid: wires the program together. The start-up steps of each part of the program
+// are added here in their stages; the application shell runs them in order.
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <string>
+#include <vector>
+
+#include "app/Dialogi.h"
+#include "app/Start.h"
+#include "app/StartAplikacji.h"
+#include "app/StartBlokada.h"
+#include "app/Wyjatek.h"
+#include "app/ui/Aplikacja.h"
+#include "app/ui/InterakcjaQt.h"
+#include "app/ui/TeMain.h"
+#include "store/Foldery.h"
+#include "store/ProgramyPakietu.h"
+
+using namespace drogowid;
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Drogowid");
-  QMainWindow okno;
-  okno.setWindowTitle("Drogowid");
-  okno.setCentralWidget(new QLabel(QStringLiteral("Drogowid")));
-  okno.resize(420, 560);
-  okno.show();
-  return QApplication::exec();
+  Aplikacja aplikacja(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Drogowid"));
+  // Messages of the start-up close before the main window exists.
+  QApplication::setQuitOnLastWindowClosed(false);
+  InterakcjaQt interakcja;
+  UstawUzytkownika(&interakcja);
+
+  std::vector<std::string> argumenty;
+  for (int i = 1; i < argc; ++i) argumenty.emplace_back(argv[i]);
+  const std::string program = WlasnyProgram();
+  BlokadaKopii blokada(DoSystemuPlikow(FolderBlokadKopii()), program);
+
+  DodajKrokStartu(EtapStartu::Kursory, "kursory", RejestrujKursory);
+  DodajKrokStartu(EtapStartu::OknoStatusu, "okno statusu", PokazStatusPusty);
+  DodajKrokStartu(EtapStartu::UstawieniaAplikacji, "ustawienia aplikacji", [&] {
+    const QScreen* ekran = QGuiApplication::primaryScreen();
+    aplikacja.UzyjKolorowStandardowych(MaPrzelacznik(argumenty, "/kolorystandardowe") ||
+                                       (ekran && ekran->depth() <= 15));
+    UstawAplikacje(argumenty, program, blokada);
+  });
+  UstawOknoPrzelacznika("/about", PokazOProgramie);
+
+  try {
+    UruchomStart();
+  } catch (const KoniecProgramu& k) {
+    UstawUzytkownika(nullptr);
+    return k.kod;
+  } catch (...) {
+    // Without its tables the program cannot go on.
+    PokazWyjatek(std::current_exception());
+    UstawUzytkownika(nullptr);
+    return 1;
+  }
+  ZakonczStatus();
+  UstawTytulAplikacji("Drogowid");
+  UstawKursor(kursor::Domyslny);
+
+  int kod = 0;
+  {
+    TeMain okno;
+    QApplication::setQuitOnLastWindowClosed(true);
+    okno.show();
+    kod = QApplication::exec();
+  }
+  blokada.Zwolnij();
+  UstawUzytkownika(nullptr);
+  return kod;
 }

@@ -3,12 +3,12 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/ui/Obrazki.h"
 #include "app/ui/TekstQt.h"
+#include "widgets/ui/TqpdHTMListbox.h"
 
 namespace drogowid {
 
@@ -25,16 +25,11 @@ TeQpdMessageListBox::TeQpdMessageListBox(const std::string& podpis, const std::s
   lbTYtul->setObjectName(QStringLiteral("lbTYtul"));
   lbTYtul->setTextFormat(Qt::RichText);
   lbTYtul->setWordWrap(true);
-  auto* lb = new QListWidget(this);
+  auto* lb = new TqpdHTMListbox(this);
   lb->setObjectName(QStringLiteral("lb"));
-  for (const auto& l : linie) {
-    auto* pozycja = new QListWidgetItem(lb);
-    auto* etykieta = new QLabel(DoQt(l), lb);
-    etykieta->setTextFormat(Qt::RichText);
-    etykieta->setWordWrap(true);
-    pozycja->setSizeHint(etykieta->sizeHint());
-    lb->setItemWidget(pozycja, etykieta);
-  }
+  QStringList pozycje;
+  for (const auto& l : linie) pozycje << DoQt(l);
+  lb->UstawPozycje(pozycje);
   auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   przyciski->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
   przyciski->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Anuluj"));

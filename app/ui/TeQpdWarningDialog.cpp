@@ -13,6 +13,7 @@
 #include "app/Kodowanie.h"
 #include "app/ui/Obrazki.h"
 #include "app/ui/TekstQt.h"
+#include "widgets/ui/TqpdInfoLabel.h"
 
 namespace drogowid {
 namespace {
@@ -77,13 +78,10 @@ TeQpdWarningDialog::TeQpdWarningDialog(const ZadanieKomunikatu& zadanie, QWidget
   lbCzas_->setVisible(false);
   lbCzas_->installEventFilter(this);
 
-  lbInfo_ = new QLabel(QStringLiteral("?"), this);
+  lbInfo_ = new TqpdInfoLabel(this);
   lbInfo_->setObjectName(QStringLiteral("lbInfo"));
   lbInfo_->setToolTip(DoQt(cp("naciśnij, aby zobaczyć dodatkowe informacje")));
-  lbInfo_->setFrameShape(QFrame::Box);
-  lbInfo_->setFixedSize(17, 15);
-  lbInfo_->setAlignment(Qt::AlignCenter);
-  lbInfo_->setCursor(Qt::PointingHandCursor);
+  lbInfo_->UstawInfoText(Wiersze(zadanie.info).split(QLatin1Char('\n')));
   lbInfo_->setVisible(!zadanie.info.empty());
   lbInfo_->installEventFilter(this);
 
@@ -202,9 +200,11 @@ void TeQpdWarningDialog::changeEvent(QEvent* e) {
     adjustSize();
     return;
   }
-  // Another window took the activation; our own info message does not count.
-  QWidget* aktywne = QApplication::activeWindow();
-  if (!bylAktywny_ || wlasneOkno_ || (aktywne && isAncestorOf(aktywne))) return;
+  // Another window took the activation; a window opened over ours (the info text)
+  // does not count.
+  if (!bylAktywny_) return;
+  for (QWidget* w = QApplication::activeWindow(); w; w = w->parentWidget())
+    if (w == this) return;
   ZamknijSamo(false);
 }
 
@@ -215,21 +215,10 @@ void TeQpdWarningDialog::mousePressEvent(QMouseEvent* e) {
 
 bool TeQpdWarningDialog::eventFilter(QObject* obiekt, QEvent* e) {
   if (e->type() == QEvent::MouseButtonPress) {
-    if (obiekt == lbCzas_) ZatrzymajOdliczanie();
-    if (obiekt == lbInfo_) {
-      PokazInfo();
-      return true;
-    }
+    // The info text opens over the dialog: the countdown waits for the user.
+    if (obiekt == lbCzas_ || obiekt == lbInfo_) ZatrzymajOdliczanie();
   }
   return QDialog::eventFilter(obiekt, e);
-}
-
-void TeQpdWarningDialog::PokazInfo() {
-  ZatrzymajOdliczanie();
-  wlasneOkno_ = true;
-  Potwierdz("*" + zadanie_.info);
-  wlasneOkno_ = false;
-  activateWindow();
 }
 
 }  // namespace drogowid

@@ -14,6 +14,8 @@ class QTimer;
 
 namespace drogowid {
 
+class TqpdInfoLabel;
+
 class TeQpdWarningDialog : public QDialog {
   Q_OBJECT
 
@@ -36,13 +38,12 @@ class TeQpdWarningDialog : public QDialog {
 
  private:
   void ZamknijSamo(bool minalCzas);
-  void PokazInfo();
 
   ZadanieKomunikatu zadanie_;
   OdpowiedzKomunikatu odpowiedz_;
   QLabel* lb_;
   QLabel* lbCzas_;
-  QLabel* lbInfo_;
+  TqpdInfoLabel* lbInfo_;
   QCheckBox* cbDontShowAgain_;
   QPushButton* bOK_;
   QPushButton* bAnuluj_;
@@ -51,7 +52,6 @@ class TeQpdWarningDialog : public QDialog {
   QTimer* timer1_;
   int uplynelo_ = 0;
   bool bylAktywny_ = false;
-  bool wlasneOkno_ = false;  // a window of ours (the info text) is up
 };
 
 }  // namespace drogowid

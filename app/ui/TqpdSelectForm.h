@@ -7,10 +7,11 @@
 #include "app/Interakcja.h"
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace drogowid {
+
+class TqpdHTMListbox;
 
 class TqpdSelectForm : public QDialog {
   Q_OBJECT
@@ -22,7 +23,7 @@ class TqpdSelectForm : public QDialog {
   void Akceptuj();
   // "wyszukaj...": selects the first item holding the text asked for.
   void Wyszukaj();
-  QListWidget* Lista() const { return xSelectList_; }
+  TqpdHTMListbox* Lista() const { return xSelectList_; }
 
  private:
   void OdswiezOK();
@@ -30,7 +31,7 @@ class TqpdSelectForm : public QDialog {
   ZadanieWyboru zadanie_;
   OdpowiedzWyboru odpowiedz_;
   QLabel* title_;
-  QListWidget* xSelectList_;
+  TqpdHTMListbox* xSelectList_;
   QPushButton* okbtn_;
   QPushButton* cancelbtn_;
 };

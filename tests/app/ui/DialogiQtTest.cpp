@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -20,6 +19,8 @@
 #include "app/ui/TqpdSelectForm.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
+#include "widgets/ui/TqpdHTMListbox.h"
+#include "widgets/ui/TqpdInfoLabel.h"
 
 namespace drogowid {
 namespace {
@@ -54,7 +55,8 @@ TEST(TeQpdWarningDialog, ShowsWhatWasDecided) {
   EXPECT_TRUE(Kontrolka<QPushButton>(&okno, "bAnuluj")->isVisible());
   EXPECT_TRUE(Kontrolka<QLabel>(&okno, "iQuestion")->isVisible());
   EXPECT_FALSE(Kontrolka<QLabel>(&okno, "iStop")->isVisible());
-  EXPECT_TRUE(Kontrolka<QLabel>(&okno, "lbInfo")->isVisible());
+  EXPECT_TRUE(Kontrolka<TqpdInfoLabel>(&okno, "lbInfo")->isVisible());
+  EXPECT_EQ(Kontrolka<TqpdInfoLabel>(&okno, "lbInfo")->InfoText(), QStringList{"dodatkowe"});
   EXPECT_FALSE(Kontrolka<QCheckBox>(&okno, "cbDontShowAgain")->isVisible());
   EXPECT_FALSE(okno.OdliczanieTrwa());
   okno.close();
@@ -112,7 +114,15 @@ TEST(TeQpdWarningDialog, LosingActivationClosesItLikeItsCountdown) {
     SCOPED_TRACE(destrukcyjny);
     TeQpdWarningDialog okno(Pytanie(-1, destrukcyjny));
     QWidget inne;
+    QDialog nad(&okno);  // a window opened over the dialog (its info text)
     QTimer::singleShot(50, &okno, [&] {
+      okno.activateWindow();
+      QApplication::processEvents();
+      nad.show();
+      nad.activateWindow();
+      QApplication::processEvents();
+      EXPECT_TRUE(okno.isVisible());
+      nad.close();
       okno.activateWindow();
       QApplication::processEvents();
       inne.show();
@@ -140,7 +150,7 @@ TEST(TqpdSelectForm, AnswersWithTheSelectedRow) {
   {
     TqpdSelectForm okno(z);
     QTimer::singleShot(0, &okno, [&] {
-      okno.Lista()->setCurrentRow(2);
+      okno.Lista()->UstawIndeks(2);
       okno.Akceptuj();
     });
     const auto odp = okno.Pokaz();
@@ -168,10 +178,10 @@ TEST(TqpdSelectForm, SearchSelectsTheFirstMatchAndRaisesWhenNone) {
   TqpdSelectForm okno(z);
   uzytkownik.teksty.push_back(std::string("tarn"));
   okno.Wyszukaj();
-  EXPECT_EQ(okno.Lista()->currentRow(), 1);
+  EXPECT_EQ(okno.Lista()->Indeks(), 1);
   uzytkownik.teksty.push_back(std::string("Gdynia"));
   EXPECT_THROW(okno.Wyszukaj(), Wyjatek);
-  EXPECT_EQ(okno.Lista()->currentRow(), 1);
+  EXPECT_EQ(okno.Lista()->Indeks(), 1);
 }
 
 TEST(TeQpdInputBox, MasksAndRefusesWhatTheCodePageCannotHold) {

@@ -1,0 +1,252 @@
+#include "app/ui/TeMain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <map>
+
+#include "app/Daty.h"
+#include "app/Dialogi.h"
+#include "app/Kodowanie.h"
+#include "app/StartAplikacji.h"
+#include "app/ui/Obrazki.h"
+#include "app/ui/TekstQt.h"
+#include "store/Ustawienia.h"
+#include "widgets/ui/TqpdClickableLabel.h"
+
+namespace drogowid {
+namespace {
+
+// The stored start-up option (the form storage of the suite's contracts program).
+const char* const kSekcjaOpcji = "Umowy\\Main";
+const char* const kOpcjaStartu = "cbStartPokaz.Checked";
+const char* const kWykazPojazdow = "bWykazDelegacji";
+
+std::map<std::string, std::function<void()>>& Akcje() {
+  static std::map<std::string, std::function<void()>> akcje;
+  return akcje;
+}
+
+struct Wejscie {
+  const char* nazwa;
+  const char* podpis;  // UTF-8
+  bool naglowek;
+};
+
+const Wejscie kWejscia[] = {
+    {"qpdClickableLabel7", "Samochód", true},
+    {"qpdClickableLabel4", "Nowy samochód", false},
+    {"qpdClickableLabel10", "Ewidencja przebiegu", false},
+    {"qpdClickableLabel6", "Koszty eksploatacji", false},
+    {"bWykazDelegacji", "Moje samochody", false},
+    {"qpdClickableLabel5", "Trasy przejazdu", false},
+    {"qpdClickableLabel11", "Nowy koszt", false},
+    {"qpdClickableLabel2", "Nowy przejazd", false},
+    {"qpdClickableLabel9", "Raporty", true},
+    {"bUstawienia", "Ustawienia drukowania", false},
+    {"bDziennikBlankora", "Dziennik...", false},
+};
+
+// "-" is a separator line.
+const Wejscie kMenu[] = {
+    {"Edycjabazdanych1", "Edycja baz danych...", false},
+    {"k1", "użytkownicy...", false},
+    {"kontrahenci1", "kontrahenci...", false},
+    {"N7", "-", false},
+    {"Dziennik1", "Dziennik...", false},
+    {"N1", "-", false},
+    {"Opcjekopiizapasowych1", "Opcje &kopii zapasowych...", false},
+    {"Opcjedrukowania1", "Opcje &drukowania...", false},
+    {"N2", "-", false},
+    {"Automatycznaaktualizacja1", "&Automatyczna aktualizacja...", false},
+    {"Kontakttechniczny1", "&Kontakt techniczny...", false},
+    {"N5", "-", false},
+    {"Oprogramie1", "&O programie...", false},
+    {"Zamwnaszeprogramy1", "&Zamów nasze programy...", false},
+    {"N3", "-", false},
+    {"Zamknij1", "Zamknij", false},
+};
+
+QString Podpis(const char* utf8) {
+  return DoQt(cp(utf8));
+}
+
+}  // namespace
+
+void TeMain::PodlaczWejscie(const std::string& nazwa, std::function<void()> akcja) {
+  Akcje()[nazwa] = std::move(akcja);
+}
+
+void TeMain::OdlaczWszystkie() {
+  Akcje().clear();
+}
+
+const std::vector<std::string>& TeMain::NazwyWejsc() {
+  static const std::vector<std::string> nazwy = [] {
+    std::vector<std::string> n;
+    for (const auto& w : kWejscia) n.emplace_back(w.nazwa);
+    n.emplace_back("bInne");
+    for (const auto& w : kMenu) n.emplace_back(w.nazwa);
+    return n;
+  }();
+  return nazwy;
+}
+
+TeMain::TeMain(QWidget* rodzic) : QWidget(rodzic) {
+  setObjectName(QStringLiteral("TeMain"));
+  setWindowTitle(DoQt(TytulOknaGlownego()));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setAutoFillBackground(true);
+  QPalette paleta = palette();
+  paleta.setColor(QPalette::Window, Qt::white);
+  setPalette(paleta);
+
+  popupMenu1_ = new QMenu(this);
+  popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+  for (const auto& w : kMenu) {
+    if (std::string(w.podpis) == "-") {
+      popupMenu1_->addSeparator()->setObjectName(QLatin1String(w.nazwa));
+      continue;
+    }
+    QAction* a = popupMenu1_->addAction(Podpis(w.podpis));
+    a->setObjectName(QLatin1String(w.nazwa));
+    const std::string nazwa = w.nazwa;
+    a->setEnabled(nazwa == "Zamknij1" || nazwa == "Oprogramie1" || Akcje().count(nazwa));
+    connect(a, &QAction::triggered, this, [this, nazwa] { Uruchom(nazwa); });
+  }
+
+  // The title strip.
+  auto* pasek = new QWidget(this);
+  pasek->setObjectName(QStringLiteral("pTytul"));
+  pasek->setAutoFillBackground(true);
+  QPalette ciemna = pasek->palette();
+  ciemna.setColor(QPalette::Window, QColor(0x1f, 0x3a, 0x5f));
+  ciemna.setColor(QPalette::WindowText, Qt::white);
+  pasek->setPalette(ciemna);
+  auto* tytul = new TqpdClickableLabel(QStringLiteral("   Drogowid"), pasek);
+  tytul->setObjectName(QStringLiteral("qpdClickableLabel1"));
+  tytul->UstawDropDownMenu(popupMenu1_);
+  lbData_ = new TqpdClickableLabel(Podpis("wtorek, 21 grudnia 2002"), pasek);
+  lbData_->setObjectName(QStringLiteral("lbData"));
+  static_cast<TqpdClickableLabel*>(lbData_)->UstawDropDownMenu(popupMenu1_);
+  for (QLabel* l : {static_cast<QLabel*>(tytul), lbData_}) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setPalette(ciemna);
+  }
+  auto* uklPaska = new QVBoxLayout(pasek);
+  uklPaska->setContentsMargins(4, 6, 8, 6);
+  uklPaska->addWidget(tytul);
+  uklPaska->addWidget(lbData_, 0, Qt::AlignRight);
+
+  // The logo box.
+  auto* pudelko = new QWidget(this);
+  auto* logo = new QLabel(pudelko);
+  logo->setPixmap(ObrazekAplikacji("logo", QSize(96, 64)));
+  auto* nazwa = new QLabel(pudelko);
+  nazwa->setTextFormat(Qt::RichText);
+  nazwa->setWordWrap(true);
+  nazwa->setText(QStringLiteral("<b>Drogowid</b><br>") +
+                 Podpis("Ewidencja samochodów firmowych<br>Studio QPD"));
+  auto* uklPudelka = new QHBoxLayout(pudelko);
+  uklPudelka->addWidget(logo);
+  uklPudelka->addWidget(nazwa, 1);
+
+  // The entry list.
+  auto* lista = new QWidget;
+  lista->setObjectName(QStringLiteral("pWejscia"));
+  lista->setAutoFillBackground(true);
+  lista->setPalette(paleta);
+  auto* uklListy = new QVBoxLayout(lista);
+  uklListy->setSpacing(2);
+  for (const auto& w : kWejscia) {
+    auto* l = new TqpdClickableLabel(Podpis(w.podpis), lista);
+    l->setObjectName(QLatin1String(w.nazwa));
+    const std::string nazwaWejscia = w.nazwa;
+    if (w.naglowek) {
+      QFont f = l->font();
+      f.setBold(true);
+      f.setPointSizeF(f.pointSizeF() * 1.15);
+      l->setFont(f);
+      l->UstawHover(false);
+      if (nazwaWejscia != "qpdClickableLabel7") uklListy->addSpacing(8);
+    } else {
+      l->UstawDotLeft(true);
+      l->setEnabled(Akcje().count(nazwaWejscia) > 0);
+      connect(l, &TqpdClickableLabel::Click, this, [this, nazwaWejscia] { Uruchom(nazwaWejscia); });
+    }
+    uklListy->addWidget(l);
+  }
+  auto* bInne = new TqpdClickableLabel(QStringLiteral("Inne funkcje"), lista);
+  bInne->setObjectName(QStringLiteral("bInne"));
+  bInne->UstawDotLeft(true);
+  bInne->UstawDropArrowRight(true);
+  bInne->UstawDropDownMenu(popupMenu1_);
+  uklListy->addWidget(bInne);
+  uklListy->addStretch();
+  auto* przewijanie = new QScrollArea(this);
+  przewijanie->setWidget(lista);
+  przewijanie->setWidgetResizable(true);
+  przewijanie->setFrameShape(QFrame::NoFrame);
+
+  cbStartPokaz_ = new QCheckBox(Podpis("na starcie pokaż wykaz pojazdów"), this);
+  cbStartPokaz_->setObjectName(QStringLiteral("cbStartPokaz"));
+  cbStartPokaz_->setChecked(ReadSettingBool(kSekcjaOpcji, kOpcjaStartu, false));
+
+  auto* uklad = new QVBoxLayout(this);
+  uklad->setContentsMargins(0, 0, 0, 6);
+  uklad->addWidget(pasek);
+  uklad->addWidget(pudelko);
+  uklad->addWidget(przewijanie, 1);
+  auto* dolny = new QHBoxLayout;
+  dolny->setContentsMargins(8, 0, 8, 0);
+  dolny->addWidget(cbStartPokaz_);
+  uklad->addLayout(dolny);
+  resize(340, 520);
+}
+
+TeMain::~TeMain() {
+  WriteSettingBool(kSekcjaOpcji, kOpcjaStartu, cbStartPokaz_->isChecked());
+}
+
+void TeMain::Uruchom(const std::string& nazwa) {
+  if (nazwa == "Zamknij1") {
+    close();
+    return;
+  }
+  const auto it = Akcje().find(nazwa);
+  if (it != Akcje().end() && it->second) {
+    it->second();
+    return;
+  }
+  if (nazwa == "Oprogramie1") PokazOProgramie();
+}
+
+void TeMain::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (pokazany_) return;
+  pokazany_ = true;
+  FormShow();
+}
+
+void TeMain::FormShow() {
+  lbData_->setText(DoQt(DataDlugo(Dzis())));
+  // Once the window is up, so that an error of the car register goes to the handler.
+  if (cbStartPokaz_->isChecked() && Akcje().count(kWykazPojazdow))
+    QTimer::singleShot(0, this, [this] { Uruchom(kWykazPojazdow); });
+}
+
+void PokazOProgramie() {
+  const auto& info = Informacje();
+  Potwierdz("*" + info.produkt + cp(" - ") + info.opis + "\r\n" + cp("wersja ") + info.wersja +
+            cp(" z ") + info.data + "<br>" + info.firma);
+}
+
+}  // namespace drogowid

@@ -72,13 +72,15 @@ void DopiszDoExce(const std::string& linia) {
 
 // ---- process-wide state ----
 
+// Never destroyed: a table list that lives in a static object leaves these registries
+// in its destructor, possibly after they would have been destroyed at exit.
 std::vector<tQpdList*>& OpenLists() {
-  static std::vector<tQpdList*> l;
-  return l;
+  static auto* l = new std::vector<tQpdList*>;
+  return *l;
 }
 std::vector<tQpdList*>& LazyLists() {
-  static std::vector<tQpdList*> l;
-  return l;
+  static auto* l = new std::vector<tQpdList*>;
+  return *l;
 }
 std::string& LastStoreError() {
   static std::string t;

@@ -77,6 +77,10 @@ TEST_F(PlikListy, ZapisIOdczyt) {
   EXPECT_EQ(l.FileName, plik);
   EXPECT_EQ(l.FileSize, 6 + 2 + 258 + 1);
   EXPECT_NE(l.FileDate, 0);
+  const std::string opis = l.Describe();
+  EXPECT_TRUE(opis.starts_with("baza zawiera 1 pozycji\r\nzajmuje 267 B, ostatnio zapisana: "))
+      << opis;
+  EXPECT_TRUE(opis.ends_with("\r\nw pliku " + plik)) << opis;
 
   tQpdGenericLIst w;
   w.Add(std::make_unique<TqpdGenericItem>());

@@ -21,7 +21,8 @@ TeDm_Splash& TeDm_Splash::Okno() {
   return *okno;
 }
 
-TeDm_Splash::TeDm_Splash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+TeDm_Splash::TeDm_Splash()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
   setObjectName(QStringLiteral("TeDm_Splash"));
   setWindowTitle(QStringLiteral("Splash"));
   setAttribute(Qt::WA_ShowWithoutActivating);

@@ -19,6 +19,7 @@
 #include "app/ui/TekstQt.h"
 #include "store/Ustawienia.h"
 #include "widgets/ui/TqpdClickableLabel.h"
+#include "widgets/ui/TqpdHtmlLabel.h"
 
 namespace drogowid {
 namespace {
@@ -150,11 +151,9 @@ TeMain::TeMain(QWidget* rodzic) : QWidget(rodzic) {
   auto* pudelko = new QWidget(this);
   auto* logo = new QLabel(pudelko);
   logo->setPixmap(ObrazekAplikacji("logo", QSize(96, 64)));
-  auto* nazwa = new QLabel(pudelko);
-  nazwa->setTextFormat(Qt::RichText);
-  nazwa->setWordWrap(true);
-  nazwa->setText(QStringLiteral("<b>Drogowid</b><br>") +
-                 Podpis("Ewidencja samochodów firmowych<br>Studio QPD"));
+  auto* nazwa = new TqpdHtmlLabel(QStringLiteral("<b>Drogowid</b><br>") +
+                                      Podpis("Ewidencja samochodów firmowych<br>Studio QPD"),
+                                  pudelko);
   auto* uklPudelka = new QHBoxLayout(pudelko);
   uklPudelka->addWidget(logo);
   uklPudelka->addWidget(nazwa, 1);

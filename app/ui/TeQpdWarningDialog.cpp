@@ -9,10 +9,12 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/Kodowanie.h"
 #include "app/ui/Obrazki.h"
 #include "app/ui/TekstQt.h"
+#include "widgets/ui/TqpdHtmlLabel.h"
 #include "widgets/ui/TqpdInfoLabel.h"
 
 namespace drogowid {
@@ -48,13 +50,9 @@ TeQpdWarningDialog::TeQpdWarningDialog(const ZadanieKomunikatu& zadanie, QWidget
 
   auto* panelLB = new QWidget(this);
   panelLB->setObjectName(QStringLiteral("panelLB"));
-  lb_ = new QLabel(panelLB);
+  lb_ = new TqpdHtmlLabel(DoQt(zadanie.tresc), panelLB);
   lb_->setObjectName(QStringLiteral("lb"));
-  lb_->setTextFormat(Qt::RichText);
-  lb_->setWordWrap(true);
-  lb_->setText(DoQt(zadanie.tresc));
   lb_->setMinimumWidth(320);
-  lb_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* uklPanelu = new QVBoxLayout(panelLB);
   uklPanelu->setContentsMargins(4, 4, 4, 4);
   uklPanelu->addWidget(lb_);
@@ -147,7 +145,17 @@ OdpowiedzKomunikatu TeQpdWarningDialog::Pokaz() {
   return odpowiedz_;
 }
 
+void TeQpdWarningDialog::DopasujDoTekstu() {
+  // A window's layout leaves the text's height for its width to us.
+  layout()->activate();
+  const int szerokosc = std::clamp(sizeHint().width(), minimumSizeHint().width(), 560);
+  const int wysokosc = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(szerokosc)
+                                                     : sizeHint().height();
+  resize(szerokosc, std::max(wysokosc, minimumSizeHint().height()));
+}
+
 void TeQpdWarningDialog::showEvent(QShowEvent* e) {
+  DopasujDoTekstu();
   QDialog::showEvent(e);
   gauge1_->setVisible(false);
   QApplication::beep();
@@ -197,13 +205,14 @@ void TeQpdWarningDialog::changeEvent(QEvent* e) {
   if (isActiveWindow()) {
     bylAktywny_ = true;
     bOK_->setFocus();
-    adjustSize();
+    DopasujDoTekstu();
     return;
   }
-  // Another window took the activation; a window opened over ours (the info text)
-  // does not count.
-  if (!bylAktywny_) return;
-  for (QWidget* w = QApplication::activeWindow(); w; w = w->parentWidget())
+  // Another window of the program took the activation; a window opened over ours (the
+  // info text) does not count, nor does the focus leaving the program.
+  QWidget* aktywne = QApplication::activeWindow();
+  if (!bylAktywny_ || !aktywne) return;
+  for (QWidget* w = aktywne; w; w = w->parentWidget())
     if (w == this) return;
   ZamknijSamo(false);
 }

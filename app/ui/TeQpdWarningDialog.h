@@ -14,6 +14,7 @@ class QTimer;
 
 namespace drogowid {
 
+class TqpdHtmlLabel;
 class TqpdInfoLabel;
 
 class TeQpdWarningDialog : public QDialog {
@@ -38,10 +39,11 @@ class TeQpdWarningDialog : public QDialog {
 
  private:
   void ZamknijSamo(bool minalCzas);
+  void DopasujDoTekstu();
 
   ZadanieKomunikatu zadanie_;
   OdpowiedzKomunikatu odpowiedz_;
-  QLabel* lb_;
+  TqpdHtmlLabel* lb_;
   QLabel* lbCzas_;
   TqpdInfoLabel* lbInfo_;
   QCheckBox* cbDontShowAgain_;

@@ -117,8 +117,9 @@ bool ZadbajOSkrot(const std::string& folder, const std::string& produkt,
     const std::string celTekst = cel ? ZSystemuPlikow(*cel) : std::string();
     if (!Potwierdz(cp("Znalazłem skrót do programu, ale wskazuje na inny plik, niż powinien. "
                       "Poprawić?") +
-                   "\r\n" + cp("Program: ") + program + "\r\n" + cp("Skrót: ") + plik + "\r\n" +
-                   cp("Wskazuje na: ") + celTekst))
+                       "\r\n" + cp("Program: ") + program + "\r\n" + cp("Skrót: ") + plik + "\r\n" +
+                       cp("Wskazuje na: ") + celTekst,
+                   true))  // overwrites the user's shortcut
       return false;
   } else if (!Potwierdz(cp("Czy stworzyć automatycznie skrót do programu?") + "\r\n" +
                         cp("Skrót: ") + plik + "\r\n" + cp("Program: ") + program)) {

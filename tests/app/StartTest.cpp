@@ -111,6 +111,7 @@ TEST(Skroty, AsksBeforeCreatingOrCorrecting) {
   EXPECT_TRUE(ZadbajOSkrot(pulpit, "Drogowid", "/opt/b/drogowid"));
   EXPECT_NE(uzytkownik.pokazaneKomunikaty.at(2).tresc.find(cp("wskazuje na inny plik")),
             std::string::npos);
+  EXPECT_TRUE(uzytkownik.pokazaneKomunikaty.at(2).destrukcyjny);
   EXPECT_EQ(CelSkrotu(CzytajPlikJesliJest(plik).value()), "/opt/b/drogowid");
 }
 

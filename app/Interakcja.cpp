@@ -28,8 +28,12 @@ Interakcja* zainstalowana = &cicha;
 
 }  // namespace
 
-Interakcja& Uzytkownik() { return *zainstalowana; }
+Interakcja& Uzytkownik() {
+  return *zainstalowana;
+}
 
-void UstawUzytkownika(Interakcja* interakcja) { zainstalowana = interakcja ? interakcja : &cicha; }
+void UstawUzytkownika(Interakcja* interakcja) {
+  zainstalowana = interakcja ? interakcja : &cicha;
+}
 
 }  // namespace drogowid

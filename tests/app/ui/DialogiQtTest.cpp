@@ -17,6 +17,7 @@
 #include "app/ui/TeQpdWarningDialog.h"
 #include "app/ui/TekstQt.h"
 #include "app/ui/TqpdSelectForm.h"
+#include "store/Ustawienia.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
 #include "widgets/ui/TqpdHTMListbox.h"
@@ -134,6 +135,26 @@ TEST(TeQpdWarningDialog, LosingActivationClosesItLikeItsCountdown) {
     EXPECT_FALSE(odp.minalCzas);
     EXPECT_EQ(odp.wynik, destrukcyjny ? WynikDialogu::Anuluj : WynikDialogu::OK);
   }
+}
+
+TEST(TeQpdWarningDialog, TickingDontShowAgainStoresTheFlagAtOnce) {
+  test::FolderTestowy folder;
+  InterakcjaQt interakcja;
+  UstawUzytkownika(&interakcja);
+  QTimer::singleShot(0, [] {
+    auto* okno = qobject_cast<TeQpdWarningDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(okno, nullptr);
+    Kontrolka<QCheckBox>(okno, "cbDontShowAgain")->setChecked(true);
+    EXPECT_TRUE(ReadSettingBool("DontShowAgain", "Klucz", false));
+    Kontrolka<QPushButton>(okno, "bOK")->click();
+  });
+  EXPECT_TRUE(PotwierdzZKluczem("Uwaga!", "Klucz", true));
+  QObject straz;  // shown after all: closed with Cancel, the check below fails
+  QTimer::singleShot(1000, &straz, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+  });
+  EXPECT_TRUE(PotwierdzZKluczem("Uwaga!", "Klucz", true));
+  UstawUzytkownika(nullptr);
 }
 
 TEST(TqpdSelectForm, AnswersWithTheSelectedRow) {

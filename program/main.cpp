@@ -45,11 +45,14 @@ int main(int argc, char** argv) {
   try {
     UruchomStart();
   } catch (const KoniecProgramu& k) {
+    // A switch's window ended a normal run; a declined second copy holds no mark.
+    blokada.Zwolnij();
     UstawUzytkownika(nullptr);
     return k.kod;
   } catch (...) {
     // Without its tables the program cannot go on.
     PokazWyjatek(std::current_exception());
+    blokada.Zwolnij();
     UstawUzytkownika(nullptr);
     return 1;
   }

@@ -33,18 +33,24 @@ void PokazWyjatek(std::exception_ptr wyjatek) {
   }
 }
 
-bool Aplikacja::notify(QObject* odbiorca, QEvent* zdarzenie) {
+bool ZObslugaBledow(const std::function<bool()>& obsluga) {
   try {
-    if (standardowe_ && zdarzenie->type() == QEvent::WindowActivate && odbiorca->isWidgetType()) {
-      auto* okno = static_cast<QWidget*>(odbiorca);
-      if (okno->isWindow()) NadajKoloryStandardowe(okno);
-    }
-    return QApplication::notify(odbiorca, zdarzenie);
+    return obsluga();
   } catch (...) {
     UstawKursor(kursor::Domyslny);
     PokazWyjatek(std::current_exception());
     return false;
   }
+}
+
+bool Aplikacja::notify(QObject* odbiorca, QEvent* zdarzenie) {
+  return ZObslugaBledow([&] {
+    if (standardowe_ && zdarzenie->type() == QEvent::WindowActivate && odbiorca->isWidgetType()) {
+      auto* okno = static_cast<QWidget*>(odbiorca);
+      if (okno->isWindow()) NadajKoloryStandardowe(okno);
+    }
+    return QApplication::notify(odbiorca, zdarzenie);
+  });
 }
 
 void NadajKoloryStandardowe(QWidget* okno) {

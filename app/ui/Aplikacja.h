@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 namespace drogowid {
 
 class Aplikacja : public QApplication {
@@ -22,6 +24,9 @@ class Aplikacja : public QApplication {
   bool standardowe_ = false;
 };
 
+// Runs an event handler; an exception that leaves it is shown and the program goes on
+// (false is then the handler's answer).
+bool ZObslugaBledow(const std::function<bool()>& obsluga);
 // Shows an exception that reached the message loop.
 void PokazWyjatek(std::exception_ptr wyjatek);
 // Recolours a window and its controls with the system palette.

@@ -246,6 +246,12 @@ TEST(TeDm_Splash, StatusProgressAndHiding) {
 
 TEST(Aplikacja, ErrorHandlerShowsTheMessage) {
   test::SkryptowanaInterakcja uzytkownik;
+  EXPECT_FALSE(ZObslugaBledow([]() -> bool { Blad(cp("Nie wybrałeś samochodu!")); }));
+  EXPECT_TRUE(ZObslugaBledow([] { return true; }));
+  ASSERT_EQ(uzytkownik.pokazaneKomunikaty.size(), 1u);
+  EXPECT_EQ(uzytkownik.kursory.back(), kursor::Domyslny);
+  uzytkownik.pokazaneKomunikaty.clear();
+
   PokazWyjatek(std::make_exception_ptr(Wyjatek(cp("%Nie wybrałeś samochodu!"))));
   PokazWyjatek(std::make_exception_ptr(std::runtime_error("disk full")));
   ASSERT_EQ(uzytkownik.pokazaneKomunikaty.size(), 2u);

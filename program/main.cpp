@@ -14,8 +14,12 @@
 #include "app/ui/Aplikacja.h"
 #include "app/ui/InterakcjaQt.h"
 #include "app/ui/TeMain.h"
+#include "maintenance/MalaKopia.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
+#include "store/QpdList.h"
+#include "store/RejestrKlas.h"
+#include "vehicles/KlasySamochodow.h"
 
 using namespace drogowid;
 
@@ -32,8 +36,25 @@ int main(int argc, char** argv) {
   const std::string program = WlasnyProgram();
   BlokadaKopii blokada(DoSystemuPlikow(FolderBlokadKopii()), program);
 
+  // Saved at the end only when loaded: a start that failed earlier must not overwrite
+  // the stored options with the defaults.
+  bool opcjeKopiiWczytane = false;
+  const auto zapiszOpcjeKopii = [&] {
+    if (opcjeKopiiWczytane) ZapiszOpcjeKopii();
+  };
+
+  DodajKrokStartu(EtapStartu::Magazyn, "klasy magazynu", [] {
+    RejestrujKlasyMagazynu();
+    RejestrujKlasySamochodow();
+  });
+  UstawHakPomijaniaPlikow([] { SkipFileCreation() = true; });
   DodajKrokStartu(EtapStartu::Kursory, "kursory", RejestrujKursory);
   DodajKrokStartu(EtapStartu::OknoStatusu, "okno statusu", PokazStatusPusty);
+  // Before the switches: the backup window of "/kopiezapasowe" shows the stored options.
+  DodajKrokStartu(EtapStartu::UstawieniaAplikacji, "opcje kopii", [&] {
+    WczytajOpcjeKopii();
+    opcjeKopiiWczytane = true;
+  });
   DodajKrokStartu(EtapStartu::UstawieniaAplikacji, "ustawienia aplikacji", [&] {
     const QScreen* ekran = QGuiApplication::primaryScreen();
     aplikacja.UzyjKolorowStandardowych(MaPrzelacznik(argumenty, "/kolorystandardowe") ||
@@ -46,6 +67,7 @@ int main(int argc, char** argv) {
     UruchomStart();
   } catch (const KoniecProgramu& k) {
     // A switch's window ended a normal run; a declined second copy holds no mark.
+    zapiszOpcjeKopii();
     blokada.Zwolnij();
     UstawUzytkownika(nullptr);
     return k.kod;
@@ -67,6 +89,7 @@ int main(int argc, char** argv) {
     okno.show();
     kod = QApplication::exec();
   }
+  zapiszOpcjeKopii();
   blokada.Zwolnij();
   UstawUzytkownika(nullptr);
   return kod;

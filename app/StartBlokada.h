@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "store/ProgramyPakietu.h"
+
 namespace drogowid {
 
 class BlokadaKopii {
@@ -13,6 +15,7 @@ class BlokadaKopii {
   // `folder` holds the entries; `program` is the full path of the executable, the
   // copies of one executable see each other only.
   BlokadaKopii(std::filesystem::path folder, std::string program);
+  // Without Zwolnij the entry stays behind, as after a crash.
   ~BlokadaKopii();
   BlokadaKopii(const BlokadaKopii&) = delete;
   BlokadaKopii& operator=(const BlokadaKopii&) = delete;
@@ -31,8 +34,7 @@ class BlokadaKopii {
  private:
   std::filesystem::path folder_;
   std::string program_;
-  std::filesystem::path wpis_;
-  int fd_ = -1;
+  PlikBlokady wpis_;
 };
 
 }  // namespace drogowid

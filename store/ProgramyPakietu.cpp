@@ -101,6 +101,13 @@ void PlikBlokady::Zwolnij() {
   sciezka_.clear();
 }
 
+void PlikBlokady::Porzuc() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  sciezka_.clear();
+}
+
 std::vector<WpisBlokady> WpisyBlokad(const fs::path& folder) {
   std::vector<WpisBlokady> wpisy;
   std::error_code ec;

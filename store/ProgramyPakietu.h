@@ -21,6 +21,8 @@ class PlikBlokady {
   bool Zajmij(const std::filesystem::path& folder, const std::string& tresc);
   // Removes the file (normal end).
   void Zwolnij();
+  // Lets go of the lock and leaves the file, as an owner that crashed would.
+  void Porzuc();
   bool Aktywny() const { return fd_ >= 0; }
   const std::filesystem::path& Sciezka() const { return sciezka_; }
 

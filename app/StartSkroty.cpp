@@ -133,13 +133,6 @@ bool ZadbajOSkrot(const std::string& folder, const std::string& produkt,
   return true;
 }
 
-std::string FolderMenuAplikacji() {
-  // The applications menu lies in the data home, the suite's folder's parent.
-  std::string pakiet = FolderPakietu();
-  if (!pakiet.empty() && pakiet.back() == '/') pakiet.pop_back();
-  return FolderZeSciezki(pakiet) + "applications/";
-}
-
 void ZadbajOSkroty(const std::string& pulpit, const std::string& menu, const std::string& produkt,
                    const std::string& program) {
   if (!Zawiera("usuwator", NazwaZeSciezki(program))) ZadbajOSkrot(pulpit, produkt, program);

@@ -18,9 +18,6 @@ std::optional<std::string> CelSkrotu(const std::string& tresc);
 bool ZadbajOSkrot(const std::string& folder, const std::string& produkt,
                   const std::string& program);
 
-// The user's applications menu folder (path text, trailing "/").
-std::string FolderMenuAplikacji();
-
 // Both shortcuts: the desktop first (not for the uninstaller), then the menu.
 void ZadbajOSkroty(const std::string& pulpit, const std::string& menu, const std::string& produkt,
                    const std::string& program);

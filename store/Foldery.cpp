@@ -81,14 +81,18 @@ std::string ZPrzecinkiem(const char* format, double liczba) {
   return w;
 }
 
-// "QPD" below the root's `podKorzeniem`, or below the XDG base folder `zmienna`
-// (`podDomem` in the home folder when it is not set).
-fs::path FolderQpd(const char* podKorzeniem, const char* zmienna, const char* podDomem) {
+// The root's `podKorzeniem`, or the XDG base folder `zmienna` (`podDomem` in the home
+// folder when it is not set).
+fs::path FolderBazowy(const char* podKorzeniem, const char* zmienna, const char* podDomem) {
   const std::string korzen = Korzen();
-  if (!korzen.empty()) return fs::path(korzen) / podKorzeniem / "QPD";
+  if (!korzen.empty()) return fs::path(korzen) / podKorzeniem;
   std::string baza = Srodowisko(zmienna);
   if (baza.empty()) baza = Dom().empty() ? std::string("/tmp") : Dom() + podDomem;
-  return fs::path(baza) / "QPD";
+  return fs::path(baza);
+}
+
+fs::path FolderQpd(const char* podKorzeniem, const char* zmienna, const char* podDomem) {
+  return FolderBazowy(podKorzeniem, zmienna, podDomem) / "QPD";
 }
 
 }  // namespace
@@ -120,6 +124,10 @@ std::string FolderKonfiguracji() {
 
 std::string FolderPakietu() {
   return JakoFolder(FolderQpd("data", "XDG_DATA_HOME", "/.local/share"));
+}
+
+std::string FolderMenuAplikacji() {
+  return JakoFolder(FolderBazowy("data", "XDG_DATA_HOME", "/.local/share") / "applications");
 }
 
 std::string ProgramFolder() {

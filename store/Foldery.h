@@ -11,6 +11,7 @@
 //   programs): $XDG_CONFIG_HOME/QPD/ (~/.config/QPD/), or <root>/config/QPD/
 //   the suite's folder (the suite's "c:\qpd\"): ~/.local/share/QPD/, or <root>/data/QPD/
 //   the program folder: the suite's folder + "Drogowid/"
+//   the applications menu: $XDG_DATA_HOME/applications/, or <root>/data/applications/
 //   documents and desktop: the XDG folders, or <root>/Dokumenty/ and <root>/Pulpit/
 
 #include <cstdint>
@@ -30,9 +31,10 @@ std::string ZSystemuPlikow(const std::filesystem::path& sciezka);
 // folder are created when missing.
 std::string ProgramFolder();
 std::string DataFolder();
-std::string FolderPakietu();     // the suite's "c:\qpd\"
-std::string FolderDokumentow();  // the user's documents
-std::string FolderPulpitu();     // the user's desktop
+std::string FolderPakietu();        // the suite's "c:\qpd\"
+std::string FolderDokumentow();     // the user's documents
+std::string FolderPulpitu();        // the user's desktop
+std::string FolderMenuAplikacji();  // the user's applications menu (.desktop entries)
 std::string FolderKonfiguracji();
 
 // The rule of DataFolder on given folders: the documents folder when the program folder

@@ -24,6 +24,7 @@ TEST(Foldery, RootVariableMovesEveryFolder) {
   EXPECT_EQ(DataFolder(), ProgramFolder());
   EXPECT_EQ(FolderDokumentow(), k + "/Dokumenty/");
   EXPECT_EQ(FolderPulpitu(), k + "/Pulpit/");
+  EXPECT_EQ(FolderMenuAplikacji(), k + "/data/applications/");
   // The program folder and the configuration folder are there to be written.
   EXPECT_TRUE(FolderIstnieje(ProgramFolder()));
   EXPECT_TRUE(FolderIstnieje(FolderKonfiguracji()));

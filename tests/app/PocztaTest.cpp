@@ -3,30 +3,30 @@
 #include <gtest/gtest.h>
 
 #include "app/Kodowanie.h"
+#include "support/NadawcaTestowy.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
 
 namespace drogowid {
 namespace {
 
-class NadawcaTestowy final : public NadawcaPoczty {
- public:
-  NadawcaTestowy() { UstawNadawcePoczty(this); }
-  ~NadawcaTestowy() override { UstawNadawcePoczty(nullptr); }
-  int Wyslij(const WiadomoscPocztowa& w) override {
-    wyslane.push_back(w);
-    return wynik;
-  }
-  std::vector<WiadomoscPocztowa> wyslane;
-  int wynik = 0;
-};
-
 class Poczta : public ::testing::Test {
  protected:
   test::FolderTestowy folder;
   test::SkryptowanaInterakcja uzytkownik;
-  NadawcaTestowy nadawca;
+  test::NadawcaTestowy nadawca;
 };
+
+TEST(PocztaWTestach, EveryTestStartsWithARecordingSender) {
+  EXPECT_NE(dynamic_cast<test::NadawcaTestowy*>(&Nadawca()), nullptr);
+  {
+    test::NadawcaTestowy wlasny;
+    EXPECT_EQ(&Nadawca(), &wlasny);
+  }
+  EXPECT_NE(dynamic_cast<test::NadawcaTestowy*>(&Nadawca()), nullptr);
+  // Even a test that puts the desktop's sender back does not pass it on.
+  UstawNadawcePoczty(nullptr);
+}
 
 TEST_F(Poczta, BodyLinesEmptyLinesAndTheCleanedName) {
   ASSERT_TRUE(WyslijMail(cp("Zażółć\r\n\r\nkoniec"), "", cp("Temat ąę"), false, "x@y.pl?a=b",

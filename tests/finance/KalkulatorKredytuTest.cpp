@@ -9,6 +9,7 @@
 #include "app/Poczta.h"
 #include "app/Wyjatek.h"
 #include "store/Ustawienia.h"
+#include "support/NadawcaTestowy.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
 
@@ -91,18 +92,6 @@ INSTANTIATE_TEST_SUITE_P(Czesc, PrzykladyKredytu,
 
 namespace drogowid {
 namespace {
-
-class NadawcaTestowy final : public NadawcaPoczty {
- public:
-  NadawcaTestowy() { UstawNadawcePoczty(this); }
-  ~NadawcaTestowy() override { UstawNadawcePoczty(nullptr); }
-  int Wyslij(const WiadomoscPocztowa& w) override {
-    wyslane.push_back(w);
-    return wynik;
-  }
-  int wynik = 0;
-  std::vector<WiadomoscPocztowa> wyslane;
-};
 
 std::string Komunikat(const std::function<void()>& f) {
   try {
@@ -279,7 +268,7 @@ TEST(KalkulatorKredytu, AcceptingNeedsAComputedSchedule) {
 
 TEST(KalkulatorKredytu, Mail) {
   test::SkryptowanaInterakcja uzytkownik;
-  NadawcaTestowy nadawca;
+  test::NadawcaTestowy nadawca;
   KalkulatorKredytu k;
   k.parametry = Przyklad(FormulaSplaty::Malejace);
   k.Przelicz();

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Interakcja.h"
+#include "app/CichaInterakcja.h"
 
 namespace drogowid::cli {
 
@@ -19,7 +19,7 @@ void RejestrujWszystkieKlasy();
 
 // While it lives, messages go to stderr in UTF-8 and every question is answered with
 // Cancel: a command never waits for a person.
-class InterakcjaKonsoli final : public Interakcja {
+class InterakcjaKonsoli final : public CichaInterakcja {
  public:
   InterakcjaKonsoli();
   ~InterakcjaKonsoli() override;
@@ -27,21 +27,6 @@ class InterakcjaKonsoli final : public Interakcja {
   InterakcjaKonsoli& operator=(const InterakcjaKonsoli&) = delete;
 
   OdpowiedzKomunikatu Komunikat(const ZadanieKomunikatu& zadanie) override;
-  OdpowiedzWyboru Wybor(const ZadanieWyboru&) override { return {}; }
-  std::optional<std::string> Tekst(const std::string&, const std::string&, const std::string&,
-                                   bool) override {
-    return std::nullopt;
-  }
-  bool ListaKomunikatow(const std::string&, const std::string&,
-                        const std::vector<std::string>&) override {
-    return false;
-  }
-  std::optional<std::string> Plik(const ZadaniePliku&) override { return std::nullopt; }
-  void Status(const std::string&) override {}
-  void StatusPusty() override {}
-  void Postep(double, double) override {}
-  void KoniecStatusu() override {}
-  void Kursor(int) override {}
 };
 
 // Appends a JSON string (the text is UTF-8).

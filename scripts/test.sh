@@ -8,7 +8,7 @@ scripts/install-deps.sh
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROGOWID_WERROR=ON
 cmake --build build -j "$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs" | tee build/ctest.log
 
 # The fuzzers get their own clang build; each runs for a bounded time.
 fuzz_seconds=${DROGOWID_FUZZ_SECONDS:-60}
@@ -25,3 +25,6 @@ for f in build-fuzz/fuzz/fuzz_*; do
   "$f" -max_total_time="$fuzz_seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
     "build-fuzz/corpus-$name" $( [ -d "$corpus" ] && echo "$corpus" )
 done
+
+# The test summary again, as the last line of the run.
+grep -E 'tests passed, [0-9]+ tests failed' build/ctest.log | tail -n 1

@@ -1,6 +1,6 @@
 #pragma once
 // What the commands of drogowid-cli share: usage errors, the console standing in for
-// the user, JSON texts, and the registration of every record class the program knows.
+// the user, and JSON texts.
 
 #include <cstdint>
 #include <string>
@@ -12,10 +12,6 @@ namespace drogowid::cli {
 
 // Prints the usage line to stderr; returns the exit code 2.
 int BladUzycia(const char* skladnia);
-
-// Registers the classes of every module (the store's own, the vehicles', the
-// parties'...) once.
-void RejestrujWszystkieKlasy();
 
 // While it lives, messages go to stderr in UTF-8 and every question is answered with
 // Cancel: a command never waits for a person.

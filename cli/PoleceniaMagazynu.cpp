@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Interakcja.h"
+#include "app/KlasyProgramu.h"
 #include "app/Kodowanie.h"
 #include "app/Wyjatek.h"
 #include "cli/Konsola.h"
@@ -30,7 +31,7 @@ struct WczytanaLista {
 };
 
 WczytanaLista Wczytaj(const std::string& plik) {
-  RejestrujWszystkieKlasy();
+  RejestrujKlasyProgramu();
   tQpdStream s(CzytajCalyPlik(fs::path(plik)));
   WczytanaLista w;
   w.lista = std::make_unique<tQpdList>();

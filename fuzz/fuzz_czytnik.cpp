@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/KlasyProgramu.h"
 #include "app/Wyjatek.h"
 #include "store/QpdList.h"
 #include "store/RejestrKlas.h"
 #include "store/ZapisPliku.h"
-#include "vehicles/KlasySamochodow.h"
 
 using namespace drogowid;
 
@@ -85,8 +85,7 @@ void Sprawdz(const std::string& bajty) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
-  RejestrujKlasyMagazynu();
-  RejestrujKlasySamochodow();
+  RejestrujKlasyProgramu();
   const std::string bajty(reinterpret_cast<const char*>(dane), rozmiar);
   Sprawdz<tQpdList>(bajty);
   Sprawdz<tQpdGenericLIst>(bajty);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Dialogi.h"
+#include "app/KlasyProgramu.h"
 #include "app/Start.h"
 #include "app/StartAplikacji.h"
 #include "app/StartBlokada.h"
@@ -18,8 +19,6 @@
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
-#include "store/RejestrKlas.h"
-#include "vehicles/KlasySamochodow.h"
 
 using namespace drogowid;
 
@@ -43,10 +42,7 @@ int main(int argc, char** argv) {
     if (opcjeKopiiWczytane) ZapiszOpcjeKopii();
   };
 
-  DodajKrokStartu(EtapStartu::Magazyn, "klasy magazynu", [] {
-    RejestrujKlasyMagazynu();
-    RejestrujKlasySamochodow();
-  });
+  DodajKrokStartu(EtapStartu::Magazyn, "klasy magazynu", [] { RejestrujKlasyProgramu(); });
   UstawHakPomijaniaPlikow([] { SkipFileCreation() = true; });
   DodajKrokStartu(EtapStartu::Kursory, "kursory", RejestrujKursory);
   DodajKrokStartu(EtapStartu::OknoStatusu, "okno statusu", PokazStatusPusty);

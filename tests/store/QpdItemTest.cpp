@@ -6,18 +6,12 @@
 
 #include "app/Kodowanie.h"
 #include "store/QpdStream.h"
+#include "support/Srodowisko.h"
 
 namespace drogowid {
 namespace {
 
-// Compares byte strings without printing megabytes: the first difference only.
-::testing::AssertionResult RowneBajty(const std::string& a, const std::string& b) {
-  if (a == b) return ::testing::AssertionSuccess();
-  size_t i = 0;
-  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-  return ::testing::AssertionFailure()
-         << "sizes " << a.size() << " and " << b.size() << ", first difference at " << i;
-}
+using test::RowneBajty;
 
 std::string Zapisz(const tQpdItem& item) {
   tQpdStream s;

@@ -2,6 +2,8 @@
 // Test surroundings: a clock the test sets, and a fresh folder that DROGOWID_ROOT
 // points to for the lifetime of the object, so nothing touches the real user's files.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
@@ -40,5 +42,8 @@ class FolderTestowy {
 // Reads and writes whole files as bytes.
 std::string CzytajPlik(const std::filesystem::path& sciezka);
 void ZapiszPlik(const std::filesystem::path& sciezka, const std::string& bajty);
+
+// Compares byte strings without printing megabytes: the first difference only.
+::testing::AssertionResult RowneBajty(const std::string& a, const std::string& b);
 
 }  // namespace drogowid::test

@@ -10,6 +10,7 @@
 #include "app/Kodowanie.h"
 #include "store/QpdStream.h"
 #include "store/RejestrKlas.h"
+#include "support/Srodowisko.h"
 #include "vehicles/KlasySamochodow.h"
 #include "vehicles/KosztSamochodu.h"
 #include "vehicles/StalaTrasa.h"
@@ -17,14 +18,7 @@
 namespace drogowid {
 namespace {
 
-// Compares byte strings without printing megabytes: the first difference only.
-::testing::AssertionResult RowneBajty(const std::string& a, const std::string& b) {
-  if (a == b) return ::testing::AssertionSuccess();
-  size_t i = 0;
-  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-  return ::testing::AssertionFailure()
-         << "sizes " << a.size() << " and " << b.size() << ", first difference at " << i;
-}
+using test::RowneBajty;
 
 class Samochody : public ::testing::Test {
  protected:

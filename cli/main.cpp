@@ -25,7 +25,9 @@ Polecenie::Polecenie(std::string nazwa, std::string skladnia, Wykonanie wykonani
   Rejestr().push_back({std::move(nazwa), std::move(skladnia), std::move(wykonanie)});
 }
 
-const std::vector<OpisPolecenia>& WszystkiePolecenia() { return Rejestr(); }
+const std::vector<OpisPolecenia>& WszystkiePolecenia() {
+  return Rejestr();
+}
 
 }  // namespace drogowid::cli
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <utility>
 
-#include "app/Daty.h"
-#include "app/Kodowanie.h"
-#include "app/Teksty.h"
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
 #include "store/Ustawienia.h"
 
 namespace drogowid {

@@ -9,10 +9,10 @@
 
 #include <cerrno>
 
-#include "app/Dialogi.h"
-#include "app/Kodowanie.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
 #include "app/Konwersje.h"
-#include "app/Teksty.h"
+#include "base/Teksty.h"
 
 extern char** environ;
 

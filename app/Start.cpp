@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Teksty.h"
+#include "base/Teksty.h"
 
 namespace drogowid {
 namespace {

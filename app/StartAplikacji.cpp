@@ -1,10 +1,10 @@
 #include "app/StartAplikacji.h"
 
-#include "app/Dialogi.h"
-#include "app/Kodowanie.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
 #include "app/Start.h"
 #include "app/StartSkroty.h"
-#include "app/Teksty.h"
+#include "base/Teksty.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/Rejestr.h"

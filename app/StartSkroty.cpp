@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/Dialogi.h"
-#include "app/Kodowanie.h"
-#include "app/Teksty.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
 #include "store/Foldery.h"
 
 namespace drogowid {

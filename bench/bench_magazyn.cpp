@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 #include "store/QpdList.h"
 #include "vehicles/KlasySamochodow.h"
 #include "vehicles/KosztSamochodu.h"

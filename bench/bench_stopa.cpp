@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "app/Daty.h"
+#include "base/Daty.h"
 #include "finance/KalkulatorKredytu.h"
 #include "finance/StopaRzeczywista.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 
 namespace drogowid::cli {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/CichaInterakcja.h"
+#include "base/CichaInterakcja.h"
 
 namespace drogowid::cli {
 

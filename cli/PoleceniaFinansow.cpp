@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "app/Daty.h"
-#include "app/Kodowanie.h"
-#include "app/Teksty.h"
-#include "app/Wyjatek.h"
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
+#include "base/Wyjatek.h"
 #include "cli/Polecenia.h"
 #include "finance/DaneAmortyzacji.h"
 #include "finance/KalkulatorKredytu.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Interakcja.h"
+#include "base/Interakcja.h"
 #include "app/KlasyProgramu.h"
-#include "app/Kodowanie.h"
-#include "app/Wyjatek.h"
+#include "base/Kodowanie.h"
+#include "base/Wyjatek.h"
 #include "cli/Konsola.h"
 #include "cli/Polecenia.h"
 #include "store/QpdList.h"

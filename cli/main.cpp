@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/UslugiProgramu.h"
 #include "cli/Polecenia.h"
 
 namespace drogowid::cli {
@@ -33,6 +34,7 @@ const std::vector<OpisPolecenia>& WszystkiePolecenia() {
 
 int main(int argc, char** argv) {
   using namespace drogowid::cli;
+  drogowid::InstalujUslugiProgramu();
   if (argc < 2) return Uzycie();
   const std::string nazwa = argv[1];
   for (const auto& p : WszystkiePolecenia()) {

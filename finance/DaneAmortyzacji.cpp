@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "app/Daty.h"
-#include "app/Dialogi.h"
-#include "app/Kodowanie.h"
+#include "base/Daty.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
 #include "finance/BajtyLE.h"
 #include "finance/Pieniadze.h"
 

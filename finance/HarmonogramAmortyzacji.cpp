@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/Daty.h"
-#include "app/Dialogi.h"
-#include "app/Kodowanie.h"
-#include "app/Teksty.h"
+#include "base/Daty.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
 #include "finance/Pieniadze.h"
 
 namespace drogowid {

@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <iterator>
 
-#include "app/Daty.h"
-#include "app/Dialogi.h"
-#include "app/Interakcja.h"
-#include "app/Kodowanie.h"
+#include "base/Daty.h"
+#include "base/Dialogi.h"
+#include "base/Interakcja.h"
+#include "base/Kodowanie.h"
 #include "app/Konwersje.h"
 #include "app/Poczta.h"
-#include "app/Teksty.h"
+#include "base/Teksty.h"
 #include "store/Foldery.h"
 #include "store/Ustawienia.h"
 #include "store/ZapisPliku.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/KlasyProgramu.h"
-#include "app/Wyjatek.h"
+#include "base/Wyjatek.h"
 #include "store/QpdList.h"
 #include "store/RejestrKlas.h"
 #include "store/ZapisPliku.h"

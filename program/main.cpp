@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialogi.h"
 #include "app/KlasyProgramu.h"
 #include "app/Start.h"
 #include "app/StartAplikacji.h"
 #include "app/StartBlokada.h"
-#include "app/Wyjatek.h"
+#include "app/UslugiProgramu.h"
 #include "app/ui/Aplikacja.h"
 #include "app/ui/InterakcjaQt.h"
 #include "app/ui/TeMain.h"
+#include "base/Dialogi.h"
+#include "base/Wyjatek.h"
 #include "maintenance/MalaKopia.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Drogowid"));
   // Messages of the start-up close before the main window exists.
   QApplication::setQuitOnLastWindowClosed(false);
+  InstalujUslugiProgramu();
   InterakcjaQt interakcja;
   UstawUzytkownika(&interakcja);
 

@@ -13,10 +13,10 @@
 #include <fstream>
 #include <system_error>
 
-#include "app/Daty.h"
-#include "app/Kodowanie.h"
-#include "app/Teksty.h"
-#include "app/Wyjatek.h"
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
+#include "base/Wyjatek.h"
 #include "store/ZapisPliku.h"
 
 namespace drogowid {

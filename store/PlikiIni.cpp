@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/Teksty.h"
+#include "base/Teksty.h"
 #include "store/Foldery.h"
 #include "store/Ustawienia.h"
 

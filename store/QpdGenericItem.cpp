@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "app/Daty.h"
-#include "app/Teksty.h"
+#include "base/Daty.h"
+#include "base/Teksty.h"
 #include "store/Foldery.h"
 #include "store/QpdList.h"
 #include "store/QpdStream.h"

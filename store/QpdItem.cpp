@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "app/Kodowanie.h"
-#include "app/Teksty.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
 #include "store/QpdStream.h"
 
 namespace drogowid {

@@ -9,11 +9,10 @@
 #include <memory>
 #include <random>
 
-#include "app/Daty.h"
-#include "app/Dialogi.h"
-#include "app/Kodowanie.h"
-#include "app/Teksty.h"
-#include "maintenance/MalaKopia.h"
+#include "base/Daty.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
 #include "store/Foldery.h"
 #include "store/QpdGenericItem.h"
 #include "store/RodzajeTabel.h"
@@ -44,6 +43,11 @@ std::string WzorDaty(double data, bool pelnyRok, const std::string& miedzy) {
   DekodujCzas(data, g, mi, s, ms);
   const std::string rok = pelnyRok ? std::to_string(r) : DwieCyfry(r);
   return rok + DwieCyfry(m) + DwieCyfry(d) + miedzy + DwieCyfry(g) + DwieCyfry(mi) + DwieCyfry(s);
+}
+
+std::function<void(const std::string&)>& KopiaPrzedZapisem() {
+  static std::function<void(const std::string&)> kopia;
+  return kopia;
 }
 
 // The copy of a file that could not be read: "_akz_yymmdd_hhmmss_<0..78><name>.akz".
@@ -311,6 +315,10 @@ bool tQpdList::Wczytaj(const std::string& nazwaPliku, bool tylkoGdyPusta) {
   return true;
 }
 
+void UstawKopiePrzedZapisem(std::function<void(const std::string& plikDanych)> kopia) {
+  KopiaPrzedZapisem() = std::move(kopia);
+}
+
 bool tQpdList::SaveToFile(const std::string& nazwaPliku, bool zKopia) {
   try {
     return Zapisz(nazwaPliku, zKopia);
@@ -355,7 +363,7 @@ bool tQpdList::Zapisz(const std::string& nazwaPliku, bool zKopia) {
 
   if (zKopia && PlikIstnieje(plik)) {
     UstawKursor(kursor::Crd(1));
-    MakeSmallBackup(plik);
+    if (KopiaPrzedZapisem()) KopiaPrzedZapisem()(plik);
     UstawKursor(kursor::Domyslny);
   }
 

@@ -114,6 +114,10 @@ std::string& LastStoreError();
 // While set, Open never offers to create a missing file.
 bool& SkipFileCreation();
 
+// Taken of a data file before it is replaced (the small copy). The backups live above
+// the store, so the program installs it at start-up; without it no copy is taken.
+void UstawKopiePrzedZapisem(std::function<void(const std::string& plikDanych)> kopia);
+
 // Saves every open table that is not lazy; false when one failed.
 bool SaveAll();
 // OpenLists first, then LazyLists, by Kind; null when none.

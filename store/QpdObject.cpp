@@ -1,6 +1,6 @@
 #include "store/QpdObject.h"
 
-#include "app/Wyjatek.h"
+#include "base/Wyjatek.h"
 
 namespace drogowid {
 

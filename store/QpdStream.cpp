@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstring>
 
-#include "app/Dialogi.h"
-#include "app/Kodowanie.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
 #include "store/QpdList.h"
 #include "store/RejestrKlas.h"
 #include "store/ZapisPliku.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Wyjatek.h"
+#include "base/Wyjatek.h"
 
 namespace drogowid {
 

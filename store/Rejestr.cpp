@@ -4,10 +4,10 @@
 #include <exception>
 #include <optional>
 
-#include "app/Daty.h"
-#include "app/Dialogi.h"
-#include "app/Kodowanie.h"
-#include "app/Teksty.h"
+#include "base/Daty.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
 #include "store/Foldery.h"
 #include "store/ZapisPliku.h"
 

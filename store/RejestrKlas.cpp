@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "app/Kodowanie.h"
-#include "app/Wyjatek.h"
+#include "base/Kodowanie.h"
+#include "base/Wyjatek.h"
 #include "store/QpdGenericItem.h"
 #include "store/QpdList.h"
 

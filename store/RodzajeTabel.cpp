@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "app/Dialogi.h"
-#include "app/Kodowanie.h"
-#include "app/Teksty.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
 #include "store/Foldery.h"
 #include "store/Rejestr.h"
 

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/Kodowanie.h"
-#include "app/Teksty.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
 #include "store/QpdObject.h"
 #include "store/QpdStream.h"
 #include "store/Ustawienia.h"

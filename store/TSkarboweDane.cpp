@@ -1,6 +1,6 @@
 #include "store/TSkarboweDane.h"
 
-#include "app/Teksty.h"
+#include "base/Teksty.h"
 #include "store/QpdObject.h"
 #include "store/QpdStream.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Kodowanie.h"
-#include "app/Teksty.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
 #include "store/Foldery.h"
 #include "store/PlikiIni.h"
 #include "store/Rejestr.h"

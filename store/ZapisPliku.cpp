@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/Kodowanie.h"
-#include "app/Wyjatek.h"
+#include "base/Kodowanie.h"
+#include "base/Wyjatek.h"
 #include "store/Foldery.h"
 
 namespace drogowid {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Wyjatek.h"
+#include "base/Wyjatek.h"
 
 namespace drogowid {
 

@@ -1,6 +1,6 @@
 #include "vehicles/KosztSamochodu.h"
 
-#include "app/Teksty.h"
+#include "base/Teksty.h"
 
 namespace drogowid {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/Teksty.h"
+#include "base/Teksty.h"
 #include "store/Foldery.h"
 #include "store/PlikiIni.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/RodzajPrzycisku.h"
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 
 namespace drogowid {
 

@@ -1,9 +1,9 @@
 #include "widgets/Wyszukiwanie.h"
 
-#include "app/Dialogi.h"
-#include "app/Interakcja.h"
-#include "app/Kodowanie.h"
-#include "app/Teksty.h"
+#include "base/Dialogi.h"
+#include "base/Interakcja.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
 #include "store/QpdGenericItem.h"
 #include "widgets/Znaczniki.h"
 

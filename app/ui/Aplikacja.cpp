@@ -6,10 +6,10 @@
 
 #include <exception>
 
-#include "app/Dialogi.h"
-#include "app/Kodowanie.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
 #include "app/Start.h"
-#include "app/Wyjatek.h"
+#include "base/Wyjatek.h"
 
 namespace drogowid {
 

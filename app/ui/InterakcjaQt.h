@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "app/Interakcja.h"
+#include "base/Interakcja.h"
 
 namespace drogowid {
 

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/Daty.h"
-#include "app/Dialogi.h"
+#include "base/Daty.h"
+#include "base/Dialogi.h"
 #include "app/StartAplikacji.h"
 #include "app/ui/Obrazki.h"
 #include "app/ui/TekstQt.h"

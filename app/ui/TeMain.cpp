@@ -11,9 +11,9 @@
 
 #include <map>
 
-#include "app/Daty.h"
-#include "app/Dialogi.h"
-#include "app/Kodowanie.h"
+#include "base/Daty.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
 #include "app/StartAplikacji.h"
 #include "app/ui/Obrazki.h"
 #include "app/ui/TekstQt.h"

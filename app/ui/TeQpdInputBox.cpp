@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Dialogi.h"
-#include "app/Kodowanie.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
 #include "app/ui/TekstQt.h"
 
 namespace drogowid {

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 #include "app/ui/Obrazki.h"
 #include "app/ui/TekstQt.h"
 #include "widgets/ui/TqpdHtmlLabel.h"

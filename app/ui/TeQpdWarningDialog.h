@@ -1,10 +1,10 @@
 #pragma once
 // The message dialog: warnings, errors, information and yes/no questions, with an
-// auto-close countdown. What it shows was decided by PokazKomunikat (app/Dialogi).
+// auto-close countdown. What it shows was decided by PokazKomunikat (base/Dialogi).
 
 #include <QDialog>
 
-#include "app/Dialogi.h"
+#include "base/Dialogi.h"
 
 class QCheckBox;
 class QLabel;

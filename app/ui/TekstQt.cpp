@@ -1,6 +1,6 @@
 #include "app/ui/TekstQt.h"
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 
 namespace drogowid {
 

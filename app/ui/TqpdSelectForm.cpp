@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Dialogi.h"
+#include "base/Dialogi.h"
 #include "app/ui/TekstQt.h"
 #include "widgets/ui/TqpdHTMListbox.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // The window of the pick dialog: a title, "wyszukaj...", a list of mark-up items and
-// OK / cancel. WybierzZListy (app/Dialogi) decided what it shows and reads its answer.
+// OK / cancel. WybierzZListy (base/Dialogi) decided what it shows and reads its answer.
 
 #include <QDialog>
 
-#include "app/Interakcja.h"
+#include "base/Interakcja.h"
 
 class QLabel;
 class QPushButton;

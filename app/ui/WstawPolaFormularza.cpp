@@ -10,8 +10,8 @@
 #include <QTextEdit>
 #include <QWidget>
 
-#include "app/Kodowanie.h"
-#include "app/Teksty.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
 #include "app/ui/TekstQt.h"
 
 namespace drogowid {

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "app/Daty.h"
-#include "app/Dialogi.h"
-#include "app/Wyjatek.h"
+#include "base/Daty.h"
+#include "base/Dialogi.h"
+#include "base/Wyjatek.h"
 #include "app/ui/TekstQt.h"
 
 namespace drogowid {

@@ -10,8 +10,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/Kodowanie.h"
-#include "app/Teksty.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
 #include "app/ui/TekstQt.h"
 #include "finance/ui/OknaFinansow.h"
 #include "finance/ui/PoleLiczby.h"

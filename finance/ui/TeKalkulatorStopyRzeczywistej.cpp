@@ -15,7 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 #include "app/ui/TekstQt.h"
 #include "finance/ui/OknaFinansow.h"
 #include "finance/ui/PoleLiczby.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Daty.h"
-#include "app/Kodowanie.h"
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
 #include "store/Ustawienia.h"
 #include "support/Srodowisko.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 #include "app/StartAplikacji.h"
 #include "app/StartBlokada.h"
 #include "app/StartSkroty.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 #include "store/QpdGenericItem.h"
 #include "store/QpdList.h"
 #include "support/Srodowisko.h"

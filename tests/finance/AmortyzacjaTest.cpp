@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/Daty.h"
-#include "app/Kodowanie.h"
-#include "app/Wyjatek.h"
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
+#include "base/Wyjatek.h"
 #include "finance/DaneAmortyzacji.h"
 #include "finance/HarmonogramAmortyzacji.h"
 #include "finance/Pieniadze.h"

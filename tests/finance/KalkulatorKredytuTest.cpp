@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "app/Daty.h"
-#include "app/Kodowanie.h"
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
 #include "app/Poczta.h"
-#include "app/Wyjatek.h"
+#include "base/Wyjatek.h"
 #include "store/Ustawienia.h"
 #include "support/NadawcaTestowy.h"
 #include "support/SkryptowanaInterakcja.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Daty.h"
-#include "app/Kodowanie.h"
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
 #include "finance/KalkulatorKredytu.h"
 
 namespace drogowid {

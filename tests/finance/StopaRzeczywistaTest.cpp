@@ -5,8 +5,8 @@
 #include <cmath>
 #include <random>
 
-#include "app/Daty.h"
-#include "app/Wyjatek.h"
+#include "base/Daty.h"
+#include "base/Wyjatek.h"
 #include "finance/KalkulatorKredytu.h"
 
 namespace drogowid {

@@ -7,8 +7,8 @@
 #include <ctime>
 #include <filesystem>
 
-#include "app/Daty.h"
-#include "app/Kodowanie.h"
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
 #include "store/Foldery.h"
 #include "store/Ustawienia.h"
 #include "support/SkryptowanaInterakcja.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/Daty.h"
-#include "app/Kodowanie.h"
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
 #include "store/QpdGenericItem.h"
 #include "store/QpdStream.h"
 #include "support/Srodowisko.h"

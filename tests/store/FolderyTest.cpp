@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "app/Daty.h"
-#include "app/Kodowanie.h"
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
 #include "support/Srodowisko.h"
 
 namespace drogowid {

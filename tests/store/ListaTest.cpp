@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 #include "store/QpdGenericItem.h"
 #include "store/QpdList.h"
 #include "store/RejestrKlas.h"

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <regex>
 
-#include "app/Daty.h"
-#include "app/Kodowanie.h"
-#include "app/Wyjatek.h"
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
+#include "base/Wyjatek.h"
 #include "store/Foldery.h"
 #include "store/QpdGenericItem.h"
 #include "store/QpdList.h"

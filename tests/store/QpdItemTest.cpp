@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 #include "store/QpdStream.h"
 #include "support/Srodowisko.h"
 

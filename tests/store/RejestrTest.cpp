@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/Daty.h"
-#include "app/Kodowanie.h"
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
 #include "store/Foldery.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"

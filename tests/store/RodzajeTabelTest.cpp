@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 #include "store/Foldery.h"
 #include "store/Rejestr.h"
 #include "support/SkryptowanaInterakcja.h"

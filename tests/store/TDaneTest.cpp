@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 #include "store/QpdStream.h"
 #include "store/Ustawienia.h"
 #include "support/Srodowisko.h"

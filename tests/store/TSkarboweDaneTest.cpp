@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 #include "store/QpdStream.h"
 
 namespace drogowid {

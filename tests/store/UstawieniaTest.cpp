@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 #include "store/Foldery.h"
 #include "store/PlikiIni.h"
 #include "store/Rejestr.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Interakcja.h"
+#include "base/Interakcja.h"
 
 namespace drogowid::test {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Daty.h"
+#include "base/Daty.h"
 
 namespace drogowid::test {
 

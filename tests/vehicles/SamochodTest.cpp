@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 #include "store/QpdStream.h"
 #include "store/RejestrKlas.h"
 #include "support/Srodowisko.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Kodowanie.h"
-#include "app/Wyjatek.h"
+#include "base/Kodowanie.h"
+#include "base/Wyjatek.h"
 #include "store/QpdGenericItem.h"
 #include "support/SkryptowanaInterakcja.h"
 

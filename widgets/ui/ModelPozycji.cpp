@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 #include "widgets/ui/RendererZnacznikow.h"
 
 namespace drogowid {

@@ -2,9 +2,9 @@
 
 #include <QMetaMethod>
 
-#include "app/Dialogi.h"
-#include "app/Kodowanie.h"
-#include "app/Wyjatek.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
+#include "base/Wyjatek.h"
 #include "app/ui/TekstQt.h"
 
 namespace drogowid {

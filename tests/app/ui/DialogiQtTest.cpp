@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/Dialogi.h"
-#include "app/Kodowanie.h"
-#include "app/Wyjatek.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
+#include "base/Wyjatek.h"
 #include "app/ui/Aplikacja.h"
 #include "app/ui/InterakcjaQt.h"
 #include "app/ui/TeDm_Splash.h"

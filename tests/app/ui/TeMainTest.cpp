@@ -9,8 +9,8 @@
 
 #include <cstdlib>
 
-#include "app/Daty.h"
-#include "app/Kodowanie.h"
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
 #include "app/ui/TekstQt.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"

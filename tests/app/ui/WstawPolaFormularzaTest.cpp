@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QWidget>
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 
 namespace drogowid {
 namespace {

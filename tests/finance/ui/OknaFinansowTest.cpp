@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "app/Daty.h"
+#include "base/Daty.h"
 #include "finance/ui/PoleLiczby.h"
 #include "finance/ui/TeHarmonogramAmortyzacji.h"
 #include "finance/ui/TeKalkulatorStopyRzeczywistej.h"

@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "app/Kodowanie.h"
-#include "app/Wyjatek.h"
+#include "base/Kodowanie.h"
+#include "base/Wyjatek.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 #include "widgets/ui/TqpdInfoLabel.h"
 #include "widgets/ui/TqpdPanel.h"

@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/Kodowanie.h"
-#include "app/Wyjatek.h"
+#include "base/Kodowanie.h"
+#include "base/Wyjatek.h"
 #include "store/QpdGenericItem.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "widgets/Wyszukiwanie.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Interakcja.h"
+#include "base/Interakcja.h"
 
 namespace drogowid {
 

@@ -1,6 +1,6 @@
-#include "app/Interakcja.h"
+#include "base/Interakcja.h"
 
-#include "app/CichaInterakcja.h"
+#include "base/CichaInterakcja.h"
 
 namespace drogowid {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 
 #include <gtest/gtest.h>
 

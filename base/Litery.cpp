@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "app/Teksty.h"
+#include "base/Teksty.h"
 
 namespace drogowid {
 namespace {

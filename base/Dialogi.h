@@ -4,12 +4,23 @@
 // and the cursor. The rules of what a dialog shows live here; showing it is the
 // installed Interakcja's job. All texts are Windows-1250.
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "app/Interakcja.h"
+#include "base/Interakcja.h"
 
 namespace drogowid {
+
+// What the dialogs remember beyond one run: the don't-show-again flags and the log of
+// messages that closed themselves. The settings store lives above this floor, so the
+// shell installs it at start-up; without it nothing is remembered.
+struct PamiecDialogow {
+  std::function<bool(const std::string& klucz)> czyNiePokazuj;
+  std::function<void(const std::string& klucz, bool niePokazuj)> zapiszNiePokazuj;
+  std::function<void(const std::string& wpis)> zapiszStracony;
+};
+void UstawPamiecDialogow(PamiecDialogow pamiec);
 
 // The application's title, used as the caption of messages.
 const std::string& TytulAplikacji();

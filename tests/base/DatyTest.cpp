@@ -1,10 +1,10 @@
-#include "app/Daty.h"
+#include "base/Daty.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 #include "support/Srodowisko.h"
 
 namespace drogowid {

@@ -1,10 +1,10 @@
-#include "app/Dialogi.h"
+#include "base/Dialogi.h"
 
 #include <gtest/gtest.h>
 
-#include "app/Daty.h"
-#include "app/Kodowanie.h"
-#include "app/Wyjatek.h"
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
+#include "base/Wyjatek.h"
 #include "store/Foldery.h"
 #include "store/Ustawienia.h"
 #include "support/SkryptowanaInterakcja.h"

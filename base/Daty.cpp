@@ -1,4 +1,4 @@
-#include "app/Daty.h"
+#include "base/Daty.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,11 +1,11 @@
 // Text helpers: shortening, case-insensitive search and replace, fields, Polish number
 // forms, name capitals, Roman numerals and money texts.
 
-#include "app/Teksty.h"
+#include "base/Teksty.h"
 
 #include <algorithm>
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 
 namespace drogowid {
 namespace {

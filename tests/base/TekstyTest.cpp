@@ -1,8 +1,8 @@
-#include "app/Teksty.h"
+#include "base/Teksty.h"
 
 #include <gtest/gtest.h>
 
-#include "app/Kodowanie.h"
+#include "base/Kodowanie.h"
 
 namespace drogowid {
 namespace {

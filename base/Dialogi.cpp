@@ -1,15 +1,13 @@
-#include "app/Dialogi.h"
+#include "base/Dialogi.h"
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <utility>
 
-#include "app/Daty.h"
-#include "app/Kodowanie.h"
-#include "app/Teksty.h"
-#include "app/Wyjatek.h"
-#include "store/Foldery.h"
-#include "store/Ustawienia.h"
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
+#include "base/Wyjatek.h"
 
 namespace drogowid {
 namespace {
@@ -24,8 +22,10 @@ std::string biezacyKlucz = "-";
 std::string ostatnioWyszukany;
 std::string ostatnioWybrany;
 
-const char* const kSekcjaNiePokazuj = "DontShowAgain";
-const char* const kLogStraconych = "!Stracone komunikaty.log";
+PamiecDialogow& Pamiec() {
+  static PamiecDialogow pamiec;
+  return pamiec;
+}
 
 // Splits a message at its first CR into the text and the detail after CR LF.
 void Podziel(const std::string& komunikat, std::string& tekst, std::string& szczegoly) {
@@ -55,17 +55,16 @@ bool ZaczynaOd(const std::string& s, char c) {
   return !s.empty() && s[0] == c;
 }
 
-// A lost message is not lost: one line per message; a failed write is ignored.
+// A lost message is not lost: one line per message, kept where the shell says.
 void ZapiszStracony(const ZadanieKomunikatu& z) {
-  try {
-    const auto sciezka = DoSystemuPlikow(ProgramFolder() + kLogStraconych);
-    std::ofstream plik(sciezka, std::ios::binary | std::ios::app);
-    plik << z.tytul << ": " << z.tresc << "\r\n";
-  } catch (...) {
-  }
+  if (Pamiec().zapiszStracony) Pamiec().zapiszStracony(z.tytul + ": " + z.tresc + "\r\n");
 }
 
 }  // namespace
+
+void UstawPamiecDialogow(PamiecDialogow pamiec) {
+  Pamiec() = std::move(pamiec);
+}
 
 const std::string& TytulAplikacji() {
   return Tytul();
@@ -81,7 +80,8 @@ WynikDialogu PokazKomunikat(const std::string& tytul, const std::string& tekst,
   minalCzas = false;
   biezacyKlucz = mozliwyDoUkrycia ? klucz : "-";
   if (sekundy == 0) return WynikDialogu::OK;
-  if (mozliwyDoUkrycia && ReadSettingBool(kSekcjaNiePokazuj, klucz, false)) return WynikDialogu::OK;
+  if (mozliwyDoUkrycia && Pamiec().czyNiePokazuj && Pamiec().czyNiePokazuj(klucz))
+    return WynikDialogu::OK;
 
   ZadanieKomunikatu z;
   // Icons come from the texts as given, before their markers go.
@@ -121,7 +121,7 @@ WynikDialogu WynikBezOdpowiedzi(const ZadanieKomunikatu& zadanie) {
 
 void ZapiszNiePokazuj(bool niePokazuj) {
   if (biezacyKlucz == "-") return;
-  WriteSettingBool(kSekcjaNiePokazuj, biezacyKlucz, niePokazuj);
+  if (Pamiec().zapiszNiePokazuj) Pamiec().zapiszNiePokazuj(biezacyKlucz, niePokazuj);
 }
 
 StanOdliczania OdliczanieKomunikatu(int tykniecia, int uplynelo) {

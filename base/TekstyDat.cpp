@@ -6,9 +6,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/Daty.h"
-#include "app/Kodowanie.h"
-#include "app/Teksty.h"
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
 
 namespace drogowid {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include "app/Kodowanie.h"
-#include "app/Teksty.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
 
 namespace drogowid {
 namespace {

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "base/Dialogi.h"
+#include "app/StartAplikacji.h"
 #include "maintenance/MalaKopia.h"
+#include "maintenance/ZestawDanych.h"
 #include "store/Foldery.h"
 #include "store/QpdList.h"
 #include "store/Ustawienia.h"
@@ -37,6 +39,8 @@ void InstalujUslugiProgramu() {
   };
   UstawPamiecDialogow(std::move(pamiec));
   UstawKopiePrzedZapisem(MakeSmallBackup);
+  UstawZapisPoZapisieTabel(ZapiszZestawPoZapisieTabel);
+  UstawHakNazwyZestawu(NazwaZestawuWTytule);
 }
 
 }  // namespace drogowid

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "base/Dialogi.h"
 #include "app/StartAplikacji.h"
+#include "base/Dialogi.h"
 #include "maintenance/MalaKopia.h"
 #include "maintenance/ZestawDanych.h"
 #include "store/Foldery.h"

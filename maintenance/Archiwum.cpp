@@ -80,8 +80,8 @@ double DataPliku(GCabFile* plik) {
             dzien = g_date_time_get_day_of_month(dt);
   if (PoprawnaData(rok, miesiac, dzien))
     data = KodujDate(rok, miesiac, dzien) + KodujCzas(g_date_time_get_hour(dt),
-                                                       g_date_time_get_minute(dt),
-                                                       g_date_time_get_second(dt) % 60);
+                                                      g_date_time_get_minute(dt),
+                                                      g_date_time_get_second(dt) % 60);
   g_date_time_unref(dt);
   return data;
 }

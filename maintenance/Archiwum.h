@@ -11,9 +11,9 @@
 namespace drogowid {
 
 struct CzlonekArchiwum {
-  std::string nazwa;     // as stored, Windows-1250
-  int64_t rozmiar = 0;   // bytes, uncompressed
-  double data = 0;       // local day number of the stored file date; 0 when unknown
+  std::string nazwa;    // as stored, Windows-1250
+  int64_t rozmiar = 0;  // bytes, uncompressed
+  double data = 0;      // local day number of the stored file date; 0 when unknown
 };
 
 // A member name that stays in the folder it is extracted to: not empty, no folder part

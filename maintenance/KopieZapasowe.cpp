@@ -201,16 +201,15 @@ std::string& RaportZdarzen() {
   return raport;
 }
 
-bool ExtractOneFile(const std::string& archiwum, const std::string& nazwa,
-                    const std::string& cel) {
+bool ExtractOneFile(const std::string& archiwum, const std::string& nazwa, const std::string& cel) {
   if (!PlikIstnieje(archiwum)) Blad(cp("Plik nie istnieje!"));
   if (nazwa.empty()) Blad(cp("Nie podano nazwy pliku!"));
   if (cel.empty()) Blad(cp("Nie podano lokalizacji docelowej!"));
   SprawdzNazweCzlonka(nazwa);
   if (PlikIstnieje(cel) &&
-      !Potwierdz(cp("Plik docelowy już istnieje. Czy chcesz utracić całą jego zawartość??") +
-                     "\r\n" + cel,
-                 true))
+      !Potwierdz(
+          cp("Plik docelowy już istnieje. Czy chcesz utracić całą jego zawartość??") + "\r\n" + cel,
+          true))
     return false;
   const auto spis = SpisArchiwum(archiwum);
   if (std::none_of(spis.begin(), spis.end(),
@@ -243,16 +242,17 @@ OdtwarzanieZArchiwum::OdtwarzanieZArchiwum(const std::string& archiwum) : archiw
     const std::string cel = CelCzlonka(c.nazwa, opis);
     pliki_.push_back(
         {c.nazwa, cel,
-         Formatuj("<z>%s|%s</z> <b>%s</b>  (%s) %s - %s<br>jako: <a href=\"%s|%s\">%s</a>",
-                  c.nazwa, cel, c.nazwa, opis, FormatujDate("d mmmmm yyyy, h:nn", c.data),
+         Formatuj("<z>%s|%s</z> <b>%s</b>  (%s) %s - %s<br>jako: <a href=\"%s|%s\">%s</a>", c.nazwa,
+                  cel, c.nazwa, opis, FormatujDate("d mmmmm yyyy, h:nn", c.data),
                   SizeWords(c.rozmiar, false), c.nazwa, cel, cel)});
   }
 }
 
 std::string OdtwarzanieZArchiwum::KomunikatPominietych() const {
   if (pominiete_.empty()) return {};
-  std::string t = cp("!Tych plików archiwum nie odtworzę, bo ich nazwy wskazują folder lub "
-                     "ścieżkę spoza folderu docelowego:");
+  std::string t =
+      cp("!Tych plików archiwum nie odtworzę, bo ich nazwy wskazują folder lub "
+         "ścieżkę spoza folderu docelowego:");
   for (const auto& n : pominiete_) t += "\r\n" + n;
   return t;
 }
@@ -287,8 +287,9 @@ bool OdtwarzanieZArchiwum::Odtworz(const std::string& nazwa, const std::string& 
 }
 
 void OdtwarzanieZArchiwum::OdtworzZaznaczone(const std::vector<int>& zaznaczone) {
-  Potwierdz(cp("Jeśli aktualnie są uruchomione jakieś inne programy QPD, zakmnij je teraz - "
-               "inaczej odtwarzanie danych się nie powiedzie."));
+  Potwierdz(
+      cp("Jeśli aktualnie są uruchomione jakieś inne programy QPD, zakmnij je teraz - "
+         "inaczej odtwarzanie danych się nie powiedzie."));
   if (zaznaczone.empty()) Blad(cp("Wybierz jakieś pliki do odtworzenia!"));
   int ile = 0;
   for (int i : zaznaczone) {
@@ -386,8 +387,7 @@ std::vector<std::string> KopieDoOdtworzenia() {
 }
 
 void OdtworzZKopii(const std::string& archiwum, bool najpierwKopia) {
-  if (!Potwierdz(cp("Czy spróbować odtworzyć dane z kopii zapasowej?") + "\r\n" + archiwum))
-    return;
+  if (!Potwierdz(cp("Czy spróbować odtworzyć dane z kopii zapasowej?") + "\r\n" + archiwum)) return;
   if (najpierwKopia || Potwierdz(cp("Wykonać kopię zapasową aktualnie istniejących danych na "
                                     "wypadek, gdyby coś poszło nie tak?")))
     MakeLargeBackup(false, "", false, true, false);

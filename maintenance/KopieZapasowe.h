@@ -36,8 +36,7 @@ void LogEvent(const std::string& tekst);
 std::string& RaportZdarzen();
 
 // Extracts one member to `target` (asking before replacing an existing file).
-bool ExtractOneFile(const std::string& archiwum, const std::string& nazwa,
-                    const std::string& cel);
+bool ExtractOneFile(const std::string& archiwum, const std::string& nazwa, const std::string& cel);
 
 // One line of the restore window.
 struct PlikDoOdtworzenia {

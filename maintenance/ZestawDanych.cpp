@@ -18,7 +18,6 @@
 namespace drogowid {
 namespace {
 
-
 std::string& Sciezka() {
   static std::string sciezka;
   return sciezka;
@@ -77,7 +76,7 @@ std::string DomyslnyZestaw() {
 
 std::string NazwaZestawuWTytule() {
   return !DataSetPath().empty() && PlikIstnieje(DataSetPath()) ? NazwaZeSciezki(DataSetPath())
-                                                                : std::string();
+                                                               : std::string();
 }
 
 bool SetDataSet(const std::string& sciezka) {
@@ -108,8 +107,9 @@ bool WriteDataSet() {
 
 bool SwitchDataSet() {
   if (OtherSuiteProgramsRunning(false, true))
-    Blad(cp("Nie mogę przełączyć zestawu danych, gdy są uruchomione jakiekolwiek inne programy "
-            "QPD. Zamknij wszystkie!"));
+    Blad(
+        cp("Nie mogę przełączyć zestawu danych, gdy są uruchomione jakiekolwiek inne programy "
+           "QPD. Zamknij wszystkie!"));
   if (!DataSetPath().empty()) {
     if (!Potwierdz(cp("Czy chcesz zamknąć ten zestaw danych?") + "\r\n" +
                    cp("Obecne dane zostaną zapisane w zestawie.") + "\r\n" + DataSetPath()))
@@ -142,15 +142,13 @@ void OtworzZestawDanych(const std::string& sciezka) {
         !Potwierdz(Formatuj(cp("Dotychczas używany zestaw baz zawierał %d plików, ten który "
                                "próbujesz otworzyć zawiera plików %d."),
                             otwarte, pliki) +
-                   "\r\n" +
-                   cp("Czy chcesz użyć takiego zestawu danych? Bazy, których nie ") +
+                   "\r\n" + cp("Czy chcesz użyć takiego zestawu danych? Bazy, których nie ") +
                    cp("będzie w zestawie, zostaną utworzone jako puste.")))
       Blad(cp("Przerwano zmianę zestawu danych."));
     int odczytane = 0, brakujace = 0;
     for (tQpdList* l : std::vector<tQpdList*>(OpenLists())) {
-      const std::string p = PoprawnyTypTabeli(l->Kind)
-                                ? CurrentPaths()[static_cast<size_t>(l->Kind)]
-                                : l->FileName;
+      const std::string p =
+          PoprawnyTypTabeli(l->Kind) ? CurrentPaths()[static_cast<size_t>(l->Kind)] : l->FileName;
       const std::string nazwa = NazwaZeSciezki(p);
       bool jest = false;
       for (const auto& c : spis) jest = jest || TenSamTekst(c.nazwa, nazwa);
@@ -166,8 +164,7 @@ void OtworzZestawDanych(const std::string& sciezka) {
       }
     }
     if (Potwierdz(cp("Odczytano zestaw danych ") + sciezka + "\r\n" +
-                  Formatuj(cp("- baz odczytanych: %d, brakowało %d baz."), odczytane,
-                           brakujace) +
+                  Formatuj(cp("- baz odczytanych: %d, brakowało %d baz."), odczytane, brakujace) +
                   "\r\n" + cp("Czy wyświetlić szczegółowy raport?"))) {
       std::vector<std::string> linie;
       const std::string& r = RaportZdarzen();

@@ -27,7 +27,8 @@ TEST(PoleceniaKopii, KopiaPrintsTheArchiveThatArchiwumLists) {
 
   const auto lista = test::UruchomCli({"archiwum", archiwum});
   EXPECT_EQ(lista.kod, 0);
-  EXPECT_NE(lista.wyjscie.find("           4  Samochody.dat\n"), std::string::npos) << lista.wyjscie;
+  EXPECT_NE(lista.wyjscie.find("           4  Samochody.dat\n"), std::string::npos)
+      << lista.wyjscie;
 
   EXPECT_EQ(test::UruchomCli({"kopia", "--folder", (folder / "brak").string()}).kod, 1);
   EXPECT_EQ(test::UruchomCli({"archiwum", (folder / "brak.qpd").string()}).kod, 1);

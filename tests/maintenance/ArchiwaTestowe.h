@@ -23,8 +23,7 @@ inline void ZapiszCab(const std::filesystem::path& sciezka,
   }
   gcab_cabinet_add_folder(cab, folder, nullptr);
   GFile* f = g_file_new_for_path(sciezka.c_str());
-  GFileOutputStream* out =
-      g_file_replace(f, nullptr, FALSE, G_FILE_CREATE_NONE, nullptr, nullptr);
+  GFileOutputStream* out = g_file_replace(f, nullptr, FALSE, G_FILE_CREATE_NONE, nullptr, nullptr);
   gcab_cabinet_write_simple(cab, G_OUTPUT_STREAM(out), nullptr, nullptr, nullptr, nullptr);
   g_output_stream_close(G_OUTPUT_STREAM(out), nullptr, nullptr);
   g_object_unref(out);

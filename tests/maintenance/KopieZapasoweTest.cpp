@@ -46,8 +46,9 @@ class KopieZapasowe : public ::testing::Test {
   }
   bool Pokazano(const std::string& utf8) {
     const std::string f = cp(utf8);
-    return std::any_of(u.pokazaneKomunikaty.begin(), u.pokazaneKomunikaty.end(),
-                       [&](const ZadanieKomunikatu& k) { return k.tresc.find(f) != std::string::npos; });
+    return std::any_of(
+        u.pokazaneKomunikaty.begin(), u.pokazaneKomunikaty.end(),
+        [&](const ZadanieKomunikatu& k) { return k.tresc.find(f) != std::string::npos; });
   }
   static std::vector<std::string> Nazwy(const std::string& archiwum) {
     std::vector<std::string> n;
@@ -70,7 +71,8 @@ TEST_F(KopieZapasowe, ArchiveNameGetsARandomSuffixWhileTheNameIsTaken) {
   ASSERT_GT(druga.size(), nazwa.size());
   EXPECT_EQ(druga.substr(0, nazwa.size()), nazwa);
   const std::string reszta = druga.substr(nazwa.size());
-  EXPECT_TRUE(std::all_of(reszta.begin(), reszta.end(), [](char c) { return c >= '0' && c <= '9'; }));
+  EXPECT_TRUE(
+      std::all_of(reszta.begin(), reszta.end(), [](char c) { return c >= '0' && c <= '9'; }));
   EXPECT_FALSE(PlikIstnieje(druga));
 }
 
@@ -116,7 +118,9 @@ TEST_F(KopieZapasowe, RestoringTwoOfThreeTickedFilesEndsTheProcess) {
   const std::string archiwum = OstatniaDuzaKopia();
   tabele.Wypelnij("B");
   ASSERT_TRUE(SaveAll());
-  const auto przed = [&](size_t i) { return CzytajPlik(DoSystemuPlikow(tabele.listy[i]->FileName)); };
+  const auto przed = [&](size_t i) {
+    return CzytajPlik(DoSystemuPlikow(tabele.listy[i]->FileName));
+  };
   const std::string trzeciPrzed = przed(2);
 
   OdtwarzanieZArchiwum o(archiwum);

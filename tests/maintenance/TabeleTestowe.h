@@ -16,7 +16,7 @@ namespace drogowid::test {
 class TabeleTestowe {
  public:
   static constexpr std::array<int, 6> kRodzaje = {tts_Kontrahenci, tts_Uzytkownicy, 4, 5,
-                                                  tts_Samochody, tts_StaleTrasy};
+                                                  tts_Samochody,   tts_StaleTrasy};
 
   TabeleTestowe() {
     RejestrujKlasyProgramu();

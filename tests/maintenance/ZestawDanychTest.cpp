@@ -11,8 +11,8 @@
 #include "maintenance/Archiwum.h"
 #include "maintenance/KopieZapasowe.h"
 #include "store/Foldery.h"
-#include "store/ZapisPliku.h"
 #include "store/Ustawienia.h"
+#include "store/ZapisPliku.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
 #include "tests/maintenance/ArchiwaTestowe.h"
@@ -39,8 +39,9 @@ class ZestawDanych : public ::testing::Test {
   }
   bool Pokazano(const std::string& utf8) {
     const std::string f = cp(utf8);
-    return std::any_of(u.pokazaneKomunikaty.begin(), u.pokazaneKomunikaty.end(),
-                       [&](const ZadanieKomunikatu& k) { return k.tresc.find(f) != std::string::npos; });
+    return std::any_of(
+        u.pokazaneKomunikaty.begin(), u.pokazaneKomunikaty.end(),
+        [&](const ZadanieKomunikatu& k) { return k.tresc.find(f) != std::string::npos; });
   }
   // The first text of the first item of the member's list, read from the archive.
   std::string TekstWZestawie(const std::string& zestaw, size_t i) {
@@ -132,7 +133,8 @@ TEST_F(ZestawDanych, SwitchingToAnotherSetAndBackLosesNothing) {
   u.OdpowiedzAnuluj();  // no detailed report
   UseOtherDataSet();
   EXPECT_EQ(DataSetPath(), b);
-  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(tabele.Tekst(i), "B" + std::to_string(tabele.kRodzaje[i]));
+  for (size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(tabele.Tekst(i), "B" + std::to_string(tabele.kRodzaje[i]));
   EXPECT_TRUE(Pokazano("- baz odczytanych: 6, brakowało 0 baz."));
   EXPECT_EQ(u.pokazanePliki.back().podpis, "Odczytaj zestaw danych");
 
@@ -141,7 +143,8 @@ TEST_F(ZestawDanych, SwitchingToAnotherSetAndBackLosesNothing) {
   u.OdpowiedzAnuluj();
   UseOtherDataSet();
   EXPECT_EQ(DataSetPath(), a);
-  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(tabele.Tekst(i), "A" + std::to_string(tabele.kRodzaje[i]));
+  for (size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(tabele.Tekst(i), "A" + std::to_string(tabele.kRodzaje[i]));
   // B was saved when it was closed and still holds its data.
   EXPECT_EQ(TekstWZestawie(b, 4), "B38");
 }

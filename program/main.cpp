@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "base/Dialogi.h"
 #include "base/Wyjatek.h"
 #include "maintenance/MalaKopia.h"
+#include "maintenance/ui/OknaSerwisu.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
@@ -60,6 +62,11 @@ int main(int argc, char** argv) {
     UstawAplikacje(argumenty, program, blokada);
   });
   UstawOknoPrzelacznika("/about", PokazOProgramie);
+  // After a restore the process ends at once: a save would overwrite the restored files.
+  PodlaczSerwis([&] {
+    blokada.Zwolnij();
+    std::_Exit(0);
+  });
 
   try {
     UruchomStart();

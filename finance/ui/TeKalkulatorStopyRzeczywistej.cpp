@@ -19,6 +19,7 @@
 #include "base/Kodowanie.h"
 #include "finance/ui/OknaFinansow.h"
 #include "finance/ui/PoleLiczby.h"
+#include "maintenance/ui/TeAutoAktualizacja.h"
 
 namespace drogowid {
 namespace {
@@ -87,9 +88,10 @@ TeKalkulatorStopyRzeczywistej::TeKalkulatorStopyRzeczywistej(const TDaneKredytu&
   auto* aAktualizacja = mOpcje->addAction(Q("Aktualizacja automatyczna..."));
   auto* aUstawieniaDruku = mOpcje->addAction(Q("Ustawienia opcji druku..."));
   auto* aOProgramie = mOpcje->addAction(Q("O programie..."));
-  for (auto* a :
-       {aDrukujInformacje, aDrukujHarmonogram, aAktualizacja, aUstawieniaDruku, aOProgramie})
+  for (auto* a : {aDrukujInformacje, aDrukujHarmonogram, aUstawieniaDruku, aOProgramie})
     a->setEnabled(false);
+  connect(aAktualizacja, &QAction::triggered, this,
+          [] { WykonajZKomunikatem([] { AktualizujProgram(KodProduktuKalkulatora); }); });
 
   sgRaty = new QTableWidget(this);
   sgRaty->verticalHeader()->setVisible(false);

@@ -67,7 +67,8 @@ bool CzytajLiniePliku(const std::string& linia, PlikAktualizacji& plik) {
   size_t poz = 0;
   while (true) {
     const auto k = linia.find_first_of("=;", poz);
-    pola.push_back(Przyciety(linia.substr(poz, k == std::string::npos ? std::string::npos : k - poz)));
+    pola.push_back(
+        Przyciety(linia.substr(poz, k == std::string::npos ? std::string::npos : k - poz)));
     if (k == std::string::npos) break;
     poz = k + 1;
   }
@@ -114,7 +115,8 @@ std::string SerwerAktualizacji() {
 }
 
 std::string StronaNowosci() {
-  return ReadSetting(kSekcja, cp("Strona nowości"), "https://aktualizacje.drogowid.invalid/nowosci/");
+  return ReadSetting(kSekcja, cp("Strona nowości"),
+                     "https://aktualizacje.drogowid.invalid/nowosci/");
 }
 
 std::string PierwszyWpisSerwera() {
@@ -138,7 +140,8 @@ std::string HostZWpisu(const std::string& wpis) {
 std::string AdresPliku(const std::string& hostLustra, const std::string& sciezka) {
   const std::string u = sciezka.starts_with("/") ? sciezka.substr(1) : sciezka;
   if (!hostLustra.empty() && hostLustra.find(".pl") != std::string::npos) {
-    const bool zeSchematem = hostLustra.starts_with("http://") || hostLustra.starts_with("https://");
+    const bool zeSchematem =
+        hostLustra.starts_with("http://") || hostLustra.starts_with("https://");
     return (zeSchematem ? hostLustra : "http://" + hostLustra) + "/" + u;
   }
   return SerwerAktualizacji() + "/" + u;
@@ -183,8 +186,8 @@ std::string TekstPostepu(int64_t odebrano, int64_t oczekiwano, double uplynelo) 
 }
 
 std::string Sha256(const std::string& bajty) {
-  gchar* hex = g_compute_checksum_for_data(G_CHECKSUM_SHA256,
-                                           reinterpret_cast<const guchar*>(bajty.data()), bajty.size());
+  gchar* hex = g_compute_checksum_for_data(
+      G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(bajty.data()), bajty.size());
   std::string wynik = hex ? hex : "";
   g_free(hex);
   return wynik;
@@ -193,9 +196,10 @@ std::string Sha256(const std::string& bajty) {
 void SprawdzPobrany(const PlikAktualizacji& plik, const std::string& bajty, int64_t oczekiwano) {
   if (bajty.empty()) throw Wyjatek(cp("Nie udało się pobrać prawidłowych danych!"));
   if (oczekiwano >= 0 && static_cast<int64_t>(bajty.size()) < oczekiwano)
-    throw Wyjatek(cp("Pobrano plik mniejszy niż oczekiwano. Zapewne coś po drodze uszkodziło "
-                     "plik. Powtórz jeszcze raz procedurę aktualizacji o innej porze albo zamów "
-                     "aktualizację na CD-ROM."));
+    throw Wyjatek(
+        cp("Pobrano plik mniejszy niż oczekiwano. Zapewne coś po drodze uszkodziło "
+           "plik. Powtórz jeszcze raz procedurę aktualizacji o innej porze albo zamów "
+           "aktualizację na CD-ROM."));
   if (!plik.sha256.empty() && Sha256(bajty) != plik.sha256)
     throw Wyjatek(cp("Suma kontrolna SHA-256 pobranego pliku ") + plik.nazwa +
                   cp(" nie zgadza się z listą aktualizacji. Plik odrzucono - powtórz "

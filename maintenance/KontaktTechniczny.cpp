@@ -58,8 +58,8 @@ std::string BezPustego(const std::string& t) {
 
 const std::array<std::string, LiczbaDanychUzytkownika>& PodpisyDanychUzytkownika() {
   static const std::array<std::string, LiczbaDanychUzytkownika> p = {
-      cp("Imię"),  "Nazwisko", "Firma", "Adres", "Kod",         "Miasto", "E-mail",
-      "WWW",       "Telefon",  "Faks",  "Bank",  "Numer konta", "NIP",    "Regon"};
+      cp("Imię"), "Nazwisko", "Firma", "Adres", "Kod",         "Miasto", "E-mail",
+      "WWW",      "Telefon",  "Faks",  "Bank",  "Numer konta", "NIP",    "Regon"};
   return p;
 }
 
@@ -103,9 +103,9 @@ Wiersze InformacjeTechniczne(const InformacjeOSrodowisku& s) {
   const std::string nazwa = WartoscSystemu("PRETTY_NAME");
   w.emplace_back("system", BezPustego(nazwa.empty() ? WartoscSystemu("NAME") : nazwa));
   struct utsname u {};
-  w.emplace_back(cp("jądro"), ::uname(&u) == 0 ? std::string(u.sysname) + " " + u.release + ", " +
-                                                    u.machine
-                                              : "-");
+  w.emplace_back(cp("jądro"), ::uname(&u) == 0
+                                  ? std::string(u.sysname) + " " + u.release + ", " + u.machine
+                                  : "-");
   w.emplace_back("Qt", BezPustego(s.wersjaQt));
   w.emplace_back("ekran", BezPustego(s.ekran));
   const int64_t razem = Pamiec("MemTotal"), wolne = Pamiec("MemAvailable"),
@@ -133,7 +133,9 @@ const std::string& TytulKroku(int krok) {
       cp(" Meritum | Opis problemu, życzenia, pomysły..."),
       cp(" Odpowiedź |Kiedy dostanę odpowiedź?"),
       cp(" Wyślij | Wyślij formularz wprost do QPD")};
-  return t[static_cast<size_t>(krok < 0 ? 0 : krok >= LiczbaKrokowKontaktu ? LiczbaKrokowKontaktu - 1 : krok)];
+  return t[static_cast<size_t>(krok < 0                       ? 0
+                               : krok >= LiczbaKrokowKontaktu ? LiczbaKrokowKontaktu - 1
+                                                              : krok)];
 }
 
 std::string NaglowekKroku(int krok) {

@@ -54,8 +54,8 @@ void ZaproponujOczekujace() {
                    cp("Czy uruchomić teraz instalator nowej wersji programu?")))
       continue;
     UsunOczekujacy(p.nazwa);
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(
-            QString::fromStdString(DoSystemuPlikow(sciezka).string()))))
+    if (!QDesktopServices::openUrl(
+            QUrl::fromLocalFile(QString::fromStdString(DoSystemuPlikow(sciezka).string()))))
       Potwierdz(cp("!Nie udało się uruchomić pliku ") + sciezka);
   }
 }

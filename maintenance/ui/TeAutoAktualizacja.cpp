@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,12 +20,17 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+
 #include "app/StartAplikacji.h"
 #include "app/StartSkroty.h"
 #include "app/ui/TekstQt.h"
 #include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
+#include "base/Teksty.h"
 #include "base/Wyjatek.h"
 #include "finance/ui/OknaFinansow.h"
 #include "maintenance/KopieZapasowe.h"
@@ -72,7 +78,8 @@ TeAutoAktualizacja::TeAutoAktualizacja(const std::string& produkt, QWidget* rodz
   setWindowTitle(DoQt(produkt + ": ") + Q("Automatyczna aktualizacja programu"));
 
   tsKroki = new TqpdTabSetFlat(this);
-  for (const char* t : {" Aktualizacja ", " Łączenie ", " Wybór plików ", " Wybór opcji ", " Aktualizowanie "})
+  for (const char* t :
+       {" Aktualizacja ", " Łączenie ", " Wybór plików ", " Wybór opcji ", " Aktualizowanie "})
     tsKroki->addTab(Q(t));
   nbKroki = new QStackedWidget(this);
 
@@ -88,8 +95,8 @@ TeAutoAktualizacja::TeAutoAktualizacja(const std::string& produkt, QWidget* rodz
   connect(lbPytajnik, &TqpdClickableLabel::Click, this, [] {
     std::vector<std::string> linie;
     for (const auto& p : InneProgramyPakietu()) linie.push_back(p.produkt + " - " + p.plik);
-    PokazListeKomunikatow("Uruchomione aplikacje", cp("Oto lista aktualnie uruchomionych programów"),
-                          linie);
+    PokazListeKomunikatow("Uruchomione aplikacje",
+                          cp("Oto lista aktualnie uruchomionych programów"), linie);
   });
   powitanie->layout()->addWidget(lbOstatnia);
   powitanie->layout()->addWidget(bNowosci);
@@ -108,7 +115,8 @@ TeAutoAktualizacja::TeAutoAktualizacja(const std::string& produkt, QWidget* rodz
   const auto& info = Informacje();
   pliki->layout()->addWidget(clbPliki);
   pliki->layout()->addWidget(lbDataListy);
-  pliki->layout()->addWidget(new QLabel(Q("Zainstalowana wersja: ") + DoQt(info.wersja + ", " + info.data), pliki));
+  pliki->layout()->addWidget(
+      new QLabel(Q("Zainstalowana wersja: ") + DoQt(info.wersja + ", " + info.data), pliki));
 
   auto* opcje = Strona(nbKroki, "Wybierz tryb aktualizacji i serwer, z którego chcesz skorzystać");
   cbSerwer = new QComboBox(opcje);
@@ -119,13 +127,14 @@ TeAutoAktualizacja::TeAutoAktualizacja(const std::string& produkt, QWidget* rodz
   cbKopia->setChecked(true);
   cbZostawExe->setChecked(true);
   rbTradycyjna->setChecked(true);
-  opcje->layout()->addWidget(new QLabel(Q("Wybierz serwer, z którego chcesz pobrać pliki:"), opcje));
-  opcje->layout()->addWidget(cbSerwer);
   opcje->layout()->addWidget(
-      PolaZOpisem(cbKopia, cp("najpierw wykonaj <b>kopię zapasową</b> już zainstalowanego programu")));
+      new QLabel(Q("Wybierz serwer, z którego chcesz pobrać pliki:"), opcje));
+  opcje->layout()->addWidget(cbSerwer);
   opcje->layout()->addWidget(PolaZOpisem(
-      cbZostawExe, cp("<b>pozostaw plik EXE</b> bieżącej wersji programu z możliwością "
-                      "uruchomienia z menu Start")));
+      cbKopia, cp("najpierw wykonaj <b>kopię zapasową</b> już zainstalowanego programu")));
+  opcje->layout()->addWidget(
+      PolaZOpisem(cbZostawExe, cp("<b>pozostaw plik EXE</b> bieżącej wersji programu z możliwością "
+                                  "uruchomienia z menu Start")));
   opcje->layout()->addWidget(PolaZOpisem(
       rbSzybka, cp("<b>szybka, bez restartu</b><br>instalator nowej wersji programu zostanie "
                    "uruchomiony zaraz po jego pobraniu - czasem niektóre pliki mogą nie zostać "
@@ -148,7 +157,8 @@ TeAutoAktualizacja::TeAutoAktualizacja(const std::string& produkt, QWidget* rodz
   bStart = new QPushButton(Q("&Start >"), this);
   bStart->setDefault(true);
   bZamknij = new QPushButton(Q("Z&amknij"), this);
-  connect(bStart, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { bStartClick(); }); });
+  connect(bStart, &QPushButton::clicked, this,
+          [this] { WykonajZKomunikatem([this] { bStartClick(); }); });
   connect(bZamknij, &QPushButton::clicked, this, &TeAutoAktualizacja::Zamknij);
   connect(tsKroki, &QTabBar::tabBarClicked, this, [this](int i) {
     // "Back" from any later step returns to the first.
@@ -183,7 +193,7 @@ void TeAutoAktualizacja::Log(const std::string& linia) {
 }
 
 TeAutoAktualizacja::Odpowiedz TeAutoAktualizacja::Zadanie(const QString& adres,
-                                                           const QByteArray& metoda, bool lista) {
+                                                          const QByteArray& metoda, bool lista) {
   Odpowiedz o;
   const QUrl url(adres);
   if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) {
@@ -200,12 +210,13 @@ TeAutoAktualizacja::Odpowiedz TeAutoAktualizacja::Zadanie(const QString& adres,
   biezace_ = odp;
   QElapsedTimer zegar;
   zegar.start();
-  connect(odp, &QNetworkReply::downloadProgress, this, [this, &zegar](qint64 odebrano, qint64 razem) {
-    if (razem <= 0) return;
-    pbPostep->setRange(0, static_cast<int>(std::min<qint64>(razem, INT32_MAX)));
-    pbPostep->setValue(static_cast<int>(std::min<qint64>(odebrano, INT32_MAX)));
-    lbPobrano->setText(DoQt(TekstPostepu(odebrano, razem, zegar.elapsed() / 86400000.0)));
-  });
+  connect(odp, &QNetworkReply::downloadProgress, this,
+          [this, &zegar](qint64 odebrano, qint64 razem) {
+            if (razem <= 0) return;
+            pbPostep->setRange(0, static_cast<int>(std::min<qint64>(razem, INT32_MAX)));
+            pbPostep->setValue(static_cast<int>(std::min<qint64>(odebrano, INT32_MAX)));
+            lbPobrano->setText(DoQt(TekstPostepu(odebrano, razem, zegar.elapsed() / 86400000.0)));
+          });
   QEventLoop petla;
   connect(odp, &QNetworkReply::finished, &petla, &QEventLoop::quit);
   if (!odp->isFinished()) petla.exec();
@@ -267,7 +278,8 @@ bool TeAutoAktualizacja::Polacz() {
     lbInformacja->setText(DoQt(lista_.informacja));
     cbSerwer->clear();
     for (const auto& w : WpisySerwerow(lista_)) cbSerwer->addItem(DoQt(w));
-    cbSerwer->setCurrentIndex(static_cast<int>(QRandomGenerator::global()->bounded(cbSerwer->count())));
+    cbSerwer->setCurrentIndex(
+        static_cast<int>(QRandomGenerator::global()->bounded(cbSerwer->count())));
     if (!lista_.sekcjaProduktu || lista_.pliki.empty())
       Stop(cp("Nie ma żadnych plików do zaktualizowania!"));
     lbDataListy->setText(Q("Informacja o aktualizacji: ") + DoQt(lista_.dataListy));
@@ -305,13 +317,15 @@ void TeAutoAktualizacja::ZachowajBiezacaWersje() {
     return;
   const std::string program = WlasnyProgram();
   // Kept among the program's data: the executable's own folder is never written.
-  const std::string kopia = ProgramFolder() + "_AA_" + Informacje().wersja + "_" + NazwaZeSciezki(program);
+  const std::string kopia =
+      ProgramFolder() + "_AA_" + Informacje().wersja + "_" + NazwaZeSciezki(program);
   if (!KopiujPlikAtomowo(program, kopia) || FileSizeOf(kopia) != FileSizeOf(program))
     Blad(cp("Nie udało się skopiować pliku!"));
   try {
     const std::string folder = FolderMenuAplikacji() + "Dobry Warsztat/Zachowane/";
     std::filesystem::create_directories(DoSystemuPlikow(folder));
-    const std::string nazwa = Informacje().produkt + cp(" (sprzed aktualizacji ") + DataSlownie(Dzis()) + ")";
+    const std::string nazwa =
+        Informacje().produkt + cp(" (sprzed aktualizacji ") + DataSlownie(Dzis()) + ")";
     ZapiszPlikAtomowo(folder + nazwa + ".desktop",
                       TrescSkrotu(nazwa, DoSystemuPlikow(kopia).string()));
   } catch (const std::exception&) {
@@ -365,12 +379,14 @@ void TeAutoAktualizacja::PobierzPlik(const PlikAktualizacji& plik, const std::st
       Potwierdz(cp("Czy zamknąć program i zainstalować nową aktualizację?") + "\r\n" +
                 cp("Jeśli wybierzesz Nie, aktualizacja zostanie ") +
                 cp("przeprowadzona tradycyjnie, czyli przy następnym uruchomieniu programu.")) &&
-      QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(DoSystemuPlikow(cel).string())))) {
+      QDesktopServices::openUrl(
+          QUrl::fromLocalFile(QString::fromStdString(DoSystemuPlikow(cel).string())))) {
     ZakonczProces();
     return;
   }
   ZapiszOczekujacy(ProgramFolder(), plik);
-  Potwierdz(cel + "\r\n" + cp("Ten plik EXE zostanie uruchomiony (po sprawdzeniu jego sumy kontrolnej) ") +
+  Potwierdz(cel + "\r\n" +
+            cp("Ten plik EXE zostanie uruchomiony (po sprawdzeniu jego sumy kontrolnej) ") +
             cp("przy następnym uruchomieniu programu.") + "\r\n" +
             cp("Zamknij program i uruchom go jeszcze raz!"));
 }
@@ -396,8 +412,9 @@ bool AktualizujProgram(const std::string& produkt) {
   TeAutoAktualizacja okno(produkt, OknoRodzica());
   if (okno.exec() != QDialog::Accepted) return false;
   ZapiszOstatniaAktualizacje(produkt, Dzis());
-  Potwierdz(cp("Jak najszybciej zamknij program i uruchom Windows ponownie, aby zobaczyć efekty "
-               "wprowadzonych zmian."));
+  Potwierdz(
+      cp("Jak najszybciej zamknij program i uruchom Windows ponownie, aby zobaczyć efekty "
+         "wprowadzonych zmian."));
   return true;
 }
 

@@ -3,8 +3,12 @@
 // files, the mirror and the mode, and the downloads (Qt Network, asynchronous on the
 // window's thread: the window keeps processing events while it waits).
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QDialog>
+#include <QList>
 #include <QNetworkAccessManager>
+#include <QPair>
 
 #include <string>
 #include <vector>

@@ -86,20 +86,23 @@ TeKontaktTechniczny::TeKontaktTechniczny(const std::string& produkt,
   s0->layout()->addWidget(PolaZOpisem(
       rbZlotaRybka, cp("<b>Złota Rybka</b><br>jeśli brakuje Ci jakiejś opcji w programie, masz "
                        "specjalne życzenie, coś chciałbyś zmienić lub masz jakieś propozycje")));
-  s0->layout()->addWidget(new QLabel(Q("Naciśnij F1, aby przeczytać najczęściej zadawane pytania."), s0));
+  s0->layout()->addWidget(
+      new QLabel(Q("Naciśnij F1, aby przeczytać najczęściej zadawane pytania."), s0));
   static_cast<QVBoxLayout*>(s0->layout())->addStretch();
 
   auto* s1 = Strona(nbKroki);
   sgDane = new TqpdUserData(s1);
   s1->layout()->addWidget(sgDane);
-  s1->layout()->addWidget(new QLabel(Q("Twoje dane posłużą wyłącznie do udzielenia odpowiedzi."), s1));
+  s1->layout()->addWidget(
+      new QLabel(Q("Twoje dane posłużą wyłącznie do udzielenia odpowiedzi."), s1));
 
   auto* s2 = Strona(nbKroki);
   sgInformacje = new TqpdUserInfo(s2);
   sgInformacje->UstawWiersze(InformacjeTechniczne(srodowisko));
   sgInformacje->resizeColumnToContents(0);
   s2->layout()->addWidget(sgInformacje);
-  s2->layout()->addWidget(new QLabel(Q("Możesz usunąć z tabeli to, czego nie chcesz wysyłać."), s2));
+  s2->layout()->addWidget(
+      new QLabel(Q("Możesz usunąć z tabeli to, czego nie chcesz wysyłać."), s2));
 
   auto* s3 = Strona(nbKroki);
   mTresc = new QPlainTextEdit(s3);
@@ -132,17 +135,25 @@ TeKontaktTechniczny::TeKontaktTechniczny(const std::string& produkt,
   static_cast<QVBoxLayout*>(s5->layout())->addStretch();
 
   switch (ZapamietanyRodzaj()) {
-    case RodzajWiadomosci::Technikalia: rbTechnikalia->setChecked(true); break;
-    case RodzajWiadomosci::Zamowienia: rbZamowienia->setChecked(true); break;
-    case RodzajWiadomosci::ZlotaRybka: rbZlotaRybka->setChecked(true); break;
-    case RodzajWiadomosci::Brak: break;
+    case RodzajWiadomosci::Technikalia:
+      rbTechnikalia->setChecked(true);
+      break;
+    case RodzajWiadomosci::Zamowienia:
+      rbZamowienia->setChecked(true);
+      break;
+    case RodzajWiadomosci::ZlotaRybka:
+      rbZlotaRybka->setChecked(true);
+      break;
+    case RodzajWiadomosci::Brak:
+      break;
   }
   (ZapamietaneDostarczenie() == Dostarczenie::Poczta ? rbPoczta : rbMailem)->setChecked(true);
 
   bWstecz = new QPushButton(this);
   bDalej = new QPushButton(this);
   bDalej->setDefault(true);
-  connect(bDalej, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { bDalejClick(); }); });
+  connect(bDalej, &QPushButton::clicked, this,
+          [this] { WykonajZKomunikatem([this] { bDalejClick(); }); });
   connect(bWstecz, &QPushButton::clicked, this, &TeKontaktTechniczny::bWsteczClick);
   auto* przyciski = new QHBoxLayout;
   przyciski->addStretch();
@@ -196,10 +207,18 @@ void TeKontaktTechniczny::bDalejClick() {
         return;
       }
       break;
-    case 1: sgDane->ZapiszDane(); SprawdzKrok1(sgDane->Dane()); break;
-    case 3: SprawdzKrok3(ZQt(mTresc->toPlainText()).value_or("")); break;
-    case LiczbaKrokowKontaktu - 1: Wyslij(); return;
-    default: break;
+    case 1:
+      sgDane->ZapiszDane();
+      SprawdzKrok1(sgDane->Dane());
+      break;
+    case 3:
+      SprawdzKrok3(ZQt(mTresc->toPlainText()).value_or(""));
+      break;
+    case LiczbaKrokowKontaktu - 1:
+      Wyslij();
+      return;
+    default:
+      break;
   }
   PokazKrok(Krok() + 1);
 }

@@ -17,9 +17,9 @@
 
 #include "app/ui/TekstQt.h"
 #include "base/Kodowanie.h"
+#include "finance/ui/OknaFinansow.h"
 #include "maintenance/KopieZapasowe.h"
 #include "maintenance/MalaKopia.h"
-#include "finance/ui/OknaFinansow.h"
 #include "maintenance/ui/OknaSerwisu.h"
 #include "store/Foldery.h"
 #include "widgets/ui/TqpdHTMListbox.h"
@@ -65,7 +65,8 @@ TeOpcjeKopiiZapasowych::TeOpcjeKopiiZapasowych(bool zakladkaOdtwarzania, QWidget
   connect(bPokazFolder, &QPushButton::clicked, this, [this] {
     const auto folder = ZQt(cbFolder->currentText());
     if (folder && FolderIstnieje(*folder))
-      QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(DoSystemuPlikow(*folder).string())));
+      QDesktopServices::openUrl(
+          QUrl::fromLocalFile(QString::fromStdString(DoSystemuPlikow(*folder).string())));
   });
   cbDuze = new QCheckBox(duze);
   seCoDni = Dni(duze);
@@ -81,13 +82,15 @@ TeOpcjeKopiiZapasowych::TeOpcjeKopiiZapasowych(bool zakladkaOdtwarzania, QWidget
   wierszFolderu->addWidget(bPokazFolder);
   ukladDuze->addWidget(new QLabel(Q("Folder kopii zapasowych:"), duze));
   ukladDuze->addLayout(wierszFolderu);
-  ukladDuze->addWidget(PolaZOpisem(cbDuze, cp("wykonuj <b>duże kopie</b> zapasowe<br><font size=\"1\">"
-                                              "Duża kopia zawiera wszystkie pliki danych naszych "
-                                              "programów, spakowane w jednym archiwum.</font>")));
+  ukladDuze->addWidget(
+      PolaZOpisem(cbDuze, cp("wykonuj <b>duże kopie</b> zapasowe<br><font size=\"1\">"
+                             "Duża kopia zawiera wszystkie pliki danych naszych "
+                             "programów, spakowane w jednym archiwum.</font>")));
   auto* formDuze = new QFormLayout;
   formDuze->addRow(Q("kopia co:"), seCoDni);
   ukladDuze->addLayout(formDuze);
-  ukladDuze->addWidget(PolaZOpisem(rbDuzeAutomatycznie, cp("usuwaj <b>automatycznie</b> stare kopie")));
+  ukladDuze->addWidget(
+      PolaZOpisem(rbDuzeAutomatycznie, cp("usuwaj <b>automatycznie</b> stare kopie")));
   ukladDuze->addWidget(PolaZOpisem(rbDuzeZapytaj, cp("<b>zapytaj</b>, czy usunąć stare kopie")));
   ukladDuze->addWidget(PolaZOpisem(rbDuzeNie, cp("<b>nie usuwaj</b> starych kopii")));
   auto* formDuze2 = new QFormLayout;
@@ -106,7 +109,8 @@ TeOpcjeKopiiZapasowych::TeOpcjeKopiiZapasowych(bool zakladkaOdtwarzania, QWidget
   seMalePoDniach = Dni(male);
   auto* ukladMale = new QVBoxLayout(male);
   ukladMale->addWidget(PolaZOpisem(cbMale, cp("wykonuj <b>małe kopie</b> zapasowe")));
-  ukladMale->addWidget(PolaZOpisem(rbMaleAutomatycznie, cp("usuwaj <b>automatycznie</b> stare kopie")));
+  ukladMale->addWidget(
+      PolaZOpisem(rbMaleAutomatycznie, cp("usuwaj <b>automatycznie</b> stare kopie")));
   ukladMale->addWidget(PolaZOpisem(rbMaleNie, cp("<b>nie usuwaj</b> starych kopii")));
   auto* formMale = new QFormLayout;
   formMale->addRow(Q("stara kopia to kopia starsza niż:"), seMalePoDniach);
@@ -120,11 +124,12 @@ TeOpcjeKopiiZapasowych::TeOpcjeKopiiZapasowych(bool zakladkaOdtwarzania, QWidget
   lbKopie = new TqpdHTMListbox(odtwarzanie);
   lbKopie->setMinimumHeight(200);
   bOdtworz = new QPushButton(Q("Odtwórz z tej kopii"), odtwarzanie);
-  connect(bOdtworz, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { bOdtworzClick(); }); });
+  connect(bOdtworz, &QPushButton::clicked, this,
+          [this] { WykonajZKomunikatem([this] { bOdtworzClick(); }); });
   connect(lbKopie, &TqpdHTMListbox::DblClick, this,
           [this] { WykonajZKomunikatem([this] { bOdtworzClick(); }); });
-  cbKopiaPrzed = new QCheckBox(Q("przed próbą odtworzenia zrób kopię aktualnie istniejących danych"),
-                               odtwarzanie);
+  cbKopiaPrzed = new QCheckBox(
+      Q("przed próbą odtworzenia zrób kopię aktualnie istniejących danych"), odtwarzanie);
   auto* ukladOdtw = new QVBoxLayout(odtwarzanie);
   ukladOdtw->addWidget(lbKopieW);
   ukladOdtw->addWidget(lbKopie, 1);
@@ -177,7 +182,8 @@ void TeOpcjeKopiiZapasowych::ZapiszZKontrolek() {
 
 void TeOpcjeKopiiZapasowych::WypelnijKopie() {
   // The folder being edited counts, as on closing.
-  if (const auto folder = ZQt(cbFolder->currentText().trimmed())) OpcjeKopii().sciezkaKopii = *folder;
+  if (const auto folder = ZQt(cbFolder->currentText().trimmed()))
+    OpcjeKopii().sciezkaKopii = *folder;
   lbKopieW->setText(DoQt(NaglowekKopiiDoOdtworzenia()));
   lbKopie->Wyczysc();
   for (const auto& w : KopieDoOdtworzenia()) lbKopie->Dodaj(DoQt(w));

@@ -25,8 +25,8 @@ TeQpdCabRozpakuj::TeQpdCabRozpakuj(const std::string& archiwum, QWidget* rodzic)
     : QDialog(rodzic), logika_(archiwum) {
   setObjectName("TeQpdCabRozpakuj");
   setWindowTitle(Q("Opcje kopii zapasowych"));
-  auto* naglowek =
-      new TqpdHtmlLabel(Q("<b>Które pliki z tej kopii chcesz odtworzyć?</b><br>") + DoQt(archiwum), this);
+  auto* naglowek = new TqpdHtmlLabel(
+      Q("<b>Które pliki z tej kopii chcesz odtworzyć?</b><br>") + DoQt(archiwum), this);
   lbPliki = new TqpdHTMListbox(this);
   lbPliki->UstawPolaWyboru(true);
   for (const auto& p : logika_.Pliki()) lbPliki->Dodaj(DoQt(p.tekst));

@@ -31,18 +31,21 @@ class Aktualizacja : public ::testing::Test {
 };
 
 TEST_F(Aktualizacja, ListOffersOnlyCompleteLinesWithBareNames) {
-  Lista("[Informacja]\r\nInformacja=Nowa   wersja  programu.  Zapraszamy\r\n"
-        "[-serwery]\r\nWarszawa=mirror.example.pl\r\nBerlin=mirror.example.de\r\n"
-        "[Drogowid]\r\n<info>=12 maja 2024\r\n"
-        "drogowid.exe=2,1 MB;Nowa wersja;/pliki/drogowid.exe;" + kSha + "\r\n"
-        "pomoc.hlp=200 kB;Pomoc;pliki/pomoc.hlp\r\n"
-        "pusty.dat=1 kB;;pliki/pusty.dat\r\n"
-        "../evil.exe=1 kB;Zly;pliki/evil.exe\r\n"
-        "sub/x.dat=1 kB;Zly;pliki/x.dat\r\n"
-        "zlysha.dat=1 kB;Opis;pliki/x.dat;1234\r\n"
-        "[Inny]\r\ninny.exe=1;2;3\r\n");
+  Lista(
+      "[Informacja]\r\nInformacja=Nowa   wersja  programu.  Zapraszamy\r\n"
+      "[-serwery]\r\nWarszawa=mirror.example.pl\r\nBerlin=mirror.example.de\r\n"
+      "[Drogowid]\r\n<info>=12 maja 2024\r\n"
+      "drogowid.exe=2,1 MB;Nowa wersja;/pliki/drogowid.exe;" +
+      kSha +
+      "\r\n"
+      "pomoc.hlp=200 kB;Pomoc;pliki/pomoc.hlp\r\n"
+      "pusty.dat=1 kB;;pliki/pusty.dat\r\n"
+      "../evil.exe=1 kB;Zly;pliki/evil.exe\r\n"
+      "sub/x.dat=1 kB;Zly;pliki/x.dat\r\n"
+      "zlysha.dat=1 kB;Opis;pliki/x.dat;1234\r\n"
+      "[Inny]\r\ninny.exe=1;2;3\r\n");
   const auto l = CzytajListeAktualizacji(lista, "drogowid");
-  EXPECT_EQ(l.informacja, cp("Nowa  wersja\r\nprogramu.\r\nZapraszamy"));
+  EXPECT_EQ(l.informacja, cp("Nowa\r\nwersja\r\nprogramu.\r\nZapraszamy"));
   EXPECT_EQ(l.dataListy, "12 maja 2024");
   ASSERT_EQ(l.serwery.size(), 1u);  // a mirror without ".pl" is not offered
   EXPECT_EQ(l.serwery[0].second, "mirror.example.pl");
@@ -59,7 +62,8 @@ TEST_F(Aktualizacja, ListOffersOnlyCompleteLinesWithBareNames) {
   ASSERT_EQ(wpisy.size(), 2u);
   EXPECT_EQ(HostZWpisu(wpisy[0]), "");
   EXPECT_EQ(HostZWpisu(wpisy[1]), "mirror.example.pl");
-  EXPECT_EQ(AdresPliku(HostZWpisu(wpisy[1]), "pliki/a.exe"), "http://mirror.example.pl/pliki/a.exe");
+  EXPECT_EQ(AdresPliku(HostZWpisu(wpisy[1]), "pliki/a.exe"),
+            "http://mirror.example.pl/pliki/a.exe");
   EXPECT_EQ(AdresPliku(HostZWpisu(wpisy[0]), "pliki/a.exe"), SerwerAktualizacji() + "/pliki/a.exe");
   EXPECT_EQ(AdresPliku("mirror.example.de", "/a"), SerwerAktualizacji() + "/a");
   EXPECT_TRUE(AdresListy().starts_with("https://"));
@@ -73,7 +77,8 @@ TEST_F(Aktualizacja, StateMarkComparesTheRemoteDayWithTheLastUpdate) {
   EXPECT_TRUE(ZnacznikStanu(ostatnia + 0.4, ostatnia).starts_with(cp("(już było ściągnięte)<br>")));
   EXPECT_TRUE(ZnacznikStanu(ostatnia + 1.2, ostatnia).starts_with("<b><u>NOWE!</u></b><br>"));
   EXPECT_EQ(ZnacznikStanu(0, ostatnia), "");
-  EXPECT_EQ(TekstPozycji("X", {"a.exe", "1 MB", "Opis", "p", ""}), "X<br><b>a.exe</b> (1 MB)<br>Opis");
+  EXPECT_EQ(TekstPozycji("X", {"a.exe", "1 MB", "Opis", "p", ""}),
+            "X<br><b>a.exe</b> (1 MB)<br>Opis");
 
   EXPECT_EQ(TekstOstatniejAktualizacji("Drogowid"),
             cp("<b>Jeszcze nigdy nie aktualizowałeś programu.</b> Zrób to teraz."));

@@ -70,15 +70,17 @@ TEST_F(KontaktTechniczny, StepsCaptionsAndButtons) {
 }
 
 TEST_F(KontaktTechniczny, MessageCarriesTodayAndIsMailedToTheMaker) {
-  const Wiersze info = InformacjeTechniczne({"Drogowid", "Studio QPD", "0.1.0", "2002", "6.4.2", "800 x 600"});
+  const Wiersze info =
+      InformacjeTechniczne({"Drogowid", "Studio QPD", "0.1.0", "2002", "6.4.2", "800 x 600"});
   ASSERT_EQ(info.size(), 8u);
   EXPECT_EQ(info[5], (std::pair<std::string, std::string>{"Qt", "6.4.2"}));
   EXPECT_NE(info[3].second, "");
   const std::string t = SkomponujWiadomosc(RodzajWiadomosci::ZlotaRybka, cp("Proszę o nową opcję"),
                                            WierszeDanych(Dane("Pcim")), info);
-  EXPECT_EQ(t.find(cp("<br><center><titlefont>Studio QPD: Złota Rybka<textfont><br>wygenerowano dnia: "
-                      "<b>21 grudnia 2002</b><br><left><hr>")),
-            0u);
+  EXPECT_EQ(
+      t.find(cp("<br><center><titlefont>Studio QPD: Złota Rybka<textfont><br>wygenerowano dnia: "
+                "<b>21 grudnia 2002</b><br><left><hr>")),
+      0u);
   EXPECT_NE(t.find(cp("Proszę o nową opcję<hr>")), std::string::npos);
   EXPECT_NE(t.find("Nazwisko:   <b>Kowalski</b>\r\n"), std::string::npos);
   EXPECT_NE(t.find("Qt:   <b>6.4.2</b>\r\n"), std::string::npos);

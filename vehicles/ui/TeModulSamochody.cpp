@@ -110,8 +110,8 @@ TeModulSamochody::TeModulSamochody(QWidget* rodzic) : QDialog(rodzic) {
   setWindowState(windowState() | Qt::WindowMaximized);
   resize(1000, 600);
 
-  auto obsluz = [this](void (TeModulSamochody::*f)()) {
-    return [this, f] { WykonajZKomunikatem([this, f] { (this->*f)(); }); };
+  auto obsluz = [this](void (TeModulSamochody::*obsluga)()) {
+    return [this, obsluga] { WykonajZKomunikatem([this, obsluga] { (this->*obsluga)(); }); };
   };
   connect(sg, &TqpdHtmlGrid::Click, this, obsluz(&TeModulSamochody::sgClick));
   connect(sg, &TqpdHtmlGrid::DblClick, this, obsluz(&TeModulSamochody::sgDblClick));

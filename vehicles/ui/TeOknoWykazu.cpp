@@ -119,8 +119,8 @@ TeOknoWykazu::TeOknoWykazu(WykazRekordow& wykaz, const Podpisy& p, QWidget* rodz
   uklad->addWidget(bok);
   resize(980, 560);
 
-  auto obsluz = [this](void (TeOknoWykazu::*f)()) {
-    return [this, f] { WykonajZKomunikatem([this, f] { (this->*f)(); }); };
+  auto obsluz = [this](void (TeOknoWykazu::*obsluga)()) {
+    return [this, obsluga] { WykonajZKomunikatem([this, obsluga] { (this->*obsluga)(); }); };
   };
   connect(lbNowy, &TqpdClickableLabel::Click, this, obsluz(&TeOknoWykazu::NowyClick));
   connect(lbZmien, &TqpdClickableLabel::Click, this, obsluz(&TeOknoWykazu::ZmienClick));

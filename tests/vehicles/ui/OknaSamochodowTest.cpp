@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -27,6 +28,7 @@
 #include "widgets/ui/TqpdClickableLabel.h"
 #include "widgets/ui/TqpdHTMLComboBox.h"
 #include "widgets/ui/TqpdHtmlGrid.h"
+#include "widgets/ui/TqpdHtmlLabel.h"
 #include "widgets/ui/TqpdPanel.h"
 
 namespace drogowid {

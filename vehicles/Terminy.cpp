@@ -15,12 +15,12 @@ namespace drogowid {
 namespace {
 
 // The elements of the car that hold the dates (see vehicles/Samochod.h).
-constexpr int kUzywany = 1;         // MBool
-constexpr int kBadanieDo = 3;       // MDate
+constexpr int kUzywany = 1;    // MBool
+constexpr int kBadanieDo = 3;  // MDate
 constexpr int kUbezpieczenieDo = 4;
 constexpr int kRataDo = 7;
 constexpr int kPrzegladDo = 9;
-constexpr int kKwotaRaty = 4;       // MCur
+constexpr int kKwotaRaty = 4;  // MCur
 
 std::function<bool(TSamochod&)>& Otwieranie() {
   static std::function<bool(TSamochod&)> otworz;

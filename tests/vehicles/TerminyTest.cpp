@@ -177,12 +177,13 @@ TEST_F(Terminy, CommandLineExitsOneWhenSomethingIsDue) {
 
   const auto w = test::UruchomCli({"terminy", "--plik", plik.string()});
   EXPECT_EQ(w.kod, 1);
-  EXPECT_EQ(w.wyjscie, "Terminy w ciągu 14 dni i już minione:\n"
-                       "WA 1 - Opel Astra: badanie techniczne do " +
-                           U(DataKrotko(Dzis() - 2)) +
-                           " (2 dni po terminie)\n"
-                           "WA 1 - Opel Astra: ubezpieczenie do " +
-                           U(DataKrotko(Dzis() + 7)) + " (za 7 dni)\n");
+  EXPECT_EQ(w.wyjscie,
+            "Terminy w ciągu 14 dni i już minione:\n"
+            "WA 1 - Opel Astra: badanie techniczne do " +
+                U(DataKrotko(Dzis() - 2)) +
+                " (2 dni po terminie)\n"
+                "WA 1 - Opel Astra: ubezpieczenie do " +
+                U(DataKrotko(Dzis() + 7)) + " (za 7 dni)\n");
 
   a->MDate[3] = 0;
   test::ZapiszPlik(plik, Plik(dzisiejsza));

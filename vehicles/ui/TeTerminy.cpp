@@ -27,8 +27,7 @@ QString Q(const char* utf8) {
 
 }  // namespace
 
-TeTerminy::TeTerminy(PrzegladTerminow& logika, QWidget* rodzic)
-    : QDialog(rodzic), logika_(logika) {
+TeTerminy::TeTerminy(PrzegladTerminow& logika, QWidget* rodzic) : QDialog(rodzic), logika_(logika) {
   setObjectName("TeTerminy");
   setWindowTitle(Q("Terminy"));
 

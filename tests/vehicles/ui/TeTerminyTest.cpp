@@ -35,7 +35,8 @@ TEST(TeTerminy, RowsSettingsAndOpeningACar) {
   PrzegladTerminow logika(lista);
   TeTerminy okno(logika);
   EXPECT_EQ(okno.lbTerminy->Ilosc(), 2);
-  EXPECT_EQ(okno.lbTytul->text(), QString::fromUtf8("<b>Terminy w ciągu 14 dni i już minione:</b>"));
+  EXPECT_EQ(okno.lbTytul->text(),
+            QString::fromUtf8("<b>Terminy w ciągu 14 dni i już minione:</b>"));
   EXPECT_FALSE(okno.bOtworz->isEnabled());  // no car window yet
   okno.show();
   // A picture to look at: DROGOWID_ZRZUT=<file.png>.

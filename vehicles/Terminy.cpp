@@ -9,6 +9,7 @@
 #include "finance/DaneKredytu.h"
 #include "store/QpdList.h"
 #include "store/Ustawienia.h"
+#include "vehicles/OknaSamochodow.h"
 #include "vehicles/Samochod.h"
 
 namespace drogowid {
@@ -21,11 +22,6 @@ constexpr int kUbezpieczenieDo = 4;
 constexpr int kRataDo = 7;
 constexpr int kPrzegladDo = 9;
 constexpr int kKwotaRaty = 4;  // MCur
-
-std::function<bool(TSamochod&)>& Otwieranie() {
-  static std::function<bool(TSamochod&)> otworz;
-  return otworz;
-}
 
 std::function<void(PrzegladTerminow&)>& OknoTerminow() {
   static std::function<void(PrzegladTerminow&)> okno;
@@ -156,17 +152,13 @@ bool PrzegladTerminow::Otworz(int wiersz) {
   if (wiersz < 0 || wiersz >= static_cast<int>(terminy.size())) return false;
   TSamochod* s = terminy[static_cast<size_t>(wiersz)].samochod;
   if (!s || !MoznaOtworzycSamochod()) return false;
-  Otwieranie()(*s);
+  EdytujSamochod(s);
   Odswiez();
   return true;
 }
 
-void UstawOtwieranieSamochodu(std::function<bool(TSamochod&)> otworz) {
-  Otwieranie() = std::move(otworz);
-}
-
 bool MoznaOtworzycSamochod() {
-  return static_cast<bool>(Otwieranie());
+  return static_cast<bool>(Okna().edycjaSamochodu);
 }
 
 void UstawOknoTerminow(std::function<void(PrzegladTerminow&)> okno) {

@@ -67,16 +67,15 @@ class PrzegladTerminow {
   // The settings change at once and are stored.
   void UstawDni(int dni);
   void UstawNaStarcie(bool naStarcie);
-  // Opens the row's car in its edit window, then the rows again. False for no row or
-  // when no window can open it.
+  // Opens the row's car in its edit window (EdytujSamochod), then the rows again. False
+  // for no row or when no window can open it.
   bool Otworz(int wiersz);
 
  private:
   tQpdList& samochody_;
 };
 
-// How a car is opened (the car edit window); installed by the vehicle windows.
-void UstawOtwieranieSamochodu(std::function<bool(TSamochod&)> otworz);
+// Whether the car edit window is there to open a row's car.
 bool MoznaOtworzycSamochod();
 // The window for the logic; installed by the ui layer, the tests install a script.
 void UstawOknoTerminow(std::function<void(PrzegladTerminow&)> okno);

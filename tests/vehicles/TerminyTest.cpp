@@ -15,6 +15,7 @@
 #include "support/Cli.h"
 #include "support/Srodowisko.h"
 #include "vehicles/KlasySamochodow.h"
+#include "vehicles/OknaSamochodow.h"
 #include "vehicles/Samochod.h"
 
 namespace drogowid {
@@ -147,16 +148,16 @@ TEST_F(Terminy, ARowOpensItsCarAndTheListFollowsTheChange) {
   PrzegladTerminow p(lista);
   EXPECT_FALSE(p.Otworz(0));  // no car window installed
   TSamochod* otwarty = nullptr;
-  UstawOtwieranieSamochodu([&](TSamochod& s) {
+  Okna().edycjaSamochodu = [&](TSamochod& s) {
     otwarty = &s;
     s.MDate[9] = dzis + 180;  // the service booked
     return true;
-  });
+  };
   EXPECT_TRUE(p.Otworz(0));
   EXPECT_EQ(otwarty, lista.Get(0));
   EXPECT_EQ(p.wiersze.size(), 3u);
   EXPECT_FALSE(p.Otworz(3));
-  UstawOtwieranieSamochodu(nullptr);
+  Okna().edycjaSamochodu = nullptr;
 }
 
 std::string Plik(tQpdList& lista) {

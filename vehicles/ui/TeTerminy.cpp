@@ -1,5 +1,6 @@
 #include "vehicles/ui/TeTerminy.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "app/ui/TeMain.h"
 #include "app/ui/TekstQt.h"
 #include "base/Dialogi.h"
+#include "vehicles/DaneSamochodow.h"
 #include "vehicles/Terminy.h"
 #include "widgets/ui/TqpdHTMListbox.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
@@ -99,20 +101,16 @@ void TeTerminy::bOtworzClick() {
   lbTerminy->UstawIndeks(std::min(wiersz, lbTerminy->Ilosc() - 1));
 }
 
-void PodlaczTerminy(std::function<tQpdList*()> samochody) {
+void PodlaczTerminy() {
   UstawOknoTerminow([](PrzegladTerminow& logika) {
-    TeTerminy okno(logika);
+    TeTerminy okno(logika, QApplication::activeWindow());
     okno.exec();
   });
-  TeMain::PodlaczWejscie("Terminy1", [samochody] {
-    if (tQpdList* lista = samochody()) PokazTerminy(*lista);
-  });
-  // The last step: the cars are open, and the status window gives way to the message.
-  DodajKrokStartu(EtapStartu::DaneSamochodow, "terminy", [samochody] {
-    tQpdList* lista = samochody();
-    if (!lista) return;
+  TeMain::PodlaczWejscie("Terminy1", [] { PokazTerminy(Qpd_dm_Samochod().ListaSamochodow); });
+  // After the step that opens the cars; the status window gives way to the message.
+  DodajKrokStartu(EtapStartu::DaneSamochodow, "terminy", [] {
     ZakonczStatus();
-    PokazTerminyNaStarcie(*lista);
+    PokazTerminyNaStarcie(Qpd_dm_Samochod().ListaSamochodow);
   });
 }
 

@@ -4,8 +4,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -14,7 +12,6 @@ class QSpinBox;
 namespace drogowid {
 
 class PrzegladTerminow;
-class tQpdList;
 class TqpdHTMListbox;
 
 class TeTerminy : public QDialog {
@@ -37,8 +34,8 @@ class TeTerminy : public QDialog {
   PrzegladTerminow& logika_;
 };
 
-// Installs the window, the main window's entry "Terminy1" and the start-up message for
-// the list of cars that `samochody` gives once the cars are open.
-void PodlaczTerminy(std::function<tQpdList*()> samochody);
+// Installs the window, the main window's entry "Terminy1" and the start-up message over
+// the car list. Called after PodlaczCzesciSamochodow, whose step opens the cars.
+void PodlaczTerminy();
 
 }  // namespace drogowid

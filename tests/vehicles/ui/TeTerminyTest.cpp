@@ -12,6 +12,7 @@
 #include "base/Daty.h"
 #include "store/QpdList.h"
 #include "support/Srodowisko.h"
+#include "vehicles/OknaSamochodow.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/Terminy.h"
 #include "widgets/ui/TqpdHTMListbox.h"
@@ -49,17 +50,17 @@ TEST(TeTerminy, RowsSettingsAndOpeningACar) {
   EXPECT_FALSE(UstawieniaTerminow::Wczytaj().naStarcie);
 
   int otwarto = 0;
-  UstawOtwieranieSamochodu([&](TSamochod& samochod) {
+  Okna().edycjaSamochodu = [&](TSamochod& samochod) {
     ++otwarto;
     samochod.MDate[3] = dzis + 365;
     return true;
-  });
+  };
   okno.eIleDni->setValue(14);
   ASSERT_TRUE(okno.bOtworz->isEnabled());
   okno.bOtworz->click();
   EXPECT_EQ(otwarto, 1);
   EXPECT_EQ(okno.lbTerminy->Ilosc(), 1);
-  UstawOtwieranieSamochodu(nullptr);
+  Okna().edycjaSamochodu = nullptr;
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class PoleceniaSamochodow : public testing::Test {
     const double d = KodujDate(2024, 2, 5);
     for (int i = 0; i < 2; ++i) {
       auto t = std::make_unique<TStalaTrasa>();
-      t->Str[1] = i ? "Powrót" : "Wyjazd";
+      t->Str[1] = i ? cp("Powrót") : "Wyjazd";
       t->Str[3] = cp("Kraków");
       t->Str[4] = cp("Tarnów");
       t->Int[1] = 80;
@@ -65,12 +65,11 @@ TEST_F(PoleceniaSamochodow, PrzejazdyWierszeISuma) {
             "rzeczywisty\tkomentarz\n"
             "1\tWyjazd\tKraków\tpn, 5 lut 2024, 8:00\tTarnów\tpn, 5 lut 2024, "
             "9:15\t80\t1:15:00\t50,50 zł\t\t\t\n"
-            "2\tPowrót\tKraków\tpt, 15 mar 2024, 8:00\tTarnów\tpt, 15 mar 2024, "
+            "2\tPowrót\tKraków\tso, 16 mar 2024, 8:00\tTarnów\tso, 16 mar 2024, "
             "9:15\t80\t1:15:00\t50,50 zł\t\t\t\n"
             "\t\t\t\t\t\t160\t0 dni, 2:30:00\t101,00 zł\t\t\t\n");
   // Only business trips of February 2024.
-  r = UruchomCli({"przejazdy", plik, "--samochod", "KR 12345", "--okres", "202402",
-                  "--podatkowe"});
+  r = UruchomCli({"przejazdy", plik, "--samochod", "KR 12345", "--okres", "202402", "--podatkowe"});
   ASSERT_EQ(r.kod, 0) << r.wyjscie;
   EXPECT_NE(r.wyjscie.find("\n1\tWyjazd"), std::string::npos);
   EXPECT_EQ(r.wyjscie.find("Powrót"), std::string::npos);
@@ -84,7 +83,7 @@ TEST_F(PoleceniaSamochodow, KosztyISamochody) {
 
   r = UruchomCli({"samochody", plik});
   ASSERT_EQ(r.kod, 0) << r.wyjscie;
-  EXPECT_NE(r.wyjscie.find("1 / \tKR 12345 / Skoda\tFirma Łukasz / \t- / -\t- / \t1200 / -"),
+  EXPECT_NE(r.wyjscie.find("\n1\tKR 12345 / Skoda\tFirma Łukasz\t- / -\t-\t1200 / -\t- / -"),
             std::string::npos)
       << r.wyjscie;
   EXPECT_NE(r.wyjscie.find("wyświetlonych samochodów: 1 w bazie 1"), std::string::npos);

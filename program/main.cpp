@@ -22,6 +22,8 @@
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
+#include "vehicles/ui/CzesciSamochodow.h"
+#include "vehicles/ui/TeTerminy.h"
 
 using namespace drogowid;
 
@@ -62,6 +64,8 @@ int main(int argc, char** argv) {
     UstawAplikacje(argumenty, program, blokada);
   });
   UstawOknoPrzelacznika("/about", PokazOProgramie);
+  PodlaczCzesciSamochodow();
+  PodlaczTerminy();
   // After a restore the process ends at once: a save would overwrite the restored files.
   PodlaczSerwis([&] {
     blokada.Zwolnij();

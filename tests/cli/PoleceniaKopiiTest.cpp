@@ -7,7 +7,7 @@
 #include "maintenance/Archiwum.h"
 #include "store/Foldery.h"
 #include "support/Srodowisko.h"
-#include "support/UruchomienieCli.h"
+#include "support/UruchomCli.h"
 
 namespace drogowid {
 namespace {

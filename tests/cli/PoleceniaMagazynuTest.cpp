@@ -9,7 +9,7 @@
 #include "store/QpdGenericItem.h"
 #include "store/QpdList.h"
 #include "support/Srodowisko.h"
-#include "support/UruchomienieCli.h"
+#include "support/UruchomCli.h"
 #include "vehicles/KlasySamochodow.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/StalaTrasa.h"
@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using Wynik = test::WynikCli;
+
 Wynik Uruchom(const std::vector<std::string>& argumenty) {
   return test::UruchomCli(argumenty);
 }

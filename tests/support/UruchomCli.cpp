@@ -1,4 +1,4 @@
-#include "support/UruchomienieCli.h"
+#include "support/UruchomCli.h"
 
 #include <sys/wait.h>
 
@@ -16,6 +16,7 @@ WynikCli UruchomCli(const std::vector<std::string>& argumenty) {
   polecenie += " 2>&1";
   WynikCli w;
   FILE* p = popen(polecenie.c_str(), "r");
+  if (!p) return w;
   char bufor[4096];
   size_t n;
   while ((n = fread(bufor, 1, sizeof bufor, p)) > 0) w.wyjscie.append(bufor, n);

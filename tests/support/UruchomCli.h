@@ -1,5 +1,6 @@
 #pragma once
-// Runs drogowid-cli (the path in DROGOWID_CLI, set by the build for every test).
+// Runs drogowid-cli (the path in DROGOWID_CLI) with the arguments, each quoted for the
+// shell, and collects its output.
 
 #include <string>
 #include <vector>
@@ -11,7 +12,6 @@ struct WynikCli {
   std::string wyjscie;  // stdout and stderr
 };
 
-// Each argument is quoted for the shell.
 WynikCli UruchomCli(const std::vector<std::string>& argumenty);
 
 }  // namespace drogowid::test

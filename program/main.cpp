@@ -20,6 +20,7 @@
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
+#include "vehicles/ui/CzesciSamochodow.h"
 
 using namespace drogowid;
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     UstawAplikacje(argumenty, program, blokada);
   });
   UstawOknoPrzelacznika("/about", PokazOProgramie);
+  PodlaczCzesciSamochodow();
 
   try {
     UruchomStart();

@@ -21,6 +21,7 @@
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
 #include "vehicles/ui/CzesciSamochodow.h"
+#include "vehicles/ui/TeTerminy.h"
 
 using namespace drogowid;
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   });
   UstawOknoPrzelacznika("/about", PokazOProgramie);
   PodlaczCzesciSamochodow();
+  PodlaczTerminy();
 
   try {
     UruchomStart();

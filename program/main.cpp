@@ -17,6 +17,7 @@
 #include "base/Dialogi.h"
 #include "base/Wyjatek.h"
 #include "maintenance/MalaKopia.h"
+#include "reports/ui/PodlaczWydruki.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
@@ -60,6 +61,12 @@ int main(int argc, char** argv) {
     UstawAplikacje(argumenty, program, blokada);
   });
   UstawOknoPrzelacznika("/about", PokazOProgramie);
+  PodlaczWydruki(
+      TeMain::PodlaczWejscie,
+      [](const std::string& n, std::function<void()> f) {
+        DodajKrokStartu(EtapStartu::ModulyPakietu, n, std::move(f));
+      },
+      UstawOknoPrzelacznika);
 
   try {
     UruchomStart();

@@ -309,6 +309,8 @@ QFont TDrukarka::CzcionkaQt(Czcionka c) const {
   const bool szeryfowa = c == Czcionka::Text || c == Czcionka::Opis || c == Czcionka::FakturaText ||
                          c == Czcionka::FakturaOpis;
   QFont f(KrojQt(r.kroj, szeryfowa));
+  // Without shaping no "fi" ligature replaces the letters in the document's text.
+  f.setStyleStrategy(QFont::PreferNoShaping);
   f.setPointSize(r.rozmiar > 0 ? r.rozmiar : 10);
   f.setBold(r.pogrubiona);
   f.setItalic(r.kursywa);
@@ -328,6 +330,7 @@ void TDrukarka::DrukujStempel() {
   if (!plotno_.isActive()) return;
   ZapamietajStanPlotna(SlotPlotna::Silnik);
   QFont f(KrojQt("Verdana", false));
+  f.setStyleStrategy(QFont::PreferNoShaping);
   f.setPointSize(4);
   plotno_.setFont(f);
   plotno_.setPen(Qt::black);

@@ -145,7 +145,7 @@ void TeQpdPrinterDialog::cbDrukarkaChange(bool zListy) {
   if (wybrana == DoQtRaportu(NazwaDrukarkiPdf())) {
     if (!t.DrukujeDoPdf()) {
       const QString plik = d.outputFileName();
-      t.UstawPlikPdf(plik.isEmpty() ? DoSystemuPlikow(ProgramFolder() + "wydruk.pdf")
+      t.UstawPlikPdf(plik.isEmpty() ? DoSystemuPlikow(ProgramFolder() + "wydruk.pdf").string()
                                     : plik.toStdString());
     }
   } else {

@@ -18,6 +18,7 @@
 #include "reports/OpcjeDruku.h"
 #include "reports/ZnacznikiRaportu.h"
 #include "reports/ui/Drukarka.h"
+#include "store/Ustawienia.h"
 
 namespace drogowid {
 namespace {

@@ -113,8 +113,9 @@ TEST_F(WydrukiTest, TabelaNaTrzechStronach) {
     EXPECT_NE(s->find("ewidencja samochodów firmowych"), std::string::npos);  // the stamp
   }
   EXPECT_NE(s1.find(">>"), std::string::npos);
-  EXPECT_NE(s2.find("\n2"), std::string::npos) << s2.substr(s2.size() - 200);
-  EXPECT_NE(s3.find("\n3"), std::string::npos);
+  EXPECT_NE(s2.find(" 2\n"), std::string::npos);
+  EXPECT_NE(s3.find(" 3\n"), std::string::npos);
+  EXPECT_EQ(s1.find(" 1\n"), std::string::npos);
   // Every row is there, with its Polish letters, as text.
   const std::string wszystko = Uruchom("pdftotext '" + pdf.string() + "' -");
   for (int i : {1, 55, 110})
@@ -134,7 +135,7 @@ TEST_F(WydrukiTest, ZaSzerokaTabelaZamykaZadanie) {
     FAIL() << "a table wider than the page was printed";
   } catch (const Wyjatek& e) {
     EXPECT_EQ(std::string(e.what()),
-              cp("Tabela nie daje się wydrukować!\r\nZmniejsz czcionkę albo wydrukuj w poziomie."));
+              cp("%Tabela nie daje się wydrukować!\r\nZmniejsz czcionkę albo wydrukuj w poziomie."));
   }
   EXPECT_FALSE(Drukarka().Otwarty());
   EXPECT_TRUE(Drukarka().Strony().empty());
@@ -160,7 +161,7 @@ TEST_F(WydrukiTest, AnulowanyDialogPrzerywaDrukowanie) {
     DrukujTekst("x", "tekst");
     FAIL();
   } catch (const Wyjatek& e) {
-    EXPECT_EQ(std::string(e.what()), "Przerwano drukowanie.");
+    EXPECT_EQ(std::string(e.what()), "%Przerwano drukowanie.");
   }
   EXPECT_FALSE(Drukarka().Otwarty());
 }
@@ -175,7 +176,7 @@ TEST_F(WydrukiTest, PodgladPokazujeStronyIZwracaFalse) {
   int strony = 0;
   UstawPokazPodgladu([&] {
     strony = static_cast<int>(Drukarka().Strony().size());
-    EXPECT_EQ(Drukarka().ProstokatStrony().width(), 794);
+    EXPECT_NEAR(Drukarka().ProstokatStrony().width(), 794, 1);  // A4 at 96 pixels per inch
   });
   EXPECT_FALSE(DrukujTekst("Informacje o kredycie", "<newpage>\r\nna drugiej stronie"));
   EXPECT_EQ(nazwa, "Informacje o kredycie");

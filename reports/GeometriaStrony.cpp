@@ -9,8 +9,8 @@ int MmNaPiksele(double dziesiateMm, int ppi) {
   return static_cast<int>(std::lround(dziesiateMm / 254.0 * ppi));
 }
 
-Geometria ObliczGeometrie(const MetrykiDrukarki& m, RodzajMarginesow rodzaj,
-                          const Marginesy& u, bool ignorujUstawienia, bool biurowy) {
+Geometria ObliczGeometrie(const MetrykiDrukarki& m, RodzajMarginesow rodzaj, const Marginesy& u,
+                          bool ignorujUstawienia, bool biurowy) {
   Geometria g;
   g.metryki = m;
   g.niedrukowalne = {m.offsetX, m.offsetY, m.fizycznaX - m.drukowanaX - m.offsetX,
@@ -32,8 +32,7 @@ Geometria ObliczGeometrie(const MetrykiDrukarki& m, RodzajMarginesow rodzaj,
     podnies(mg.prawo, MmNaPiksele(u.prawo * 10, m.ppiX));
     podniesione = true;
   }
-  if (podniesione && biurowy)
-    podnies(mg.lewo, static_cast<int>(std::lround(0.8 * m.ppiX)));
+  if (podniesione && biurowy) podnies(mg.lewo, static_cast<int>(std::lround(0.8 * m.ppiX)));
   g.obszar = {mg.lewo - m.offsetX, mg.gora - m.offsetY, m.fizycznaX - mg.prawo - m.offsetX,
               m.fizycznaY - mg.dol - m.offsetY};
   g.srodekX = (g.obszar.lewo + g.obszar.prawo) / 2;

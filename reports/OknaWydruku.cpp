@@ -10,8 +10,8 @@ namespace drogowid {
 
 std::string TekstMozliwosciDrukarki(bool kolor, int szerokoscMm, int wysokoscMm) {
   return Formatuj("%s,  papier %dx%d mm",
-                  kolor ? cp("może drukować w kolorze") : cp("drukarka czarno-biała!"),
-                  szerokoscMm, wysokoscMm);
+                  kolor ? cp("może drukować w kolorze") : cp("drukarka czarno-biała!"), szerokoscMm,
+                  wysokoscMm);
 }
 
 const std::string& NazwaDrukarkiPdf() {
@@ -50,10 +50,11 @@ int IndeksPowiekszenia100() {
 }
 
 std::string PytanieDrukuZPodgladu() {
-  return cp("Z uwagi na ograniczenia metaplików, wydruk z podglądu będzie gorszej jakości, niż "
-            "gdybyś od razu drukował wprost z programu. Przesunięcia druku i marginesy mogą nie "
-            "zostać zachowane.\r\nCzy mimo wszystko wydrukować? Naciśnij Anuluj, zamknij podgląd "
-            "i wybierz ponownie funkcję drukowania, aby uzyskać wydruk najwyższej jakości.");
+  return cp(
+      "Z uwagi na ograniczenia metaplików, wydruk z podglądu będzie gorszej jakości, niż "
+      "gdybyś od razu drukował wprost z programu. Przesunięcia druku i marginesy mogą nie "
+      "zostać zachowane.\r\nCzy mimo wszystko wydrukować? Naciśnij Anuluj, zamknij podgląd "
+      "i wybierz ponownie funkcję drukowania, aby uzyskać wydruk najwyższej jakości.");
 }
 
 std::string KluczDrukuZPodgladu(double dzisiaj) {
@@ -65,8 +66,9 @@ bool PotwierdzDrukZPodgladu(double dzisiaj) {
 }
 
 std::string PytanieNoweOpcje() {
-  return cp("Nowe opcje będą aktywne przy następnym drukowaniu.\r\nZamknąć okienko? Będziesz "
-            "mógł jeszcze raz uruchomić drukowanie tak, by uwględniono nowe opcje.");
+  return cp(
+      "Nowe opcje będą aktywne przy następnym drukowaniu.\r\nZamknąć okienko? Będziesz "
+      "mógł jeszcze raz uruchomić drukowanie tak, by uwględniono nowe opcje.");
 }
 
 }  // namespace drogowid

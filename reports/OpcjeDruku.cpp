@@ -51,8 +51,7 @@ std::vector<std::string> InneKlucze() {
       {"PrzesunieciePN", {"LG", "LD", "PG", "PD"}}};
   for (const auto& [forma, rogi] : formy)
     for (const char* rog : rogi)
-      for (const char* os : {"x", "y"})
-        k.push_back(std::string(forma) + "." + rog + "." + os);
+      for (const char* os : {"x", "y"}) k.push_back(std::string(forma) + "." + rog + "." + os);
   return k;
 }
 
@@ -70,16 +69,16 @@ void PiszCzcionke(const std::string& sekcja, const std::string& klucz,
   if (!kluczKoloru.empty()) WriteSharedSettingInt(sekcja, kluczKoloru, 0);
 }
 
-void CzytajMarginesy(const std::string& sekcja, Marginesy& m, const char* gora,
-                     const char* dol, const char* lewo, const char* prawo) {
+void CzytajMarginesy(const std::string& sekcja, Marginesy& m, const char* gora, const char* dol,
+                     const char* lewo, const char* prawo) {
   m.gora = ReadSharedSettingInt(sekcja, gora, m.gora);
   m.dol = ReadSharedSettingInt(sekcja, dol, m.dol);
   m.lewo = ReadSharedSettingInt(sekcja, lewo, m.lewo);
   m.prawo = ReadSharedSettingInt(sekcja, prawo, m.prawo);
 }
 
-void PiszMarginesy(const std::string& sekcja, const Marginesy& m, const char* gora,
-                   const char* dol, const char* lewo, const char* prawo) {
+void PiszMarginesy(const std::string& sekcja, const Marginesy& m, const char* gora, const char* dol,
+                   const char* lewo, const char* prawo) {
   WriteSharedSettingInt(sekcja, gora, m.gora);
   WriteSharedSettingInt(sekcja, dol, m.dol);
   WriteSharedSettingInt(sekcja, lewo, m.lewo);
@@ -144,8 +143,7 @@ void ZapiszOpcjeDruku() {
   }
   const std::string& s = SekcjaDruki;
   PiszZapisano(s);
-  PiszMarginesy(s, o.marginesy, "GornyMargines", "DolnyMargines", "LewyMargines",
-                "PrawyMargines");
+  PiszMarginesy(s, o.marginesy, "GornyMargines", "DolnyMargines", "LewyMargines", "PrawyMargines");
   WriteSharedSettingBool(s, "Dziurki Dziurkacza", o.dziurkiDziurkacza);
   PiszCzcionke(s, "TitleFont", "TitleFont.Color", Czcionka::Title);
   PiszCzcionke(s, "TextFont", "TextFont.Color", Czcionka::Text);

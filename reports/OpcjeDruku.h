@@ -12,12 +12,12 @@
 namespace drogowid {
 
 struct OpcjeDruku {
-  Marginesy marginesy;                 // "-Druki"
-  Marginesy marginesyFaktury;          // "-Faktury"
-  bool dziurkiDziurkacza = true;       // "Dziurki Dziurkacza"
-  bool opisKursywa = true;             // "OpisFontKursywa"
-  bool fakturyOpisKursywa = true;      // "FakturyOpisFontKursywa"
-  bool adresBezPolskichLiter = true;   // "ADresPomocniczyBezPolskichLiter"
+  Marginesy marginesy;                      // "-Druki"
+  Marginesy marginesyFaktury;               // "-Faktury"
+  bool dziurkiDziurkacza = true;            // "Dziurki Dziurkacza"
+  bool opisKursywa = true;                  // "OpisFontKursywa"
+  bool fakturyOpisKursywa = true;           // "FakturyOpisFontKursywa"
+  bool adresBezPolskichLiter = true;        // "ADresPomocniczyBezPolskichLiter"
   std::map<std::string, std::string> inne;  // the sibling modules' keys, kept as read
   bool wczytaneDruki = false;
   bool wczytaneFaktury = false;

@@ -71,7 +71,8 @@ std::optional<std::vector<int>> SzerokosciKolumn(std::vector<int> s,
     s[static_cast<size_t>(rozciagana)] =
         static_cast<int>(w - (t - s[static_cast<size_t>(rozciagana)]));
   }
-  const long long bezRozciaganej = suma() - (rozciagana >= 0 ? s[static_cast<size_t>(rozciagana)] : 0);
+  const long long bezRozciaganej =
+      suma() - (rozciagana >= 0 ? s[static_cast<size_t>(rozciagana)] : 0);
   if (w < bezRozciaganej) return std::nullopt;
   return s;
 }

@@ -48,8 +48,8 @@ std::array<CzcionkaRaportu, LiczbaCzcionek> DomyslneCzcionki() {
   const std::vector<std::string> koperta = {"Verdana", "Tahoma", "Arial CE", "Arial"};
   const std::vector<std::string> fakturaTytul = {"Tahoma", "Verdana", "Georgia", "Arial CE",
                                                  "Arial"};
-  const std::vector<std::string> fakturaTekst = {
-      "Goudy Old Style CE ATT", "Times New Roman CE", "Times New Roman", "Arial CE", "Arial"};
+  const std::vector<std::string> fakturaTekst = {"Goudy Old Style CE ATT", "Times New Roman CE",
+                                                 "Times New Roman", "Arial CE", "Arial"};
   return {Nowa(tytul, 12, true),
           Nowa(tekst, 11),
           Nowa(tekst, 8, false, true),

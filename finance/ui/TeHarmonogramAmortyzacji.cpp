@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 
 #include "app/ui/TekstQt.h"
+#include "base/Daty.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
 #include "finance/ui/OknaFinansow.h"
 #include "finance/ui/PoleLiczby.h"
 #include "finance/ui/WydrukiFinansow.h"
-#include "base/Daty.h"
 
 namespace drogowid {
 
@@ -82,8 +82,8 @@ TeHarmonogramAmortyzacji::TeHarmonogramAmortyzacji(const TDaneAmortyzacji& blok,
     WykonajZKomunikatem([this] {
       const std::string opis =
           Formatuj(cp("<textfont>Wartość początkowa: %m, w ewidencji od %s, %d miesięcy"),
-                   Kwota{logika_.Blok().WartoscPoczatkowa()}, DataKrotko(logika_.Blok().DataPoczatkowa()),
-                   logika_.Blok().Miesiace());
+                   Kwota{logika_.Blok().WartoscPoczatkowa()},
+                   DataKrotko(logika_.Blok().DataPoczatkowa()), logika_.Blok().Miesiace());
       DrukujHarmonogramAmortyzacji(logika_, opis);
     });
   });

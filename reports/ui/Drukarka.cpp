@@ -66,8 +66,9 @@ std::string ZainstalowanyKroj(const std::vector<std::string>& kroje) {
 void UtworzCzcionki() {
   for (auto& c : CzcionkiRaportu()) {
     const std::string k = ZainstalowanyKroj(c.kroje);
-    c.kroj = k.empty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString()
-                       : k;
+    c.kroj = k.empty()
+                 ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString()
+                 : k;
   }
 }
 
@@ -136,9 +137,9 @@ void TDrukarka::ObliczGeometrie() {
   const RodzajMarginesow rodzaj = faktura_              ? RodzajMarginesow::Faktura
                                   : marginesyZUstawien_ ? RodzajMarginesow::Ustawienia
                                                         : RodzajMarginesow::Zwykle;
-  geo_ = drogowid::ObliczGeometrie(m, rodzaj,
-                                   faktura_ ? Opcje().marginesyFaktury : Opcje().marginesy,
-                                   ignorujMarginesy, biurowy_);
+  geo_ =
+      drogowid::ObliczGeometrie(m, rodzaj, faktura_ ? Opcje().marginesyFaktury : Opcje().marginesy,
+                                ignorujMarginesy, biurowy_);
 }
 
 int TDrukarka::MmNaPikseleX(double t) const {
@@ -167,8 +168,9 @@ bool TDrukarka::RozpocznijWydruk(const std::string& nazwa, bool biurowy, bool fa
   QPrinter& d = Drukarka();
   if (plotno_.isActive() || d.printerState() == QPrinter::Active) {
     if (plotno_.isActive()) PorzucWydruk();
-    Blad(cp("Drukarka twierdzi, że już drukuje.\r\nPrawdopodobnie jest jakiś problem ze "
-            "sterownikiem drukarki. Gdy uruchomisz program ponownie, powinno być wszystko ok."));
+    Blad(
+        cp("Drukarka twierdzi, że już drukuje.\r\nPrawdopodobnie jest jakiś problem ze "
+           "sterownikiem drukarki. Gdy uruchomisz program ponownie, powinno być wszystko ok."));
   }
   faktura_ = faktura;
   marginesyZUstawien_ = marginesyZUstawien;

@@ -145,8 +145,9 @@ TeDPrinter::TeDPrinter(QWidget* rodzic) : QDialog(rodzic) {
     connect(w, &QWidget::customContextMenuRequested, this,
             [this, w](const QPoint& p) { pmOpcje->popup(w->mapToGlobal(p)); });
   }
-  connect(naglowek, &QPushButton::clicked, this,
-          [this, naglowek] { pmOpcje->popup(naglowek->mapToGlobal(QPoint(0, naglowek->height()))); });
+  connect(naglowek, &QPushButton::clicked, this, [this, naglowek] {
+    pmOpcje->popup(naglowek->mapToGlobal(QPoint(0, naglowek->height())));
+  });
 
   connect(bDrukuj, &QPushButton::clicked, this, [this] { Wydrukuj1Click(); });
   connect(bPoprzedniaStrona, &QPushButton::clicked, this, [this] { bPoprzedniaStronaClick(); });
@@ -177,8 +178,8 @@ void TeDPrinter::RefreshZoom() {
 }
 
 void TeDPrinter::PokazPodpisy() {
-  const PodpisyStron p = PodpiszStrony(Drukarka().BiezacaStrona() + 1,
-                                       static_cast<int>(Drukarka().Strony().size()));
+  const PodpisyStron p =
+      PodpiszStrony(Drukarka().BiezacaStrona() + 1, static_cast<int>(Drukarka().Strony().size()));
   bPoprzedniaStrona->setText(QString::fromStdString(p.poprzednia));
   bTaStrona->setText(QString::fromStdString(p.ta));
   bNastepnaStrona->setText(QString::fromStdString(p.nastepna));
@@ -235,8 +236,8 @@ void TeDPrinter::mapbitow1Click() {
   QList<QRgb> kolory;
   for (const Qt::GlobalColor c :
        {Qt::black, Qt::darkRed, Qt::darkGreen, Qt::darkYellow, Qt::darkBlue, Qt::darkMagenta,
-        Qt::darkCyan, Qt::gray, Qt::darkGray, Qt::red, Qt::green, Qt::yellow, Qt::blue,
-        Qt::magenta, Qt::cyan, Qt::white})
+        Qt::darkCyan, Qt::gray, Qt::darkGray, Qt::red, Qt::green, Qt::yellow, Qt::blue, Qt::magenta,
+        Qt::cyan, Qt::white})
     kolory.push_back(QColor(c).rgb());
   const bool ok = obraz.convertToFormat(QImage::Format_Indexed8, kolory)
                       .save(QString::fromStdString(plik), "BMP");

@@ -53,11 +53,17 @@ TeQpdPrinterDialog::TeQpdPrinterDialog(const std::string& nazwa, bool bezZmian, 
   bPodglad = new QPushButton(U("&Podgląd..."), this);
   bAnuluj = new QPushButton(U("&Anuluj"), this);
   bWydrukuj->setDefault(true);
-  const std::pair<QObject*, const char*> nazwy[] = {
-      {cbDrukarka, "cbDrukarka"}, {ceKopie, "ceKopie"},     {rbPionowo, "rbPionowo"},
-      {rbPoziomo, "rbPoziomo"},   {bopcje, "bopcje"},       {qpdColorButton1, "qpdColorButton1"},
-      {bWydrukuj, "bWydrukuj"},   {bPodglad, "bPodglad"},   {bAnuluj, "bAnuluj"},
-      {lbNazwaWydruku, "lbNazwaWydruku"}, {lbCanPrintInColor, "lbCanPrintInColor"}};
+  const std::pair<QObject*, const char*> nazwy[] = {{cbDrukarka, "cbDrukarka"},
+                                                    {ceKopie, "ceKopie"},
+                                                    {rbPionowo, "rbPionowo"},
+                                                    {rbPoziomo, "rbPoziomo"},
+                                                    {bopcje, "bopcje"},
+                                                    {qpdColorButton1, "qpdColorButton1"},
+                                                    {bWydrukuj, "bWydrukuj"},
+                                                    {bPodglad, "bPodglad"},
+                                                    {bAnuluj, "bAnuluj"},
+                                                    {lbNazwaWydruku, "lbNazwaWydruku"},
+                                                    {lbCanPrintInColor, "lbCanPrintInColor"}};
   for (const auto& [o, n] : nazwy) o->setObjectName(QString::fromLatin1(n));
 
   auto* siatka = new QGridLayout;
@@ -131,8 +137,8 @@ TeQpdPrinterDialog::TeQpdPrinterDialog(const std::string& nazwa, bool bezZmian, 
 
 void TeQpdPrinterDialog::ZaznaczBiezaca() {
   TDrukarka& t = Drukarka();
-  const QString nazwa = t.DrukujeDoPdf() ? DoQtRaportu(NazwaDrukarkiPdf())
-                                         : t.Drukarka().printerName();
+  const QString nazwa =
+      t.DrukujeDoPdf() ? DoQtRaportu(NazwaDrukarkiPdf()) : t.Drukarka().printerName();
   const int i = cbDrukarka->findText(nazwa);
   cbDrukarka->setCurrentIndex(i >= 0 ? i : cbDrukarka->count() - 1);
 }
@@ -155,8 +161,9 @@ void TeQpdPrinterDialog::cbDrukarkaChange(bool zListy) {
   t.ObliczGeometrie();
   const QSizeF mm = d.paperRect(QPrinter::Millimeter).size();
   const bool kolor = t.DrukujeDoPdf() || d.depth() > 1;
-  lbCanPrintInColor->setText(DoQtRaportu(TekstMozliwosciDrukarki(
-      kolor, static_cast<int>(std::lround(mm.width())), static_cast<int>(std::lround(mm.height())))));
+  lbCanPrintInColor->setText(
+      DoQtRaportu(TekstMozliwosciDrukarki(kolor, static_cast<int>(std::lround(mm.width())),
+                                          static_cast<int>(std::lround(mm.height())))));
   const bool poziomo = d.pageLayout().orientation() == QPageLayout::Landscape;
   rbPoziomo->setChecked(poziomo);
   rbPionowo->setChecked(!poziomo);

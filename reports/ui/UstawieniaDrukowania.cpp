@@ -75,8 +75,10 @@ TeUstawieniaDrukowania::TeUstawieniaDrukowania(QWidget* rodzic) : QDialog(rodzic
     int numer;
   };
   const Przycisk przyciski[] = {
-      {"bPrzelewy", "Opcje przelewów... >", "Przelewy drukują programy pakietu, które je wystawiają.", 1},
-      {"bFaktury", "Opcje faktur... >", "Faktury drukują programy pakietu, które je wystawiają.", 2},
+      {"bPrzelewy", "Opcje przelewów... >",
+       "Przelewy drukują programy pakietu, które je wystawiają.", 1},
+      {"bFaktury", "Opcje faktur... >", "Faktury drukują programy pakietu, które je wystawiają.",
+       2},
       {"bInne", "Opcje innych druków... >",
        "Marginesy, czcionki wydruków, dziurki dla dziurkacza i koperty.", 3},
       {"bNumeracja", "Numeracja dokumentów... >",
@@ -242,8 +244,8 @@ void TeOpcjeDruku::FormShow() {
                                                      {fontOpisy, fontOpisySize},
                                                      {fontKoperta, fontKopertaSize},
                                                      {fontOkienko, fontOkienkoSize}};
-    const Czcionka czcionki[] = {Czcionka::Title, Czcionka::Text, Czcionka::Opis,
-                                 Czcionka::Koperta, Czcionka::Okienko};
+    const Czcionka czcionki[] = {Czcionka::Title, Czcionka::Text, Czcionka::Opis, Czcionka::Koperta,
+                                 Czcionka::Okienko};
     for (int i = 0; i < 5; ++i) {
       UstawKroj(pola[i].first, CzcionkaNazwana(czcionki[i]).kroj);
       pola[i].second->setValue(CzcionkaNazwana(czcionki[i]).rozmiar);

@@ -92,8 +92,8 @@ void DrukujDwieKolumny(int& pozycja, const std::string& lewy, const std::string&
   QRect r = pudelko;
   r.setLeft(punkt);
   const int hl = DrukujBlok(yl, lewy, l, czcionka, wyrownanie, rozmiar);
-  const int hp = DrukujBlok(yp, doPrawej ? "<right>" + prawy : prawy, r, czcionka, wyrownanie,
-                            rozmiar);
+  const int hp =
+      DrukujBlok(yp, doPrawej ? "<right>" + prawy : prawy, r, czcionka, wyrownanie, rozmiar);
   pozycja += std::max(hl, hp);
 }
 
@@ -212,7 +212,7 @@ void UlozTabele(std::vector<std::string>& wiersze, const UstawieniaTabeli& u, co
   const int wy = d.MmNaPikseleY(u.wciecieY);
   const auto czcionkaWiersza = [&](int i) -> const QFont& {
     return (i == 0 && u.wierszNaglowka) || (i == m - 1 && u.wierszPodsumowania) ? opisFont
-                                                                                 : textFont;
+                                                                                : textFont;
   };
   std::vector<int> szerokosci;
   std::vector<int> wysokosci(static_cast<size_t>(m));
@@ -223,13 +223,13 @@ void UlozTabele(std::vector<std::string>& wiersze, const UstawieniaTabeli& u, co
       const auto komorki = KomorkiWiersza(wiersze[static_cast<size_t>(i)], n);
       for (int j = 0; j < n; ++j) {
         const QSizeF r = Mierz(czcionkaWiersza(i), std::string(komorki[static_cast<size_t>(j)]), w);
-        naturalne[static_cast<size_t>(j)] = std::max(naturalne[static_cast<size_t>(j)],
-                                                     static_cast<int>(std::ceil(r.width())));
+        naturalne[static_cast<size_t>(j)] =
+            std::max(naturalne[static_cast<size_t>(j)], static_cast<int>(std::ceil(r.width())));
       }
     }
     for (int& s : naturalne) s += 4 * wx;
-    auto wynik = SzerokosciKolumn(naturalne, u.procentyKolumn, w, u.kolumnaRozciagana,
-                                  u.kolumnyStale);
+    auto wynik =
+        SzerokosciKolumn(naturalne, u.procentyKolumn, w, u.kolumnaRozciagana, u.kolumnyStale);
     if (!wynik) Blad(KomunikatZaSzerokiejTabeli());
     szerokosci = std::move(*wynik);
     for (int i = 0; i < m; ++i) {
@@ -257,8 +257,7 @@ void UlozTabele(std::vector<std::string>& wiersze, const UstawieniaTabeli& u, co
   const bool naglowek = !nagL.empty() || !nagP.empty();
   if (!podtytul.empty() && naglowek && u.liniaPoPodtytule)
     DrukujLinie(y, cialoLewo, d.MmNaPikseleY(5), 1, cialoPrawo, d.MmNaPikseleY(5), y);
-  if (naglowek)
-    DrukujDwieKolumny(y, nagL, nagP, szeroki, u.podzialNaglowka, &titleFont);
+  if (naglowek) DrukujDwieKolumny(y, nagL, nagP, szeroki, u.podzialNaglowka, &titleFont);
   y += d.MmNaPikseleY(15);
 
   const auto dekoracje = [&]() {
@@ -290,8 +289,7 @@ void UlozTabele(std::vector<std::string>& wiersze, const UstawieniaTabeli& u, co
       if (!komorki[static_cast<size_t>(j)].empty())
         Rysuj(std::string(komorki[static_cast<size_t>(j)]),
               QRect(QPoint(x + wx, y + wy), QPoint(std::max(x + wx, prawo - 1), y + h - 1)), false);
-      const LinieKomorki l =
-          LinieKomorkiTabeli(j, i, n, m, !bezLinii.contains({j, i}), linie);
+      const LinieKomorki l = LinieKomorkiTabeli(j, i, n, m, !bezLinii.contains({j, i}), linie);
       if (l.lewa) p.drawLine(x, y, x, y + h);
       if (l.prawa) p.drawLine(x + sz, y, x + sz, y + h);
       if (l.gorna) p.drawLine(x, y, x + sz, y);

@@ -26,16 +26,16 @@
 namespace drogowid {
 
 struct UstawieniaTabeli {
-  bool wierszNaglowka = true;       // row 0 in OpisFont
-  bool wierszPodsumowania = false;  // the last row in OpisFont
-  bool drukujTytul = true;          // the title on page 1
-  std::string nazwa;                // job name for the printer dialog
-  std::string tytul;                // its space is kept at the top of every page
-  std::string stopka;               // at the bottom of every page
-  std::string podtytul;             // under the title, page 1
-  std::string tekstKoncowy;         // after the table
-  std::string naglowekLewy, naglowekPrawy;  // two columns before the table
-  std::string poLewy, poPrawy;              // two columns after the table
+  bool wierszNaglowka = true;                // row 0 in OpisFont
+  bool wierszPodsumowania = false;           // the last row in OpisFont
+  bool drukujTytul = true;                   // the title on page 1
+  std::string nazwa;                         // job name for the printer dialog
+  std::string tytul;                         // its space is kept at the top of every page
+  std::string stopka;                        // at the bottom of every page
+  std::string podtytul;                      // under the title, page 1
+  std::string tekstKoncowy;                  // after the table
+  std::string naglowekLewy, naglowekPrawy;   // two columns before the table
+  std::string poLewy, poPrawy;               // two columns after the table
   int podzialNaglowka = 50, podzialPo = 50;  // per cent, 20 ... 80
   bool liniaPoPodtytule = true;
   bool liniaPrzedKoncowym = true;
@@ -60,8 +60,8 @@ bool DrukujTabele(std::vector<std::string>& wiersze, const UstawieniaTabeli& u);
 
 // The layout inside an open job: `pozycja` (optional) is the vertical position read at
 // the start and written at the end; `cialo` the rectangle to fill (the text area).
-void UlozTabele(std::vector<std::string>& wiersze, const UstawieniaTabeli& u,
-                const QRect& cialo, int* pozycja, const LinieTabeli& linie);
+void UlozTabele(std::vector<std::string>& wiersze, const UstawieniaTabeli& u, const QRect& cialo,
+                int* pozycja, const LinieTabeli& linie);
 
 // One mark-up block in a box. `wyrownanie`: 0 top, 1 centre, 2 bottom. Returns its height.
 int DrukujBlok(std::string tekst, QRect pudelko, const QFont* czcionka, int wyrownanie = 0,

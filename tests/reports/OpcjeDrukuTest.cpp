@@ -82,8 +82,10 @@ TEST(OknaWydrukuTest, PodpisyStron) {
 }
 
 TEST(OknaWydrukuTest, MozliwosciIPowiekszenie) {
-  EXPECT_EQ(TekstMozliwosciDrukarki(true, 210, 297), cp("może drukować w kolorze,  papier 210x297 mm"));
-  EXPECT_EQ(TekstMozliwosciDrukarki(false, 210, 297), cp("drukarka czarno-biała!,  papier 210x297 mm"));
+  EXPECT_EQ(TekstMozliwosciDrukarki(true, 210, 297),
+            cp("może drukować w kolorze,  papier 210x297 mm"));
+  EXPECT_EQ(TekstMozliwosciDrukarki(false, 210, 297),
+            cp("drukarka czarno-biała!,  papier 210x297 mm"));
   EXPECT_EQ(PozycjePowiekszenia().size(), 12u);
   EXPECT_EQ(PozycjePowiekszenia()[static_cast<size_t>(IndeksPowiekszenia100())], "100%");
   EXPECT_EQ(ProcentPowiekszenia(9), 200);

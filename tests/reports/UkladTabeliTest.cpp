@@ -99,8 +99,8 @@ TEST(GeometriaStronyTest, Drukarka600DpiWPodgladzie) {
   EXPECT_EQ(z.obszar.lewo, 300 - 94);
 
   // The margin settings: from the sheet's edges whatever the offset.
-  const Geometria u = ObliczGeometrie(a4, RodzajMarginesow::Ustawienia, {25, 15, 25, 15}, false,
-                                      true);
+  const Geometria u =
+      ObliczGeometrie(a4, RodzajMarginesow::Ustawienia, {25, 15, 25, 15}, false, true);
   EXPECT_EQ(u.marginesy.lewo, MmNaPiksele(250, 600));
   EXPECT_EQ(u.obszar.lewo + a4.offsetX, MmNaPiksele(250, 600));
   EXPECT_EQ(u.obszar.prawo, a4.fizycznaX - MmNaPiksele(150, 600) - a4.offsetX);
@@ -113,8 +113,8 @@ TEST(GeometriaStronyTest, Drukarka600DpiWPodgladzie) {
   const Geometria b = ObliczGeometrie(a4, RodzajMarginesow::Ustawienia, {1, 1, 1, 1}, false, true);
   EXPECT_EQ(b.marginesy.lewo, 480);
   // Ignoring the settings raises nothing.
-  const Geometria i = ObliczGeometrie(a4, RodzajMarginesow::Ustawienia, {25, 15, 25, 15}, true,
-                                      true);
+  const Geometria i =
+      ObliczGeometrie(a4, RodzajMarginesow::Ustawienia, {25, 15, 25, 15}, true, true);
   EXPECT_EQ(i.marginesy, (Prostokat{94, 94, 94, 94}));
 }
 

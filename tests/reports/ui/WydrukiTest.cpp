@@ -134,8 +134,9 @@ TEST_F(WydrukiTest, ZaSzerokaTabelaZamykaZadanie) {
     DrukujTabele(w, u);
     FAIL() << "a table wider than the page was printed";
   } catch (const Wyjatek& e) {
-    EXPECT_EQ(std::string(e.what()),
-              cp("%Tabela nie daje się wydrukować!\r\nZmniejsz czcionkę albo wydrukuj w poziomie."));
+    EXPECT_EQ(
+        std::string(e.what()),
+        cp("%Tabela nie daje się wydrukować!\r\nZmniejsz czcionkę albo wydrukuj w poziomie."));
   }
   EXPECT_FALSE(Drukarka().Otwarty());
   EXPECT_TRUE(Drukarka().Strony().empty());

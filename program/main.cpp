@@ -21,6 +21,7 @@
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
+#include "vehicles/ui/CzesciSamochodow.h"
 
 using namespace drogowid;
 
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
         DodajKrokStartu(EtapStartu::ModulyPakietu, n, std::move(f));
       },
       UstawOknoPrzelacznika);
+  PodlaczCzesciSamochodow();
 
   try {
     UruchomStart();

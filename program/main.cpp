@@ -22,6 +22,7 @@
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
 #include "vehicles/ui/CzesciSamochodow.h"
+#include "vehicles/ui/TeTerminy.h"
 
 using namespace drogowid;
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
       },
       UstawOknoPrzelacznika);
   PodlaczCzesciSamochodow();
+  PodlaczTerminy();
 
   try {
     UruchomStart();

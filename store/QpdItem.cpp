@@ -1,5 +1,6 @@
 #include "store/QpdItem.h"
 
+#include <iterator>
 #include <span>
 
 #include "base/Kodowanie.h"
@@ -135,6 +136,18 @@ std::string ItemLine(const tQpdItem& item) {
   const std::string kropka = cp(" • ");
   return '(' + d.id + ") " + d.Nazwa + kropka + d.Adres + ", " + d.Kod + ' ' + d.Miasto + kropka +
          d.NIP + ' ' + d.Regon;
+}
+
+int CompareItems(const tQpdItem* a, const tQpdItem* b, int kolumna) {
+  if (!a || !b) return 0;
+  static constexpr std::string TDane::*pola[] = {
+      &TDane::id,      &TDane::Nazwa,  &TDane::ImieNazwisko, &TDane::Firma, &TDane::Adres,
+      &TDane::Kod,     &TDane::Miasto, &TDane::Bank,         &TDane::Konto, &TDane::NIP,
+      &TDane::Regon,   &TDane::PEsel,  &TDane::Paszport,     &TDane::Dowod, &TDane::email,
+      &TDane::telefon, &TDane::faks,   &TDane::komorka};
+  if (kolumna < 0 || kolumna >= static_cast<int>(std::size(pola))) return 0;
+  const auto pole = pola[kolumna];
+  return PorownajBezWielkosci(a->Dane.*pole, b->Dane.*pole);
 }
 
 }  // namespace drogowid

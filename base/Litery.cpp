@@ -1,7 +1,6 @@
 // Letter case and the letter test of Windows-1250, from our own table so that the
 // result does not depend on the machine's locale.
 
-#include <algorithm>
 #include <array>
 
 #include "base/Teksty.h"
@@ -75,36 +74,6 @@ std::string WielkieLitery(std::string_view tekst) {
   std::string wynik(tekst);
   for (char& z : wynik) z = WielkaLitera(z);
   return wynik;
-}
-
-int PorownajBezWielkosci(std::string_view a, std::string_view b) {
-  // Sort keys: other characters by their code, letters above them in the Polish order.
-  static const std::array<int, 256> klucze = [] {
-    std::array<int, 256> k{};
-    for (int i = 0; i < 256; ++i) k[i] = i;
-    for (int i = 0; i < 256; ++i)
-      if (Tablica().litera[i]) k[i] = 2000 + Tablica().mala[i];
-    for (int i = 'a'; i <= 'z'; ++i) k[i] = k[i - 0x20] = 1000 + (i - 'a') * 4;
-    const auto po = [&](int mala_, char litera, int krok) {
-      k[mala_] = k[Tablica().wielka[mala_]] = k[static_cast<unsigned char>(litera)] + krok;
-    };
-    po(0xB9, 'a', 1);  // ą
-    po(0xE6, 'c', 1);  // ć
-    po(0xEA, 'e', 1);  // ę
-    po(0xB3, 'l', 1);  // ł
-    po(0xF1, 'n', 1);  // ń
-    po(0xF3, 'o', 1);  // ó
-    po(0x9C, 's', 1);  // ś
-    po(0x9F, 'z', 1);  // ź
-    po(0xBF, 'z', 2);  // ż
-    return k;
-  }();
-  const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    const int roznica = klucze[Bajt(a[i])] - klucze[Bajt(b[i])];
-    if (roznica != 0) return roznica;
-  }
-  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
 std::string MaleLitery(std::string_view tekst) {

@@ -102,9 +102,6 @@ std::string SkrocLubNie(int n, const std::string& tekst, bool skracaj);
 
 // Identical, or equal ignoring letter case.
 bool TenSamTekst(std::string_view a, std::string_view b);
-// Order of two texts ignoring letter case, Polish letters after their base letters
-// (a, ą, b, c, ć, ...): negative, 0 or positive.
-int PorownajBezWielkosci(std::string_view a, std::string_view b);
 // 1-based position of `czesc` in `tekst` ignoring letter case; 0 when absent (or empty).
 int PozycjaBezWielkosci(std::string_view czesc, std::string_view tekst);
 bool Zawiera(std::string_view czesc, std::string_view tekst);

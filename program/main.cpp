@@ -21,6 +21,7 @@
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
+#include "vehicles/ui/CzesciSamochodow.h"
 
 using namespace drogowid;
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   });
   UstawOknoPrzelacznika("/about", PokazOProgramie);
   PodlaczCzesciStron();
+  PodlaczCzesciSamochodow();
 
   try {
     UruchomStart();

@@ -56,8 +56,8 @@ TEST_F(PoleceniaMagazynu, PrzepiszOddajePlikBajtPoBajcie) {
   // Files written by hand by the encoding rules (the reader's seed corpus), and one by
   // the store's writer with every kind of entry.
   std::vector<fs::path> pliki;
-  for (const auto& p : fs::directory_iterator(
-           fs::path(DROGOWID_TEST_DATA).parent_path().parent_path() / "fuzz/corpus/czytnik"))
+  for (const auto& p :
+       fs::directory_iterator(fs::path(DROGOWID_SOURCE_DIR) / "fuzz/corpus/czytnik"))
     pliki.push_back(p.path());
   ASSERT_GE(pliki.size(), 5u);
 

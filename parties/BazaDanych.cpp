@@ -133,7 +133,7 @@ void UstawOknaStron(OknaStron okna) {
   ZainstalowaneOkna() = std::move(okna);
 }
 
-const OknaStron& Okna() {
+const OknaStron& OtwieraczeStron() {
   return ZainstalowaneOkna();
 }
 
@@ -170,7 +170,8 @@ tQpdItem* WybierzZBazy(tQpdList* lista, tQpdItem* biezacy, const std::string& ty
     return nullptr;
   }
   std::optional<tQpdItem*> wynik;
-  if (Okna().wybierz) wynik = Okna().wybierz(*lista, biezacy, "Wybierz:  " + tytul + "...");
+  if (OtwieraczeStron().wybierz)
+    wynik = OtwieraczeStron().wybierz(*lista, biezacy, "Wybierz:  " + tytul + "...");
   if (!wynik) Blad(tytul + ": Nic nie wybrano!");
   return *wynik;
 }
@@ -188,7 +189,7 @@ tQpdItem* WybierzKontrahenta() {
 }
 
 bool PokazBazeDanych(tQpdList& lista, const std::string& tytul) {
-  return Okna().baza && Okna().baza(lista, tytul + "...");
+  return OtwieraczeStron().baza && OtwieraczeStron().baza(lista, tytul + "...");
 }
 
 bool PokazUzytkownikow() {
@@ -202,7 +203,8 @@ bool PokazKontrahentow() {
 std::unique_ptr<tQpdItem> NoweDane() {
   auto strona = std::make_unique<tQpdItem>();
   TDane kopia = strona->Dane;
-  if (!Okna().edytor || !Okna().edytor(kopia, strona.get(), "Nowe dane")) return nullptr;
+  if (!OtwieraczeStron().edytor || !OtwieraczeStron().edytor(kopia, strona.get(), "Nowe dane"))
+    return nullptr;
   strona->Dane = kopia;
   return strona;
 }
@@ -218,7 +220,8 @@ bool NowyKontrahent() {
 bool EdytujDane(tQpdItem* strona) {
   if (!strona) return false;
   TDane kopia = strona->Dane;
-  if (!Okna().edytor || !Okna().edytor(kopia, strona, "Edycja danych")) return false;
+  if (!OtwieraczeStron().edytor || !OtwieraczeStron().edytor(kopia, strona, "Edycja danych"))
+    return false;
   strona->Dane = kopia;
   ZapiszListeStrony(strona);
   return true;
@@ -226,7 +229,8 @@ bool EdytujDane(tQpdItem* strona) {
 
 bool EdytujDaneRekordu(TDane& rekord) {
   TDane kopia = rekord;
-  if (!Okna().edytor || !Okna().edytor(kopia, nullptr, "Edycja danych")) return false;
+  if (!OtwieraczeStron().edytor || !OtwieraczeStron().edytor(kopia, nullptr, "Edycja danych"))
+    return false;
   rekord = kopia;
   return true;
 }

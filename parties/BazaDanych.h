@@ -49,7 +49,7 @@ struct OknaStron {
   std::function<bool(TDane& kopia, tQpdItem* strona, const std::string& podpis)> edytor;
 };
 void UstawOknaStron(OknaStron okna);
-const OknaStron& Okna();
+const OknaStron& OtwieraczeStron();
 
 // Start-up: registers the party class and opens the users and contractors tables.
 void RejestrujKlasyStron();

@@ -72,7 +72,8 @@ void ListaStron::DodajKopie() {
   auto kopia = std::make_unique<tQpdItem>();
   kopia->CopyFrom(&wzor);
   TDane dane = kopia->Dane;
-  if (!Okna().edytor || !Okna().edytor(dane, kopia.get(), "Edycja danych")) return;
+  if (!OtwieraczeStron().edytor || !OtwieraczeStron().edytor(dane, kopia.get(), "Edycja danych"))
+    return;
   kopia->Dane = dane;
   tQpdItem* dodana = kopia.get();
   lista_.Add(std::move(kopia));

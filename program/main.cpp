@@ -22,6 +22,7 @@
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
 #include "vehicles/ui/CzesciSamochodow.h"
+#include "vehicles/ui/TeTerminy.h"
 
 using namespace drogowid;
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
   UstawOknoPrzelacznika("/about", PokazOProgramie);
   PodlaczCzesciStron();
   PodlaczCzesciSamochodow();
+  PodlaczTerminy();
 
   try {
     UruchomStart();

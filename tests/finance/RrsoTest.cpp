@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
@@ -107,6 +108,41 @@ INSTANTIATE_TEST_SUITE_P(
         PrzykladRrso{"500_rat", 100000, 500, 7.5, 1, 100, FormulaSplaty::Stale,
                      KodujDate(2020, 1, 31), 0.078740775640289566374L, "7,9 %"}),
     [](const auto& przyklad) { return std::string(przyklad.param.nazwa); });
+
+// Full precision, not a grid: at the rate found the discounted payments meet the amount
+// paid out to within rounding, whatever the loan.
+TEST(Rrso, RandomLoansBalanceTheEquation) {
+  std::mt19937 los(14);
+  auto z = [&](double od, double dolaczniePrzez) {
+    return od + std::uniform_real_distribution<double>(0, dolaczniePrzez)(los);
+  };
+  int sprawdzonych = 0;
+  for (int i = 0; i < 300; ++i) {
+    KalkulatorKredytu k;
+    k.parametry.suma = z(100, 200000);
+    k.parametry.iloscRat = std::floor(z(1, 120));
+    k.parametry.procent = z(0.5, 40);
+    k.parametry.prowizja = z(0, 30);
+    k.parametry.oplata = z(0, 500);
+    k.parametry.formula = static_cast<FormulaSplaty>(i % 3);
+    k.parametry.data = std::floor(z(KodujDate(1999, 1, 1), 9000));
+    try {
+      k.Przelicz();
+    } catch (const Wyjatek&) {
+    }
+    const auto& p = k.Przeplywy();
+    const auto x = ObliczRrso(p, k.parametry.data);
+    if (!x) continue;
+    long double zdyskontowane = 0;
+    for (size_t j = 1; j < p.kwoty.size(); ++j)
+      zdyskontowane +=
+          p.kwoty[j] / std::pow(1 + *x, LataOd(k.parametry.data, k.parametry.data + p.dni[j]));
+    const long double doWyplaty = p.suma - p.kwoty[0];
+    EXPECT_NEAR(static_cast<double>(zdyskontowane / doWyplaty), 1.0, 1e-12) << i;
+    ++sprawdzonych;
+  }
+  EXPECT_GT(sprawdzonych, 250);
+}
 
 TEST(Rrso, FeesTakingTheWholeSumLeaveNoRate) {
   KalkulatorKredytu k;

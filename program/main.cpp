@@ -18,6 +18,7 @@
 #include "base/Wyjatek.h"
 #include "maintenance/MalaKopia.h"
 #include "reports/ui/PodlaczWydruki.h"
+#include "parties/ui/CzesciStron.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
         DodajKrokStartu(EtapStartu::ModulyPakietu, n, std::move(f));
       },
       UstawOknoPrzelacznika);
+  PodlaczCzesciStron();
   PodlaczCzesciSamochodow();
   PodlaczTerminy();
 

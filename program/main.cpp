@@ -19,6 +19,8 @@
 #include "base/Wyjatek.h"
 #include "maintenance/MalaKopia.h"
 #include "maintenance/ui/OknaSerwisu.h"
+#include "parties/ui/CzesciStron.h"
+#include "reports/ui/PodlaczWydruki.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
@@ -64,6 +66,13 @@ int main(int argc, char** argv) {
     UstawAplikacje(argumenty, program, blokada);
   });
   UstawOknoPrzelacznika("/about", PokazOProgramie);
+  PodlaczWydruki(
+      TeMain::PodlaczWejscie,
+      [](const std::string& n, std::function<void()> f) {
+        DodajKrokStartu(EtapStartu::ModulyPakietu, n, std::move(f));
+      },
+      UstawOknoPrzelacznika);
+  PodlaczCzesciStron();
   PodlaczCzesciSamochodow();
   PodlaczTerminy();
   // After a restore the process ends at once: a save would overwrite the restored files.

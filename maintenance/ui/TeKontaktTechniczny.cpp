@@ -20,6 +20,7 @@
 #include "finance/ui/OknaFinansow.h"
 #include "maintenance/ui/OknaSerwisu.h"
 #include "maintenance/ui/TqpdUserInfo.h"
+#include "reports/ui/Wydruki.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
 
 namespace drogowid {
@@ -27,11 +28,6 @@ namespace {
 
 QString Q(const char* utf8) {
   return QString::fromUtf8(utf8);
-}
-
-std::function<bool(const std::string&, const std::string&)>& DrukWiadomosci() {
-  static std::function<bool(const std::string&, const std::string&)> druk;
-  return druk;
 }
 
 QWidget* Strona(QStackedWidget* notatnik) {
@@ -42,10 +38,6 @@ QWidget* Strona(QStackedWidget* notatnik) {
 }
 
 }  // namespace
-
-void UstawDrukWiadomosci(std::function<bool(const std::string&, const std::string&)> druk) {
-  DrukWiadomosci() = std::move(druk);
-}
 
 InformacjeOSrodowisku SrodowiskoProgramu() {
   const auto& i = Informacje();
@@ -241,11 +233,8 @@ void TeKontaktTechniczny::Wyslij() {
   const std::string tekst = Wiadomosc();
   switch (Sposob()) {
     case Dostarczenie::Poczta:
-      if (!DrukWiadomosci()) {
-        Potwierdz(cp("!Drukowanie nie jest jeszcze dostępne. Wybierz wysłanie mailem."));
-        return;
-      }
-      if (DrukWiadomosci()("Wiadomość dla QPD", NaglowekFaksu() + "<hr>" + tekst)) {
+      if (DrukujTekst(cp("Wiadomość dla QPD"), NaglowekFaksu() + "<hr>" + tekst, nullptr, 10, 3, 0,
+                      true)) {
         Potwierdz(cp("Wyślij wydruk do QPD faksem lub pocztą. Adres i numer faksu znajdziesz na "
                      "górze wydruku.") +
                   "\r\n" + cp("Odpowiedź prześlemy tą samą drogą w ciągu kilkunastu dni."));

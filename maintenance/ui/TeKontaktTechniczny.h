@@ -63,9 +63,4 @@ void PokazKontaktTechniczny(const std::string& produkt);
 // What the window shows about this program, the Qt version and the screens.
 InformacjeOSrodowisku SrodowiskoProgramu();
 
-// The printout of the message through the report engine; installed by the reports
-// subsystem. True when it reached the printer (false after a preview only or without one).
-void UstawDrukWiadomosci(
-    std::function<bool(const std::string& tytul, const std::string& tekst)> druk);
-
 }  // namespace drogowid

@@ -1,5 +1,7 @@
 #include "app/KlasyProgramu.h"
 
+#include "parties/BazaDanych.h"
+#include "parties/BazyReferencyjne.h"
 #include "store/RejestrKlas.h"
 #include "vehicles/KlasySamochodow.h"
 
@@ -7,6 +9,8 @@ namespace drogowid {
 
 void RejestrujKlasyProgramu() {
   RejestrujKlasyMagazynu();
+  RejestrujKlasyStron();
+  RejestrujKlasyReferencyjne();
   RejestrujKlasySamochodow();
 }
 

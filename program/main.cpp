@@ -17,6 +17,7 @@
 #include "base/Dialogi.h"
 #include "base/Wyjatek.h"
 #include "maintenance/MalaKopia.h"
+#include "parties/ui/CzesciStron.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     UstawAplikacje(argumenty, program, blokada);
   });
   UstawOknoPrzelacznika("/about", PokazOProgramie);
+  PodlaczCzesciStron();
   PodlaczCzesciSamochodow();
   PodlaczTerminy();
 

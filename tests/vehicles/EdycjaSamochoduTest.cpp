@@ -63,9 +63,11 @@ TEST_F(EdycjaSamochodu, NowySamochodKolejnoscSprawdzen) {
   EXPECT_EQ(n.pola.ewEwidencjiOd, kDzis);
   EXPECT_TRUE(n.pola.cbUzywany);
   EXPECT_EQ(Komunikat([&] { n.Zapisz(); }), "Wybierz właściciela pojazdu!");
-  n.wlasciciel = &wlasciciel;
+  n.cbWlasciciel.pozycje = {{"Firma", &wlasciciel}};
+  n.cbWlasciciel.wybrana = 0;
   EXPECT_EQ(Komunikat([&] { n.Zapisz(); }), "Wybierz Uzytkownika!");
-  n.uzytkownik = &uzytkownik;
+  n.cbUzytkownik.pozycje = {{"Jan", &uzytkownik}};
+  n.cbUzytkownik.wybrana = 0;
   // The duplicate check comes first and finds nothing in an empty list.
   EXPECT_EQ(Komunikat([&] { n.Zapisz(); }), "Musisz podać numer rejestracyjny samochodu!");
   Istniejacy("WA 1");

@@ -127,8 +127,8 @@ TeEdycjaSamochodu::TeEdycjaSamochodu(TSamochod& samochod, QWidget* rodzic)
   f3->addRow(QString(), bSplaty);
   f3->addRow(Q("Stawka kilometrówki:"), pola.eStawkaKilometrowki);
   f3->addRow(Q("Ryczałt miesięczny:"), pola.eRyczaltPrac);
-  for (QCheckBox* c : {pola.cbLeasing, pola.cbKredyt, pola.cbSrodekTrwaly, pola.cbPrywatny,
-                       pola.cbUzyczony})
+  for (QCheckBox* c :
+       {pola.cbLeasing, pola.cbKredyt, pola.cbSrodekTrwaly, pola.cbPrywatny, pola.cbUzyczony})
     f3->addRow(QString(), c);
   strony->addWidget(koszty);
 
@@ -184,8 +184,7 @@ void TeEdycjaSamochodu::bAmortyzacjaClick() {
 }
 
 void TeEdycjaSamochodu::bSplatyClick() {
-  logika_.Kredyt(
-      [this](TDaneKredytu& blok) { return EdytujHarmonogramKredytu(blok, this); });
+  logika_.Kredyt([this](TDaneKredytu& blok) { return EdytujHarmonogramKredytu(blok, this); });
 }
 
 void TeEdycjaSamochodu::bZapiszClick() {

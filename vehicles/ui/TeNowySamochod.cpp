@@ -44,16 +44,14 @@ void Wypelnij(TqpdHTMLComboBox* combo, const KontrolkaDanych& k) {
 
 }  // namespace
 
-TeNowySamochod::TeNowySamochod(QWidget* rodzic)
-    : QDialog(rodzic), pola(this), logika_(Dzis()) {
+TeNowySamochod::TeNowySamochod(QWidget* rodzic) : QDialog(rodzic), pola(this), logika_(Dzis()) {
   setObjectName(QStringLiteral("TeNowySamochod"));
   setWindowTitle(Q("Nowy samochód"));
   pola.cbLiczAmortyzacje->setText(Q("licz amortyzację"));
   // Entered later, in the car edit dialog.
-  for (QWidget* w : std::initializer_list<QWidget*>{pola.eUwagi, pola.eRyczaltPrac,
-                                                    pola.eSumaOdpisow, pola.eNajblizszaRataIle,
-                                                    pola.eStawkaKilometrowki,
-                                                    pola.eNajblizszaRataDo})
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           pola.eUwagi, pola.eRyczaltPrac, pola.eSumaOdpisow, pola.eNajblizszaRataIle,
+           pola.eStawkaKilometrowki, pola.eNajblizszaRataDo})
     w->hide();
 
   auto* dane = new QFormLayout;

@@ -111,7 +111,8 @@ std::string TekstOkresu(int kod, double dzis, const std::string& podany) {
 int Drukuj(Polecenie& p) {
   const double dzis = Dzis();
   if (!p.okres.empty() && !KodOkresu(p.okres, dzis, p.filtr.okres))
-    return BladWydruku("Niepoprawny okres \"" + p.okres + "\": podaj rok RRRR albo miesiąc RRRRMM.");
+    return BladWydruku("Niepoprawny okres \"" + p.okres +
+                       "\": podaj rok RRRR albo miesiąc RRRRMM.");
   p.filtr.otwarty = p.filtr.tylkoSluzbowe || !p.filtr.nazwa.empty() || p.filtr.okres != 0;
 
   // The output must be writable before anything is laid out.
@@ -156,14 +157,16 @@ int Drukuj(Polecenie& p) {
     const std::string okres = p.filtr.okres ? TekstOkresu(p.filtr.okres, dzis, p.okres) : "";
     wydrukowano = DrukujWykazRekordow(wykaz->Tabela(), wykaz->Wydruk(okres));
   } else if (p.harmonogram == "kredytu") {
-    if (!samochod->MaKredyt) return BladWydruku("Samochód " + *p.samochod + " nie ma zapisanego kredytu.");
+    if (!samochod->MaKredyt)
+      return BladWydruku("Samochód " + *p.samochod + " nie ma zapisanego kredytu.");
     KalkulatorKredytu k{TDaneKredytu(samochod->Kredyt)};
     k.Pokaz();
     wydrukowano = DrukujHarmonogramKredytu(k);
   } else {
     HarmonogramAmortyzacji h{TDaneAmortyzacji(samochod->Amortyzacja)};
     if (!samochod->MaAmortyzacje || !h.siatkaWidoczna)
-      return BladWydruku("Samochód " + *p.samochod + " nie ma zapisanego harmonogramu amortyzacji.");
+      return BladWydruku("Samochód " + *p.samochod +
+                         " nie ma zapisanego harmonogramu amortyzacji.");
     wydrukowano = DrukujHarmonogramAmortyzacji(h, "<textfont>" + samochod->MStr[1]);
   }
   if (!wydrukowano) return BladWydruku("Nie udało się zapisać pliku " + p.pdf + ".");

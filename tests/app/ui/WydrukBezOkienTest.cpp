@@ -31,8 +31,9 @@ struct Wynik {
 // The program as a script runs it: no display, no platform chosen.
 Wynik Program(const std::string& argumenty) {
   Wynik w;
-  const std::string polecenie = std::string("env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY '") +
-                                std::getenv("DROGOWID_PROGRAM") + "' " + argumenty + " 2>&1";
+  const std::string polecenie =
+      std::string("env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY '") +
+      std::getenv("DROGOWID_PROGRAM") + "' " + argumenty + " 2>&1";
   FILE* p = popen(polecenie.c_str(), "r");
   if (!p) return w;
   char bufor[4096];

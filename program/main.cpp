@@ -18,6 +18,7 @@
 #include "base/Wyjatek.h"
 #include "maintenance/MalaKopia.h"
 #include "parties/ui/CzesciStron.h"
+#include "reports/ui/PodlaczWydruki.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
@@ -63,6 +64,12 @@ int main(int argc, char** argv) {
     UstawAplikacje(argumenty, program, blokada);
   });
   UstawOknoPrzelacznika("/about", PokazOProgramie);
+  PodlaczWydruki(
+      TeMain::PodlaczWejscie,
+      [](const std::string& n, std::function<void()> f) {
+        DodajKrokStartu(EtapStartu::ModulyPakietu, n, std::move(f));
+      },
+      UstawOknoPrzelacznika);
   PodlaczCzesciStron();
   PodlaczCzesciSamochodow();
   PodlaczTerminy();

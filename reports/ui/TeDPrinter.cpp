@@ -71,8 +71,10 @@ void RysujStronePodgladu(QPainter& p, const QRect& cel) {
   p.translate(cel.topLeft());
   // A picture played on a device of another resolution is scaled by Qt itself.
   const QPaintDevice* urzadzenie = p.device();
-  const double kx = urzadzenie ? static_cast<double>(strona->logicalDpiX()) / urzadzenie->logicalDpiX() : 1;
-  const double ky = urzadzenie ? static_cast<double>(strona->logicalDpiY()) / urzadzenie->logicalDpiY() : 1;
+  const double kx =
+      urzadzenie ? static_cast<double>(strona->logicalDpiX()) / urzadzenie->logicalDpiX() : 1;
+  const double ky =
+      urzadzenie ? static_cast<double>(strona->logicalDpiY()) / urzadzenie->logicalDpiY() : 1;
   p.scale(kx * cel.width() / s.width(), ky * cel.height() / s.height());
   p.translate(-s.topLeft());
   p.drawPicture(0, 0, *strona);

@@ -1,5 +1,6 @@
 #include "app/KlasyProgramu.h"
 
+#include "reports/Dziennik.h"
 #include "store/RejestrKlas.h"
 #include "vehicles/KlasySamochodow.h"
 
@@ -8,6 +9,7 @@ namespace drogowid {
 void RejestrujKlasyProgramu() {
   RejestrujKlasyMagazynu();
   RejestrujKlasySamochodow();
+  RejestrujKlasyDziennika();
 }
 
 }  // namespace drogowid

@@ -63,6 +63,7 @@ struct ZadaniePliku {
   std::string filtr;   // "Opis|*.dat;*.txt|..." pairs, Windows-1250
   std::string folder;  // initial folder (local path)
   std::string nazwa;   // initial file name
+  bool katalog = false;  // choose a folder (`folder` is where the choice starts)
 };
 
 // Program cursors: the numbers of the program's cursor table, plus these.

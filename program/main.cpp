@@ -17,6 +17,8 @@
 #include "base/Dialogi.h"
 #include "base/Wyjatek.h"
 #include "maintenance/MalaKopia.h"
+#include "parties/ui/TeModulBazyDanych.h"
+#include "reports/ui/DziennikOkna.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
     UstawAplikacje(argumenty, program, blokada);
   });
   UstawOknoPrzelacznika("/about", PokazOProgramie);
+  PodlaczDziennikBlankora();
+  PodlaczModulBazyDanych();
 
   try {
     UruchomStart();

@@ -122,9 +122,9 @@ QWidget* TeModulBazyDanych::Strona(int z) {
   strona->setObjectName(QStringLiteral("ts%1").arg(z));
   auto* uklad = new QVBoxLayout(strona);
   auto* podpis = new QLabel(Q(opis.nazwa) + Q(opis.podpis), strona);
-  QFont f = podpis->font();
-  f.setBold(true);
-  podpis->setFont(f);
+  QFont gruba = podpis->font();
+  gruba.setBold(true);
+  podpis->setFont(gruba);
   uklad->addWidget(podpis);
   auto* objasnienie = new QLabel(Q(opis.objasnienie), strona);
   objasnienie->setWordWrap(true);

@@ -33,7 +33,7 @@ PoleLiczby* PoleKwoty(QWidget* rodzic, const char* nazwa, int64_t kwota) {
   return p;
 }
 
-int64_t Kwota(const PoleLiczby* p) {
+int64_t KwotaPola(const PoleLiczby* p) {
   return NaJednostki(p->Wartosc());
 }
 
@@ -159,9 +159,9 @@ void TeEdycjaDziennikItem::bOKClick() {
   else if (dzien != DataQt(wpis_.Data()))
     logika_.deData = DataZQt(dzien);
   logika_.cbDrukujKwote = cbDrukujKwote->isChecked();
-  logika_.ceKwota = Kwota(ceKwota);
-  logika_.cePobranie = Kwota(cePobranie);
-  logika_.ceOplataPOcztowa = Kwota(ceOplataPOcztowa);
+  logika_.ceKwota = KwotaPola(ceKwota);
+  logika_.cePobranie = KwotaPola(cePobranie);
+  logika_.ceOplataPOcztowa = KwotaPola(ceOplataPOcztowa);
   logika_.cbEliksir = cbEliksir->isChecked();
   logika_.cbGotowkowy = cbGotowkowy->isChecked();
   logika_.cbByloNaZbiorowce = cbByloNaZbiorowce->isChecked();

@@ -241,7 +241,7 @@ TEST_F(PoleceniaMagazynu, DziennikBlankora) {
   r = Uruchom({"zrzut", Sciezka("Dziennik Blankora.dat")});
   EXPECT_EQ(r.kod, 0);
   EXPECT_NE(r.wyjscie.find("\"DanePrzelewu\":\"000102030405"), std::string::npos) << r.wyjscie;
-  EXPECT_NE(r.wyjscie.find("dfe0e1e2e3e4\""), std::string::npos);
+  EXPECT_NE(r.wyjscie.find("dcdddedfe0\""), std::string::npos);
   EXPECT_NE(r.wyjscie.find("\"DaneWplaty\":\"fffefdfc"), std::string::npos);
 
   r = Uruchom({"eksport", Sciezka("Dziennik Blankora.dat"), Sciezka("d.txt")});

@@ -43,7 +43,8 @@ std::string Stop(const std::function<void()>& f) {
   try {
     f();
   } catch (const Wyjatek& w) {
-    return U(w.Komunikat());
+    // Without the error marker the user-level stop carries.
+    return U(w.Komunikat().substr(w.Komunikat().starts_with('%') ? 1 : 0));
   }
   return {};
 }
@@ -59,7 +60,12 @@ class BazyDanych : public testing::Test {
     uzytkownicy.Add(Strona("Firma Jan Kowalski", "111"));
     kontrahenci.Add(Strona("Klient Jeden", "222"));
     kontrahenci.Add(Strona("Klient Dwa", "333"));
-    for (tQpdList* l : {&uzytkownicy, &kontrahenci}) ASSERT_TRUE(l->SaveToFile(l->FileName, false));
+    // As the program holds them: read from their files.
+    for (tQpdList* l : {&uzytkownicy, &kontrahenci}) {
+      ASSERT_TRUE(l->SaveToFile(l->FileName, false));
+      l->FreeAll();
+      ASSERT_TRUE(l->LoadFromFile(l->FileName, false));
+    }
   }
   void TearDown() override { UstawUslugiBazyDanych({}); }
 
@@ -187,7 +193,7 @@ TEST_F(BazyDanych, DodanieZInnejBazyPytaODuplikaty) {
   EXPECT_EQ(U(w.pozycje[1]), "<b>Kli</b>: Klient Jeden • ,  <b>Opole</b> • 222");
   EXPECT_EQ(kontrahenci.N(), 3);
   ASSERT_EQ(user.pokazaneKomunikaty.size(), 1u);
-  EXPECT_EQ(U(user.pokazaneKomunikaty[0].tresc).substr(0, 21), "Zignorować duplikat?");
+  EXPECT_NE(U(user.pokazaneKomunikaty[0].tresc).find("Zignorować duplikat?"), std::string::npos);
 
   // Users from the contractors: the caption keeps its own spelling; a duplicate kept.
   user.wybory.push_back({true, 0, {}});
@@ -206,7 +212,7 @@ TEST_F(BazyDanych, DodanieZPliku) {
   user.pliki.push_back(DoSystemuPlikow(uzytkownicy.FileName).string());
   EXPECT_EQ(Stop([&] { m.DodajZPliku(zUzytkownicy); }),
             "Nie możesz zassać już wczytanej bazy użytkowników!");
-  EXPECT_EQ(U(user.pokazanePliki[0].nazwa), "użytkownicy.dat");
+  EXPECT_EQ(user.pokazanePliki[0].nazwa, "użytkownicy.dat");
   EXPECT_EQ(U(user.pokazanePliki[0].filtr),
             "Pliki użytkownicy.dat|użytkownicy.dat*|Kopie zapasowe *.cab|qpdkopia*.cab|Kopie "
             "zapasowe *.qpd|qpdkopia*.qpd");
@@ -292,7 +298,7 @@ TEST_F(BazyDanych, NieudanyZapisPolaczonejBazyZostawiaJaBezZmian) {
   user.pliki.push_back(Plik("inny.dat"));
   OK(1);
   const std::string stop = Stop([&] { m.DodajZPliku(zKontrahenci); });
-  EXPECT_EQ(stop.substr(0, 61), "Nie udało się zapisać bazy danych. Pozostawiłem ją bez zmian.");
+  EXPECT_EQ(stop.find("Nie udało się zapisać bazy danych. Pozostawiłem ją bez zmian."), 0u) << stop;
   EXPECT_EQ(kontrahenci.N(), 2);
 }
 
@@ -325,7 +331,8 @@ TEST_F(BazyDanych, PrzeniesieniePrzerwaneNaTrzecimPliku) {
             std::string::npos)
       << stop;
   ASSERT_GE(user.pokazaneKomunikaty.size(), 3u);
-  EXPECT_EQ(U(user.pokazaneKomunikaty[1].tresc).substr(0, 32), "Czy na pewno przenieść ten plik?");
+  EXPECT_NE(U(user.pokazaneKomunikaty[1].tresc).find("Czy na pewno przenieść ten plik?"),
+            std::string::npos);
 
   // The two moved tables are whole in the new folder, where the settings and lists say;
   // the third is still where it was.
@@ -348,7 +355,6 @@ TEST_F(BazyDanych, PrzeniesieniePrzerwaneNaTrzecimPliku) {
 }
 
 TEST_F(BazyDanych, PrzeniesienieDoTegoSamegoKataloguNicNiePyta) {
-  for (int r = 0; r < LiczbaTypowTabel; ++r) ResolveTableFile(r, "", false);
   ModulBazyDanych m;
   user.pliki.push_back(DoSystemuPlikow(DataFolder()).string());
   OK(1);

@@ -9,9 +9,9 @@
 
 #include <cerrno>
 
+#include "app/Konwersje.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
-#include "app/Konwersje.h"
 #include "base/Teksty.h"
 
 extern char** environ;

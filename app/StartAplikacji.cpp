@@ -1,9 +1,9 @@
 #include "app/StartAplikacji.h"
 
-#include "base/Dialogi.h"
-#include "base/Kodowanie.h"
 #include "app/Start.h"
 #include "app/StartSkroty.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
 #include "base/Teksty.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"

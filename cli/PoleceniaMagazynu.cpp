@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "base/Interakcja.h"
 #include "app/KlasyProgramu.h"
+#include "base/Interakcja.h"
 #include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
 #include "cli/Konsola.h"

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <iterator>
 
+#include "app/Konwersje.h"
+#include "app/Poczta.h"
 #include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Interakcja.h"
 #include "base/Kodowanie.h"
-#include "app/Konwersje.h"
-#include "app/Poczta.h"
 #include "base/Teksty.h"
 #include "store/Foldery.h"
 #include "store/Ustawienia.h"

@@ -22,6 +22,7 @@
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
+#include "vehicles/ui/CzesciSamochodow.h"
 
 using namespace drogowid;
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
   UstawOknoPrzelacznika("/about", PokazOProgramie);
   PodlaczDziennikBlankora();
   PodlaczModulBazyDanych();
+  PodlaczCzesciSamochodow();
 
   try {
     UruchomStart();

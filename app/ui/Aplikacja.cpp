@@ -6,9 +6,9 @@
 
 #include <exception>
 
+#include "app/Start.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
-#include "app/Start.h"
 #include "base/Wyjatek.h"
 
 namespace drogowid {

@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "base/Daty.h"
-#include "base/Dialogi.h"
 #include "app/StartAplikacji.h"
 #include "app/ui/Obrazki.h"
 #include "app/ui/TekstQt.h"
+#include "base/Daty.h"
+#include "base/Dialogi.h"
 
 namespace drogowid {
 

@@ -11,12 +11,12 @@
 
 #include <map>
 
-#include "base/Daty.h"
-#include "base/Dialogi.h"
-#include "base/Kodowanie.h"
 #include "app/StartAplikacji.h"
 #include "app/ui/Obrazki.h"
 #include "app/ui/TekstQt.h"
+#include "base/Daty.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
 #include "store/Ustawienia.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 #include "widgets/ui/TqpdHtmlLabel.h"

@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "base/Kodowanie.h"
 #include "app/ui/Obrazki.h"
 #include "app/ui/TekstQt.h"
+#include "base/Kodowanie.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
 #include "widgets/ui/TqpdInfoLabel.h"
 

@@ -10,9 +10,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/ui/TekstQt.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
-#include "app/ui/TekstQt.h"
 #include "finance/ui/OknaFinansow.h"
 #include "finance/ui/PoleLiczby.h"
 

@@ -15,8 +15,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "base/Kodowanie.h"
 #include "app/ui/TekstQt.h"
+#include "base/Kodowanie.h"
 #include "finance/ui/OknaFinansow.h"
 #include "finance/ui/PoleLiczby.h"
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "base/Kodowanie.h"
 #include "app/StartAplikacji.h"
 #include "app/StartBlokada.h"
 #include "app/StartSkroty.h"
+#include "base/Kodowanie.h"
 #include "store/Foldery.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"

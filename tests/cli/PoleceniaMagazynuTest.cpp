@@ -58,7 +58,7 @@ TEST_F(PoleceniaMagazynu, PrzepiszOddajePlikBajtPoBajcie) {
   // the store's writer with every kind of entry.
   std::vector<fs::path> pliki;
   for (const auto& p :
-       fs::directory_iterator(fs::path(__FILE__).parent_path() / "../../fuzz/corpus/czytnik"))
+       fs::directory_iterator(fs::path(DROGOWID_SOURCE_DIR) / "fuzz/corpus/czytnik"))
     pliki.push_back(p.path());
   ASSERT_GE(pliki.size(), 5u);
 

@@ -4,9 +4,9 @@
 
 #include <functional>
 
+#include "app/Poczta.h"
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
-#include "app/Poczta.h"
 #include "base/Wyjatek.h"
 #include "store/Ustawienia.h"
 #include "support/NadawcaTestowy.h"

@@ -7,9 +7,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "base/Dialogi.h"
-#include "base/Kodowanie.h"
-#include "base/Wyjatek.h"
 #include "app/ui/Aplikacja.h"
 #include "app/ui/InterakcjaQt.h"
 #include "app/ui/TeDm_Splash.h"
@@ -17,6 +14,9 @@
 #include "app/ui/TeQpdWarningDialog.h"
 #include "app/ui/TekstQt.h"
 #include "app/ui/TqpdSelectForm.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
+#include "base/Wyjatek.h"
 #include "store/Ustawienia.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"

@@ -9,9 +9,9 @@
 
 #include <cstdlib>
 
+#include "app/ui/TekstQt.h"
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
-#include "app/ui/TekstQt.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
 

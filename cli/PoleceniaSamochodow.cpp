@@ -1,0 +1,145 @@
+// drogowid-cli przejazdy / koszty / samochody: the mileage record, the running costs and
+// the car register as their windows show them (the same row classes), as tab-separated
+// UTF-8 with the mark-up left out.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/KlasyProgramu.h"
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
+#include "base/Wyjatek.h"
+#include "cli/Konsola.h"
+#include "cli/Polecenia.h"
+#include "store/QpdList.h"
+#include "store/QpdStream.h"
+#include "store/ZapisPliku.h"
+#include "vehicles/DaneSamochodow.h"
+#include "vehicles/Samochod.h"
+#include "vehicles/WykazRekordow.h"
+#include "vehicles/WykazSamochodow.h"
+#include "widgets/Znaczniki.h"
+
+namespace drogowid::cli {
+namespace {
+
+constexpr char kSkladniaPrzejazdow[] =
+    "przejazdy PLIK --samochod NUMER_REJ [--okres RRRR|RRRRMM] [--nazwa TEKST] [--podatkowe]";
+constexpr char kSkladniaKosztow[] =
+    "koszty PLIK --samochod NUMER_REJ [--okres RRRR|RRRRMM] [--nazwa TEKST] [--podatkowe]";
+constexpr char kSkladniaSamochodow[] = "samochody PLIK";
+
+std::unique_ptr<tQpdList> WczytajSamochody(const std::string& plik) {
+  RejestrujKlasyProgramu();
+  tQpdStream s(CzytajCalyPlik(std::filesystem::path(plik)));
+  auto lista = std::make_unique<tQpdList>();
+  lista->ReadFromStream(s);
+  return lista;
+}
+
+// A cell as the grid shows it: mark-up left out, its lines joined by " / ".
+std::string Komorka(const std::string& znaczniki) {
+  std::string tekst = znaczniki::TekstBezZnacznikow(znaczniki);
+  Przytnij(tekst);
+  ZamienTekst("\r\n", " / ", tekst);
+  for (char& c : tekst)
+    if (c == '\t') c = ' ';
+  return Cp1250NaUtf8(tekst);
+}
+
+void Drukuj(const std::vector<WierszWykazu>& tabela) {
+  for (const auto& wiersz : tabela) {
+    std::string linia;
+    for (size_t k = 0; k < wiersz.size(); ++k) {
+      if (k) linia += '\t';
+      linia += Komorka(wiersz[k]);
+    }
+    std::printf("%s\n", linia.c_str());
+  }
+}
+
+int Blad(const std::string& komunikatUtf8) {
+  std::fprintf(stderr, "%s\n", komunikatUtf8.c_str());
+  return 1;
+}
+
+int Lista(const Argumenty& a, bool przejazdy) {
+  const char* skladnia = przejazdy ? kSkladniaPrzejazdow : kSkladniaKosztow;
+  if (a.empty()) return BladUzycia(skladnia);
+  std::optional<std::string> numer;
+  FiltrListy filtr;
+  for (size_t i = 1; i < a.size(); ++i) {
+    const std::string& o = a[i];
+    const bool maWartosc = i + 1 < a.size();
+    if (o == "--podatkowe") {
+      filtr.tylkoSluzbowe = true;
+    } else if (o == "--samochod" && maWartosc) {
+      numer = Utf8NaCp1250(a[++i]);
+      if (!numer) return Blad("Numer rejestracyjny spoza strony kodowej Windows-1250.");
+    } else if (o == "--nazwa" && maWartosc) {
+      const auto nazwa = Utf8NaCp1250(a[++i]);
+      if (!nazwa) return Blad("Nazwa spoza strony kodowej Windows-1250.");
+      filtr.nazwa = *nazwa;
+    } else if (o == "--okres" && maWartosc) {
+      const std::string okres = a[++i];
+      if (!KodOkresu(okres, Dzis(), filtr.okres))
+        return Blad("Niepoprawny okres \"" + okres + "\": podaj rok RRRR (od 1991 do " +
+                    std::to_string(static_cast<int>(std::stoi(FormatujDate("yyyy", Dzis())) + 1)) +
+                    ") albo miesiąc RRRRMM.");
+    } else {
+      return BladUzycia(skladnia);
+    }
+  }
+  if (!numer) return BladUzycia(skladnia);
+  // Any filter given stands for the open filter panel.
+  filtr.otwarty = filtr.tylkoSluzbowe || !filtr.nazwa.empty() || filtr.okres != 0;
+
+  InterakcjaKonsoli konsola;
+  auto lista = WczytajSamochody(a[0]);
+  TSamochod* samochod = ZnajdzSamochod(*lista, *numer);
+  if (!samochod)
+    return Blad("Nie ma samochodu o numerze rejestracyjnym \"" + Cp1250NaUtf8(*numer) +
+                "\" w pliku " + a[0] + ".");
+  std::unique_ptr<WykazRekordow> wykaz;
+  if (przejazdy)
+    wykaz = std::make_unique<WykazPrzejazdow>(samochod->Przejazdy.get());
+  else
+    wykaz = std::make_unique<WykazKosztow>(samochod->Koszty.get());
+  wykaz->Wypelnij(filtr, Dzis());
+  Drukuj(wykaz->Tabela());
+  return 0;
+}
+
+int Samochody(const Argumenty& a) {
+  if (a.size() != 1) return BladUzycia(kSkladniaSamochodow);
+  InterakcjaKonsoli konsola;
+  auto lista = WczytajSamochody(a[0]);
+  WykazSamochodow wykaz(lista.get());
+  wykaz.Wypelnij();
+  Drukuj(wykaz.Tabela());
+  std::printf("%s\n", Komorka(wykaz.Podsumowanie()).c_str());
+  return 0;
+}
+
+Wykonanie Chronione(int (*polecenie)(const Argumenty&)) {
+  return [polecenie](const Argumenty& a) {
+    try {
+      return polecenie(a);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "błąd: %s\n", Cp1250NaUtf8(e.what()).c_str());
+      return 1;
+    }
+  };
+}
+
+Polecenie przejazdy("przejazdy", kSkladniaPrzejazdow,
+                    Chronione([](const Argumenty& a) { return Lista(a, true); }));
+Polecenie koszty("koszty", kSkladniaKosztow,
+                 Chronione([](const Argumenty& a) { return Lista(a, false); }));
+Polecenie samochody("samochody", kSkladniaSamochodow, Chronione(Samochody));
+
+}  // namespace
+}  // namespace drogowid::cli

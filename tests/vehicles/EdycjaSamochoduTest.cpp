@@ -1,0 +1,129 @@
+#include "vehicles/EdycjaSamochodu.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
+#include "base/Wyjatek.h"
+#include "finance/DaneAmortyzacji.h"
+#include "finance/DaneKredytu.h"
+#include "store/QpdItem.h"
+#include "store/QpdList.h"
+#include "support/SkryptowanaInterakcja.h"
+#include "support/Srodowisko.h"
+#include "vehicles/DaneSamochodow.h"
+#include "vehicles/KlasySamochodow.h"
+#include "vehicles/Samochod.h"
+
+namespace drogowid {
+namespace {
+
+const double kDzis = KodujDate(2026, 2, 10);
+
+std::string Komunikat(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Wyjatek& w) {
+    return Cp1250NaUtf8(w.Komunikat());
+  }
+  return "";
+}
+
+class EdycjaSamochodu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RejestrujKlasySamochodow();
+    wlasciciel.Dane.Nazwa = "Firma";
+    uzytkownik.Dane.Nazwa = "Jan";
+    uzytkownik.DaneSkarbowe.NIP = "123";
+  }
+  void TearDown() override { ZwolnijDaneSamochodow(); }
+
+  TSamochod* Istniejacy(const std::string& numer) {
+    auto s = std::make_unique<TSamochod>();
+    s->MStr[1] = numer;
+    s->MStr[2] = "Fiat";
+    TSamochod* w = s.get();
+    Qpd_dm_Samochod().ListaSamochodow.Add(std::move(s));
+    return w;
+  }
+
+  test::FolderTestowy folder;
+  test::ZegarTestowy zegar{kDzis};
+  test::SkryptowanaInterakcja u;
+  tQpdItem wlasciciel, uzytkownik;
+};
+
+TEST_F(EdycjaSamochodu, NowySamochodKolejnoscSprawdzen) {
+  NowySamochodLogika n(kDzis);
+  EXPECT_EQ(n.pola.ewEwidencjiOd, kDzis);
+  EXPECT_TRUE(n.pola.cbUzywany);
+  EXPECT_EQ(Komunikat([&] { n.Zapisz(); }), "Wybierz właściciela pojazdu!");
+  n.wlasciciel = &wlasciciel;
+  EXPECT_EQ(Komunikat([&] { n.Zapisz(); }), "Wybierz Uzytkownika!");
+  n.uzytkownik = &uzytkownik;
+  // The duplicate check comes first and finds nothing in an empty list.
+  EXPECT_EQ(Komunikat([&] { n.Zapisz(); }), "Musisz podać numer rejestracyjny samochodu!");
+  Istniejacy("WA 1");
+  n.pola.eNumerRej = "wa 1";
+  EXPECT_EQ(Komunikat([&] { n.Zapisz(); }), "Samochód o takim numerze jest już w bazie!");
+  n.pola.eNumerRej = "WA 2";
+  EXPECT_EQ(Komunikat([&] { n.Zapisz(); }), "Musisz podać markę i model samochodu!");
+  n.pola.eMarkaModel = "Skoda";
+  n.pola.eUwagi = "nie dla nowego";
+  n.pola.eSumaPolisy = 1234.5;
+  TSamochod* s = n.Zapisz();
+  EXPECT_EQ(Qpd_dm_Samochod().BiezacySamochod, s);
+  EXPECT_EQ(Qpd_dm_Samochod().ListaSamochodow.Count(), 2);
+  EXPECT_EQ(s->Wlasciciel.Nazwa, "Firma");
+  EXPECT_EQ(s->Uzytkownik.Nazwa, "Jan");
+  EXPECT_EQ(s->DaneSkarboweUzytkownika.NIP, "123");
+  EXPECT_EQ(s->MCur[1], 12345000);
+  EXPECT_TRUE(s->MBool[1]);
+  EXPECT_EQ(s->MDate[2], kDzis);
+  EXPECT_TRUE(s->MStr[5].empty());
+  EXPECT_FALSE(s->MaKredyt || s->MaAmortyzacje);
+  EXPECT_EQ(s->Przejazdy->Count() + s->Koszty->Count(), 0);
+}
+
+TEST_F(EdycjaSamochodu, EdycjaPodWlasnymNumerem) {
+  TSamochod* a = Istniejacy("WA 1");
+  Istniejacy("WA 2");
+  EdycjaSamochoduLogika e(*a);
+  e.pola.eUwagi = "uwagi";
+  EXPECT_NO_THROW(e.Zapisz());
+  EXPECT_EQ(a->MStr[5], "uwagi");
+  e.pola.eNumerRej = "wa 2";
+  EXPECT_EQ(Komunikat([&] { e.Zapisz(); }), "Samochód o takim numerze jest już w bazie!");
+  e.pola.eNumerRej = "";
+  EXPECT_EQ(Komunikat([&] { e.Zapisz(); }), "Musisz podać numer rejestracyjny samochodu!");
+}
+
+TEST_F(EdycjaSamochodu, AmortyzacjaZostajePoZapisz) {
+  TSamochod* a = Istniejacy("WA 1");
+  a->MCur[2] = 500000000;
+  a->MInt[7] = 60;
+  EdycjaSamochoduLogika e(*a);
+  ASSERT_TRUE(e.RatyAmortyzacji([](TDaneAmortyzacji& blok) {
+    EXPECT_EQ(blok.WartoscPoczatkowa(), 500000000);
+    EXPECT_EQ(blok.Miesiace(), 60);
+    blok.UstawMiesiace(36);
+    blok.UstawWartoscPoczatkowa(400000000);
+    blok.UstawHarmonogram(true);
+    return true;
+  }));
+  EXPECT_TRUE(a->MaAmortyzacje);
+  e.Zapisz();
+  EXPECT_EQ(a->MInt[7], 36);
+  EXPECT_EQ(a->MCur[2], 400000000);
+  EXPECT_TRUE(a->MBool[9]);
+  EXPECT_FALSE(e.Kredyt([](TDaneKredytu&) { return false; }));
+  EXPECT_FALSE(a->MaKredyt);
+}
+
+}  // namespace
+}  // namespace drogowid

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+
+#include "app/ui/TekstQt.h"
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
+#include "store/QpdList.h"
+#include "support/SkryptowanaInterakcja.h"
+#include "support/Srodowisko.h"
+#include "vehicles/DaneSamochodow.h"
+#include "vehicles/KlasySamochodow.h"
+#include "vehicles/OknaSamochodow.h"
+#include "vehicles/Samochod.h"
+#include "vehicles/StalaTrasa.h"
+#include "vehicles/ui/PolaSamochodow.h"
+#include "vehicles/ui/TeEdycjaStalejTrasy.h"
+#include "vehicles/ui/TeModulSamochody.h"
+#include "vehicles/ui/TePrzejazdySamochodu.h"
+#include "widgets/ui/TqpdClickableLabel.h"
+#include "widgets/ui/TqpdHTMLComboBox.h"
+#include "widgets/ui/TqpdHtmlGrid.h"
+#include "widgets/ui/TqpdHtmlLabel.h"
+#include "widgets/ui/TqpdPanel.h"
+
+namespace drogowid {
+namespace {
+
+const double kDzis = KodujDate(2026, 2, 10);
+
+class OknaSamochodowUi : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RejestrujKlasySamochodow();
+    PodlaczEdytorTrasy();
+  }
+  void TearDown() override {
+    Okna() = {};
+    ZwolnijDaneSamochodow();
+  }
+
+  test::FolderTestowy folder;
+  test::ZegarTestowy zegar{kDzis + KodujCzas(9, 30, 0)};
+  test::SkryptowanaInterakcja u;
+};
+
+QString Cell(TqpdHtmlGrid* sg, int k, int w) {
+  return sg->Komorka(k, w);
+}
+
+// "Nowy przejazd" from the main window's entry: pick the car, clone the route in the
+// editor, set the arrival hour, OK. The trip is in the mileage record and in the file.
+TEST_F(OknaSamochodowUi, NowyPrzejazdOdKlikniecia) {
+  u.OdpowiedzOK();
+  u.OdpowiedzOK();
+  OtworzDaneSamochodow();
+  auto& m = Qpd_dm_Samochod();
+  auto t = std::make_unique<TStalaTrasa>();
+  t->Str[1] = "Do klienta";
+  t->Str[3] = cp("Kraków");
+  t->Str[4] = cp("Tarnów");
+  t->Int[1] = 80;
+  m.ListaStalychTras.Add(std::move(t));
+  auto s = std::make_unique<TSamochod>();
+  s->MStr[1] = "KR 1";
+  s->MStr[2] = "Skoda";
+  TSamochod* samochod = s.get();
+  m.ListaSamochodow.Add(std::move(s));
+
+  u.wybory.push_back({true, 0, {}});  // the car
+  u.wybory.push_back({true, 0, {}});  // the route
+  bool klikniete = false;
+  QTimer::singleShot(0, [&] {
+    auto* okno = qobject_cast<TeEdycjaStalejTrasy*>(QApplication::activeModalWidget());
+    ASSERT_NE(okno, nullptr);
+    EXPECT_TRUE(okno->pPrzejazd->isVisibleTo(okno));
+    okno->bsklonuj->Nacisnij();
+    EXPECT_FALSE(okno->bsklonuj->isVisibleTo(okno));
+    EXPECT_EQ(okno->eNazwa->text(), QStringLiteral("Do klienta"));
+    okno->ePrzyjazdGodzina->UstawLiczbe(1130);
+    okno->bOK->click();
+    klikniete = true;
+  });
+  WejscieNowyPrzejazd();
+  ASSERT_TRUE(klikniete);
+  ASSERT_EQ(samochod->Przejazdy->Count(), 1);
+
+  // The mileage record shows it with its totals.
+  TePrzejazdySamochodu okno(*samochod->Przejazdy);
+  okno.show();
+  TqpdHtmlGrid* sg = okno.sg;
+  ASSERT_EQ(sg->Wiersze(), 3);
+  EXPECT_EQ(Cell(sg, 1, 1), QStringLiteral("<b>Do klienta</b>"));
+  EXPECT_EQ(Cell(sg, 7, 1), QStringLiteral("2:30:00"));
+  EXPECT_EQ(Cell(sg, 6, 2), QStringLiteral("80"));
+  EXPECT_EQ(Cell(sg, 7, 2), QStringLiteral("0 dni, 2:30:00"));
+  EXPECT_EQ(okno.lbIle->text(), DoQt(cp("Lista pzejazdów...|ilość: 1")));
+  // With the panel closed the name filter does nothing; opened, it filters.
+  okno.eNazwa->setText(QStringLiteral("inny"));
+  okno.Wypelnij();
+  EXPECT_EQ(sg->Wiersze(), 3);
+  okno.pFiltr->Rozwin();
+  okno.Wypelnij();
+  EXPECT_EQ(sg->Wiersze(), 2);
+  okno.PokazWszystkoClick();
+  EXPECT_FALSE(okno.pFiltr->Otwarty());
+  EXPECT_EQ(sg->Wiersze(), 3);
+  okno.close();
+
+  const std::string plik = m.PlikSamochodow;
+  ZwolnijDaneSamochodow();
+  tQpdList lista;
+  ASSERT_TRUE(lista.LoadFromFile(plik, false));
+  auto* wczytany = dynamic_cast<TSamochod*>(lista.Get(0));
+  ASSERT_NE(wczytany, nullptr);
+  ASSERT_EQ(wczytany->Przejazdy->Count(), 1);
+  EXPECT_EQ(static_cast<TStalaTrasa*>(wczytany->Przejazdy->Get(0))->Date[2],
+            kDzis + KodujCzas(11, 30, 0));
+}
+
+TEST_F(OknaSamochodowUi, RejestrZostawiaTenSamSamochodPoEdycji) {
+  auto& m = Qpd_dm_Samochod();
+  for (const char* n : {"A1", "B2", "C3"}) {
+    auto s = std::make_unique<TSamochod>();
+    s->MStr[1] = n;
+    m.ListaSamochodow.Add(std::move(s));
+  }
+  Okna().edycjaSamochodu = [](TSamochod& s) {
+    s.MStr[2] = "zmieniony";
+    return true;
+  };
+  TeModulSamochody okno;
+  okno.show();
+  ASSERT_EQ(okno.sg->Wiersze(), 4);
+  okno.sg->UstawWiersz(2);
+  okno.sgClick();
+  EXPECT_TRUE(okno.bEdycja->isEnabled());
+  okno.bEdycjaClick();
+  EXPECT_EQ(okno.sg->Wiersz(), 2);
+  EXPECT_EQ(okno.ZaznaczonySamochod(true)->MStr[1], "B2");
+  EXPECT_NE(okno.sg->Komorka(1, 2).indexOf(QStringLiteral("zmieniony")), -1);
+  okno.close();
+}
+
+TEST_F(OknaSamochodowUi, PustyRejestrWylaczaEdycje) {
+  TeModulSamochody okno;
+  okno.show();
+  EXPECT_EQ(okno.sg->Wiersze(), 2);
+  EXPECT_FALSE(okno.bEdycja->isEnabled());
+  EXPECT_FALSE(okno.bUsun->isEnabled());
+  EXPECT_EQ(okno.lbPodsumowanie->text(),
+            DoQt(cp("wyświetlonych samochodów: <b>0</b> w bazie 0<br>")));
+  okno.close();
+}
+
+TEST_F(OknaSamochodowUi, EnterPrzechodziDoNastepnegoPola) {
+  QWidget okno;
+  auto* a = new QLineEdit(&okno);
+  auto* b = new QLineEdit(&okno);
+  PrzechodzEnterem(&okno);
+  okno.show();
+  a->setFocus();
+  QApplication::processEvents();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(a, &enter);
+  EXPECT_TRUE(b->hasFocus() || QApplication::focusWidget() == b);
+}
+
+}  // namespace
+}  // namespace drogowid

@@ -1,0 +1,167 @@
+#include "vehicles/EdycjaSamochodu.h"
+
+#include <memory>
+
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
+#include "finance/DaneAmortyzacji.h"
+#include "finance/DaneKredytu.h"
+#include "finance/Pieniadze.h"
+#include "store/QpdItem.h"
+#include "store/QpdList.h"
+#include "vehicles/DaneSamochodow.h"
+#include "vehicles/Samochod.h"
+
+namespace drogowid {
+namespace {
+
+double Zl(int64_t kwota) {
+  return static_cast<double>(kwota) / 10000.0;
+}
+
+}  // namespace
+
+void PolaSamochodu::Wczytaj(const TSamochod& s) {
+  eNumerRej = s.MStr[1];
+  eMarkaModel = s.MStr[2];
+  eNumerNadwozia = s.MStr[3];
+  eNumerSilnika = s.MStr[4];
+  eUwagi = s.MStr[5];
+  ePojemnosc = s.MInt[1];
+  eIleOsob = s.MInt[2];
+  eLadownosc = s.MInt[3];
+  eStanLicznika = s.MInt[4];
+  ePrzegladCoMcy = s.MInt[5];
+  ePrzegladCoKM = s.MInt[6];
+  eAmortyzacjaIleMcy = s.MInt[7];
+  eRyczaltPrac = s.MInt[8];
+  eSumaPolisy = Zl(s.MCur[1]);
+  eWartoscPoczatkowa = Zl(s.MCur[2]);
+  eSumaOdpisow = Zl(s.MCur[3]);
+  eNajblizszaRataIle = Zl(s.MCur[4]);
+  eStawkaKilometrowki = Zl(s.MCur[5]);
+  cbUzywany = s.MBool[1];
+  cbCiezarowy = s.MBool[2];
+  cbLeasing = s.MBool[3];
+  cbKredyt = s.MBool[4];
+  cbSrodekTrwaly = s.MBool[5];
+  cbPrywatny = s.MBool[6];
+  cbUzyczony = s.MBool[7];
+  cbLiczAmortyzacje = s.MBool[9];
+  eDataRejestracji = s.MDate[1];
+  ewEwidencjiOd = s.MDate[2];
+  eBadanieDo = s.MDate[3];
+  eUbezpieczenieDo = s.MDate[4];
+  eOstatniPrzeglad = s.MDate[5];
+  eStanLicznikaData = s.MDate[6];
+  eNajblizszaRataDo = s.MDate[7];
+  ePrzegladDo = s.MDate[9];
+}
+
+void PolaSamochodu::Zapisz(TSamochod& s, bool nowySamochod) const {
+  s.MStr[1] = eNumerRej;
+  s.MStr[2] = eMarkaModel;
+  s.MStr[3] = eNumerNadwozia;
+  s.MStr[4] = eNumerSilnika;
+  s.MInt[1] = ePojemnosc;
+  s.MInt[2] = eIleOsob;
+  s.MInt[3] = eLadownosc;
+  s.MInt[4] = eStanLicznika;
+  s.MInt[5] = ePrzegladCoMcy;
+  s.MInt[6] = ePrzegladCoKM;
+  s.MInt[7] = eAmortyzacjaIleMcy;
+  s.MCur[1] = NaJednostki(eSumaPolisy);
+  s.MCur[2] = NaJednostki(eWartoscPoczatkowa);
+  s.MBool[1] = cbUzywany;
+  s.MBool[2] = cbCiezarowy;
+  s.MBool[3] = cbLeasing;
+  s.MBool[4] = cbKredyt;
+  s.MBool[5] = cbSrodekTrwaly;
+  s.MBool[6] = cbPrywatny;
+  s.MBool[7] = cbUzyczony;
+  s.MBool[9] = cbLiczAmortyzacje;
+  s.MDate[1] = eDataRejestracji;
+  s.MDate[2] = ewEwidencjiOd;
+  s.MDate[3] = eBadanieDo;
+  s.MDate[4] = eUbezpieczenieDo;
+  s.MDate[5] = eOstatniPrzeglad;
+  s.MDate[6] = eStanLicznikaData;
+  s.MDate[9] = ePrzegladDo;
+  if (nowySamochod) return;
+  s.MStr[5] = eUwagi;
+  s.MInt[8] = eRyczaltPrac;
+  s.MCur[3] = NaJednostki(eSumaOdpisow);
+  s.MCur[4] = NaJednostki(eNajblizszaRataIle);
+  s.MCur[5] = NaJednostki(eStawkaKilometrowki);
+  s.MDate[7] = eNajblizszaRataDo;
+}
+
+NowySamochodLogika::NowySamochodLogika(double dzis) {
+  pola.ewEwidencjiOd = dzis;
+}
+
+TSamochod* NowySamochodLogika::Zapisz() {
+  Sprawdz(!wlasciciel, cp("Wybierz właściciela pojazdu!"));
+  Sprawdz(!uzytkownik, cp("Wybierz Uzytkownika!"));
+  Sprawdz(ZnajdzSamochod(pola.eNumerRej) != nullptr,
+          cp("Samochód o takim numerze jest już w bazie!"));
+  Sprawdz(pola.eNumerRej.empty(), cp("Musisz podać numer rejestracyjny samochodu!"));
+  Sprawdz(pola.eMarkaModel.empty(), cp("Musisz podać markę i model samochodu!"));
+  auto& m = Qpd_dm_Samochod();
+  SprawdzMiejsceNaLiscie(m.ListaSamochodow);
+  auto s = std::make_unique<TSamochod>();
+  s->Wlasciciel = wlasciciel->Dane;
+  s->Uzytkownik = uzytkownik->Dane;
+  s->DaneSkarboweUzytkownika = uzytkownik->DaneSkarbowe;
+  pola.Zapisz(*s, true);
+  TSamochod* samochod = s.get();
+  m.ListaSamochodow.Add(std::move(s));
+  m.BiezacySamochod = samochod;
+  SaveAll();
+  return samochod;
+}
+
+EdycjaSamochoduLogika::EdycjaSamochoduLogika(TSamochod& samochod) : samochod_(samochod) {
+  pola.Wczytaj(samochod);
+}
+
+bool EdycjaSamochoduLogika::RatyAmortyzacji(const std::function<bool(TDaneAmortyzacji&)>& okno) {
+  TSamochod& s = samochod_;
+  TDaneAmortyzacji blok(s.Amortyzacja);
+  blok.UstawDatePoczatkowa(s.MDate[2]);
+  blok.UstawWartoscPoczatkowa(s.MCur[2]);
+  blok.UstawMiesiace(s.MInt[7]);
+  blok.UstawHarmonogram(s.MBool[9]);
+  if (!okno(blok)) return false;
+  s.Amortyzacja = blok.bajty();
+  s.MDate[2] = blok.DataPoczatkowa();
+  s.MCur[2] = blok.WartoscPoczatkowa();
+  s.MInt[7] = blok.Miesiace();
+  s.MBool[9] = blok.MaHarmonogram();
+  s.MaAmortyzacje = true;
+  // The edits follow, so that "Zapisz" does not write their old values back.
+  pola.ewEwidencjiOd = s.MDate[2];
+  pola.eWartoscPoczatkowa = Zl(s.MCur[2]);
+  pola.eAmortyzacjaIleMcy = s.MInt[7];
+  pola.cbLiczAmortyzacje = s.MBool[9];
+  return true;
+}
+
+bool EdycjaSamochoduLogika::Kredyt(const std::function<bool(TDaneKredytu&)>& okno) {
+  TDaneKredytu blok(samochod_.Kredyt);
+  if (!okno(blok)) return false;
+  samochod_.Kredyt = blok.bajty();
+  samochod_.MaKredyt = true;
+  return true;
+}
+
+void EdycjaSamochoduLogika::Zapisz() {
+  const TSamochod* inny = ZnajdzSamochod(pola.eNumerRej);
+  Sprawdz(inny && inny != &samochod_, cp("Samochód o takim numerze jest już w bazie!"));
+  Sprawdz(pola.eNumerRej.empty(), cp("Musisz podać numer rejestracyjny samochodu!"));
+  Sprawdz(pola.eMarkaModel.empty(), cp("Musisz podać markę i model samochodu!"));
+  pola.Zapisz(samochod_, false);
+  SaveAll();
+}
+
+}  // namespace drogowid

@@ -1,0 +1,69 @@
+#pragma once
+// The logic of the car dialogs "Nowy samochód" and "Edycja samochodu": the values of
+// their edits, the checks of "Zapisz" in order, and what is stored into the car.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace drogowid {
+
+class TSamochod;
+class tQpdItem;
+class TDaneAmortyzacji;
+class TDaneKredytu;
+
+// The edits of the car dialogs, one field per control (money in zł, dates as day
+// numbers, 0 for none).
+struct PolaSamochodu {
+  std::string eNumerRej, eMarkaModel, eNumerNadwozia, eNumerSilnika, eUwagi;
+  int ePojemnosc = 0, eIleOsob = 0, eLadownosc = 0, eStanLicznika = 0, ePrzegladCoMcy = 0,
+      ePrzegladCoKM = 0, eAmortyzacjaIleMcy = 0, eRyczaltPrac = 0;
+  double eSumaPolisy = 0, eWartoscPoczatkowa = 0, eSumaOdpisow = 0, eNajblizszaRataIle = 0,
+         eStawkaKilometrowki = 0;
+  bool cbUzywany = true, cbCiezarowy = false, cbLeasing = false, cbKredyt = false,
+       cbSrodekTrwaly = false, cbPrywatny = false, cbUzyczony = false, cbLiczAmortyzacje = false;
+  double eDataRejestracji = 0, ewEwidencjiOd = 0, eBadanieDo = 0, eUbezpieczenieDo = 0,
+         eOstatniPrzeglad = 0, eStanLicznikaData = 0, eNajblizszaRataDo = 0, ePrzegladDo = 0;
+
+  void Wczytaj(const TSamochod& s);
+  // Every element the dialog holds; the new car dialog leaves out the remarks, the lump
+  // sum, the written-off sum, the instalment, the mileage rate and its date.
+  void Zapisz(TSamochod& s, bool nowySamochod) const;
+};
+
+class NowySamochodLogika {
+ public:
+  explicit NowySamochodLogika(double dzis);
+  PolaSamochodu pola;
+  // The objects of the selected entries of the two party boxes (null: none or not a
+  // party item).
+  tQpdItem* wlasciciel = nullptr;
+  tQpdItem* uzytkownik = nullptr;
+
+  // "Zapisz": the checks in order (each failure raises its message), then the new car
+  // appended to ListaSamochodow, made current and saved. Returns the car.
+  TSamochod* Zapisz();
+};
+
+class EdycjaSamochoduLogika {
+ public:
+  explicit EdycjaSamochoduLogika(TSamochod& samochod);
+  PolaSamochodu pola;
+  TSamochod& Samochod() const { return samochod_; }
+
+  // "Raty amortyzacji...": the car's block with the header from the car, through the
+  // depreciation window; on acceptance the block and the four elements change, and the
+  // four edits are reloaded so that "Zapisz" keeps what the window returned. True when
+  // accepted.
+  bool RatyAmortyzacji(const std::function<bool(TDaneAmortyzacji&)>& okno);
+  // "Przelicz harmonogram...": the loan block through the loan window.
+  bool Kredyt(const std::function<bool(TDaneKredytu&)>& okno);
+  // "Zapisz": the checks in order, then every edit into the car, and a save.
+  void Zapisz();
+
+ private:
+  TSamochod& samochod_;
+};
+
+}  // namespace drogowid

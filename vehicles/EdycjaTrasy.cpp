@@ -1,0 +1,83 @@
+#include "vehicles/EdycjaTrasy.h"
+
+#include <cmath>
+
+#include "base/Daty.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
+#include "finance/Pieniadze.h"
+#include "vehicles/DaneSamochodow.h"
+#include "vehicles/StalaTrasa.h"
+
+namespace drogowid {
+
+EdycjaTrasy::EdycjaTrasy(TStalaTrasa* rekord, bool panelPrzejazdu, double teraz)
+    : rekord_(rekord), panel_(panelPrzejazdu), sklonuj_(rekord == nullptr) {
+  if (rekord_) {
+    Wczytaj(*rekord_, true);
+  } else if (panel_) {
+    // A new trip starts today, leaving at the current hour.
+    eWyjazdDzien = ePrzyjazdDzien = std::floor(teraz);
+    eWyjazdGodzina = ePrzyjazdGodzina = LiczbaZGodziny(teraz) / 100 * 100;
+  }
+}
+
+EdycjaTrasy::~EdycjaTrasy() = default;
+
+void EdycjaTrasy::Wczytaj(const TStalaTrasa& t, bool daty) {
+  eNazwa = t.Str[1];
+  eKomentarz = t.Str[2];
+  cbSkad = t.Str[3];
+  cbDokad = t.Str[4];
+  cbCel = t.Str[5];
+  eOpisPodatkowy = t.Str[6];
+  eOdlegosc = t.Int[1];
+  cbPrywatna = t.Bool[1];
+  eKoszt = static_cast<double>(t.Cur[1]) / 10000.0;
+  if (daty || t.Date[1] != 0) {
+    eWyjazdDzien = std::floor(t.Date[1]);
+    eWyjazdGodzina = LiczbaZGodziny(t.Date[1]);
+  }
+  if (daty || t.Date[2] != 0) {
+    ePrzyjazdDzien = std::floor(t.Date[2]);
+    ePrzyjazdGodzina = LiczbaZGodziny(t.Date[2]);
+  }
+  sklonuj_ = false;
+}
+
+void EdycjaTrasy::Sklonuj() {
+  TStalaTrasa* trasa = WybierzTrase(cp("Wybierz trasę, który chcesz sklonować"));
+  TStalaTrasa kopia;
+  kopia.CopyFrom(trasa);
+  // A route without dates keeps the new trip's starting dates.
+  Wczytaj(kopia, false);
+}
+
+void EdycjaTrasy::OK() {
+  Sprawdz(eNazwa.empty(), cp("Musisz podać nazwę trasy!"));
+  Sprawdz(eOdlegosc < 1, cp("Musisz podać odległość!"));
+  Sprawdz(cbSkad.empty(), cp("Musisz podać miejsce wyjazdu!"));
+  Sprawdz(cbDokad.empty(), cp("Musisz podać miejsce przyjazdu!"));
+  TStalaTrasa* t = rekord_;
+  if (!t) {
+    nowy_ = std::make_unique<TStalaTrasa>();
+    t = nowy_.get();
+  }
+  t->Str[1] = eNazwa;
+  t->Str[2] = eKomentarz;
+  t->Str[3] = cbSkad;
+  t->Str[4] = cbDokad;
+  t->Str[5] = cbCel;
+  t->Str[6] = eOpisPodatkowy;
+  t->Int[1] = eOdlegosc;
+  t->Bool[1] = cbPrywatna;
+  t->Date[1] = std::floor(eWyjazdDzien) + GodzinaZLiczby(eWyjazdGodzina);
+  t->Date[2] = std::floor(ePrzyjazdDzien) + GodzinaZLiczby(ePrzyjazdGodzina);
+  t->Cur[1] = NaJednostki(eKoszt);
+}
+
+std::unique_ptr<TStalaTrasa> EdycjaTrasy::ZabierzNowy() {
+  return std::move(nowy_);
+}
+
+}  // namespace drogowid

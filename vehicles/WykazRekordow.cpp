@@ -1,0 +1,257 @@
+#include "vehicles/WykazRekordow.h"
+
+#include <cmath>
+
+#include "base/Daty.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
+#include "store/QpdList.h"
+#include "vehicles/DaneSamochodow.h"
+#include "vehicles/KosztSamochodu.h"
+#include "vehicles/StalaTrasa.h"
+
+namespace drogowid {
+namespace {
+
+const char* const kDoPrawej = "<p align=\"alRight\">";
+
+std::string Pogrubiony(int n, const std::string& tekst) {
+  return "<b>" + Skroc(n, tekst) + "</b>";
+}
+
+WierszWykazu Naglowki(std::initializer_list<const char*> utf8) {
+  WierszWykazu w;
+  for (const char* t : utf8) w.push_back(cp(t));
+  return w;
+}
+
+}  // namespace
+
+// ---- WykazRekordow ----
+
+void WykazRekordow::Wypelnij(const FiltrListy& filtr, double dzis) {
+  wiersze_.clear();
+  obiekty_.clear();
+  ZerujSume();
+  if (lista_) {
+    const int n = lista_->Count();
+    for (int i = 0; i < n; ++i) {
+      auto* rekord = dynamic_cast<TqpdGenericItem*>(lista_->Get(i));
+      if (!rekord || !NalezyDoListy(*rekord)) continue;
+      if (!filtr.Pokazuje(*rekord, DataOkresu(*rekord), dzis)) continue;
+      obiekty_.push_back(rekord);
+    }
+  }
+  wiersze_.resize(obiekty_.size());
+  for (size_t i = 0; i < obiekty_.size(); ++i) {
+    wiersze_[i].assign(naglowek_.size(), std::string());
+    KomorkiWiersza(static_cast<int>(i + 1), *obiekty_[i], wiersze_[i]);
+  }
+  suma_.assign(naglowek_.size(), std::string());
+  if (maSume_ && !obiekty_.empty()) KomorkiSumy(suma_);
+}
+
+TqpdGenericItem* WykazRekordow::Obiekt(int r) const {
+  if (r < 1 || r > IloscWierszy()) return nullptr;
+  return obiekty_[static_cast<size_t>(r - 1)];
+}
+
+int WykazRekordow::WierszObiektu(const TqpdGenericItem* obiekt) const {
+  for (size_t i = 0; i < obiekty_.size(); ++i)
+    if (obiekty_[i] == obiekt) return static_cast<int>(i + 1);
+  return 0;
+}
+
+int WykazRekordow::WierszeSiatki() const {
+  if (obiekty_.empty()) return 2;
+  return IloscWierszy() + 1 + (maSume_ ? 1 : 0);
+}
+
+std::vector<WierszWykazu> WykazRekordow::Tabela() const {
+  std::vector<WierszWykazu> t;
+  t.reserve(wiersze_.size() + 2);
+  t.push_back(naglowek_);
+  t.insert(t.end(), wiersze_.begin(), wiersze_.end());
+  if (obiekty_.empty())
+    t.emplace_back(naglowek_.size());
+  else if (maSume_)
+    t.push_back(suma_);
+  return t;
+}
+
+std::string WykazRekordow::TekstIlosci() const {
+  return teksty_.tytulIlosci + Formatuj("|ilo\x9c\xe6: %d", IloscWierszy());
+}
+
+bool WykazRekordow::ListaPusta() const {
+  return !lista_ || lista_->Count() == 0;
+}
+
+TqpdGenericItem* WykazRekordow::Biezacy(int r) const {
+  TqpdGenericItem* o = Obiekt(r);
+  if (!o) Blad(ListaPusta() ? teksty_.pustaLista : teksty_.zaznacz);
+  return o;
+}
+
+bool WykazRekordow::Usun(int r) {
+  TqpdGenericItem* o = Biezacy(r);
+  std::string opis;
+  if (auto* t = dynamic_cast<TStalaTrasa*>(o)) opis = t->OpisHtmlDoListy();
+  if (auto* k = dynamic_cast<TKosztSamochodu*>(o)) opis = k->OpisHtmlDoListy();
+  if (!Potwierdz(teksty_.pytanieUsun + "\r\n" + opis, true)) return false;
+  auto& m = Qpd_dm_Samochod();
+  if (m.OstatniaTrasa == o) m.OstatniaTrasa = nullptr;
+  if (m.OstatniKoszt == o) m.OstatniKoszt = nullptr;
+  const int i = lista_->IndexOf(o);
+  if (i >= 0) lista_->Delete(i);
+  // The rows no longer point at it.
+  const int w = WierszObiektu(o);
+  if (w > 0) {
+    obiekty_.erase(obiekty_.begin() + (w - 1));
+    wiersze_.erase(wiersze_.begin() + (w - 1));
+  }
+  return true;
+}
+
+// ---- WykazPrzejazdow ----
+
+WykazPrzejazdow::WykazPrzejazdow(tQpdList* przejazdy)
+    : WykazRekordow(
+          Naglowki({"lp", "nazwa", "skąd", "wyjazd", "dokąd", "przyjazd", "km", "czas", "koszt",
+                    "opis podatkowy", "cel rzeczywisty", "komentarz"}),
+          true,
+          {cp("Lista pzejazdów..."), cp("Lista tras!"), cp("Zaznacz na liście jakąś trasętowar!"),
+           cp("Czy usunąć ten przejazd z listy?")}) {
+  lista_ = przejazdy;
+}
+
+bool WykazPrzejazdow::NalezyDoListy(const TqpdGenericItem& rekord) const {
+  return dynamic_cast<const TStalaTrasa*>(&rekord) != nullptr;
+}
+
+double WykazPrzejazdow::DataOkresu(const TqpdGenericItem& rekord) const {
+  return rekord.Date[1];
+}
+
+void WykazPrzejazdow::ZerujSume() {
+  km_ = 0;
+  koszt_ = 0;
+  czas_ = 0;
+}
+
+void WykazPrzejazdow::KomorkiWiersza(int r, const TqpdGenericItem& t, WierszWykazu& k) {
+  k[0] = std::to_string(r);
+  k[1] = Pogrubiony(36, t.Str[1]);
+  k[2] = Skroc(24, t.Str[3]);
+  k[3] = DataGodzina(t.Date[1]);
+  k[4] = Skroc(24, t.Str[4]);
+  k[5] = DataGodzina(t.Date[2]);
+  k[6] = std::to_string(t.Int[1]);
+  const double czas = t.Date[2] - t.Date[1];
+  k[7] = CzasTrwania(czas);
+  k[8] = kDoPrawej + KwotaTekst(t.Cur[1]) + "</b>";
+  k[9] = Skroc(24, t.Str[6]);
+  k[10] = Skroc(36, t.Str[5]);
+  k[11] = Skroc(60, t.Str[2]);
+  km_ += t.Int[1];
+  koszt_ += t.Cur[1];
+  czas_ += czas;
+}
+
+void WykazPrzejazdow::KomorkiSumy(WierszWykazu& k) const {
+  k[6] = std::to_string(km_);
+  const double dni = std::trunc(czas_);
+  k[7] = Formatuj("%.0f", dni) + " dni, " + CzasTrwania(czas_ - dni);
+  k[8] = KwotaTekst(koszt_);
+}
+
+OpisWydruku WykazPrzejazdow::Wydruk(const std::string& tekstOkresu) const {
+  OpisWydruku o;
+  o.nazwa = cp("Wykaz przejazdów");
+  o.tytul = "<titlefont>" + o.nazwa;
+  o.podtytul = o.nazwa + " " + tekstOkresu;
+  o.kolumnaRozciagana = 1;
+  o.kolumnyStale = {0, 6, 7, 8};
+  return o;
+}
+
+// ---- WykazKosztow ----
+
+WykazKosztow::WykazKosztow(tQpdList* koszty)
+    : WykazRekordow(Naglowki({"lp", "nazwa", "data poniesienia", "kwota", "opis podatkowy",
+                              "cel rzeczywisty", "komentarz"}),
+                    true,
+                    {cp("Lista kosztów..."), cp("Lista kosztów jest pusta!"),
+                     cp("Zaznacz na liście jakiś koszt!"), cp("Czy usunąć ten koszt z listy?")}) {
+  lista_ = koszty;
+}
+
+bool WykazKosztow::NalezyDoListy(const TqpdGenericItem& rekord) const {
+  return dynamic_cast<const TKosztSamochodu*>(&rekord) != nullptr;
+}
+
+double WykazKosztow::DataOkresu(const TqpdGenericItem& rekord) const {
+  return rekord.Date[1];
+}
+
+void WykazKosztow::KomorkiWiersza(int r, const TqpdGenericItem& k, WierszWykazu& c) {
+  c[0] = std::to_string(r);
+  c[1] = Pogrubiony(36, k.Str[1]);
+  c[2] = DataKrotko(k.Date[1]);
+  c[3] = kDoPrawej + KwotaTekst(k.Cur[1]) + "</b>";
+  c[4] = Skroc(24, k.Str[6]);
+  c[5] = Skroc(36, k.Str[5]);
+  c[6] = Skroc(60, k.Str[2]);
+  koszt_ += k.Cur[1];
+}
+
+void WykazKosztow::KomorkiSumy(WierszWykazu& c) const {
+  c[3] = KwotaTekst(koszt_);
+}
+
+OpisWydruku WykazKosztow::Wydruk(const std::string& tekstOkresu) const {
+  OpisWydruku o;
+  o.nazwa = cp("Wykaz kosztów");
+  o.tytul = "<titlefont>" + o.nazwa;
+  o.podtytul = o.nazwa + " " + tekstOkresu;
+  o.kolumnaRozciagana = 1;
+  o.kolumnyStale = {0, 6};
+  return o;
+}
+
+// ---- WykazStalychTras ----
+
+WykazStalychTras::WykazStalychTras(tQpdList* trasy)
+    : WykazRekordow(Naglowki({"lp", "nazwa", "skąd", "dokąd", "km", "opis podatkowy",
+                              "cel rzeczywisty", "komentarz"}),
+                    false,
+                    {cp("Lista stałych tras..."), cp("Lista stałych tras jest pusta!"),
+                     cp("Zaznacz na liście jakąś trasę!"), cp("Czy usunąć tę trasę z listy?")}) {
+  lista_ = trasy;
+}
+
+bool WykazStalychTras::NalezyDoListy(const TqpdGenericItem& rekord) const {
+  return dynamic_cast<const TStalaTrasa*>(&rekord) != nullptr;
+}
+
+void WykazStalychTras::KomorkiWiersza(int r, const TqpdGenericItem& t, WierszWykazu& k) {
+  k[0] = std::to_string(r);
+  k[1] = Pogrubiony(36, t.Str[1]);
+  k[2] = Skroc(24, t.Str[3]);
+  k[3] = Skroc(24, t.Str[4]);
+  k[4] = std::to_string(t.Int[1]);
+  k[5] = Skroc(24, t.Str[6]);
+  k[6] = Skroc(36, t.Str[5]);
+  k[7] = Skroc(60, t.Str[2]);
+}
+
+OpisWydruku WykazStalychTras::Wydruk(const std::string&) const {
+  OpisWydruku o;
+  o.nazwa = cp("Stałe trasy przejazdu");
+  o.tytul = "<titlefont>" + o.nazwa;
+  o.podtytul = o.nazwa;
+  return o;
+}
+
+}  // namespace drogowid

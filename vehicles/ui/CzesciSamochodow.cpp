@@ -1,0 +1,50 @@
+#include "vehicles/ui/CzesciSamochodow.h"
+
+#include <QApplication>
+
+#include "app/Start.h"
+#include "app/ui/TeMain.h"
+#include "vehicles/DaneSamochodow.h"
+#include "vehicles/OknaSamochodow.h"
+#include "vehicles/ui/TeEdycjaKosztuSamochodu.h"
+#include "vehicles/ui/TeEdycjaStalejTrasy.h"
+#include "vehicles/ui/TeKosztySamochodu.h"
+#include "vehicles/ui/TeModulSamochody.h"
+#include "vehicles/ui/TePrzejazdySamochodu.h"
+#include "vehicles/ui/TeeDycjaBazyStalychTras.h"
+
+namespace drogowid {
+
+void PodlaczCzesciSamochodow() {
+  DodajKrokStartu(EtapStartu::DaneSamochodow, "dane samochodów", OtworzDaneSamochodow);
+  if (qApp) QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { ZamknijDaneSamochodow(); });
+
+  PodlaczEdytorTrasy();
+  PodlaczEdytorKosztu();
+  auto& okna = Okna();
+  okna.przejazdy = [](tQpdList& lista) {
+    TePrzejazdySamochodu okno(lista, QApplication::activeWindow());
+    return okno.exec() == QDialog::Accepted;
+  };
+  okna.koszty = [](tQpdList& lista) {
+    TeKosztySamochodu okno(lista, QApplication::activeWindow());
+    return okno.exec() == QDialog::Accepted;
+  };
+  okna.staleTrasy = [] {
+    TeeDycjaBazyStalychTras okno(QApplication::activeWindow());
+    return okno.exec() == QDialog::Accepted;
+  };
+  okna.modulSamochody = [] {
+    TeModulSamochody okno(QApplication::activeWindow());
+    okno.exec();
+  };
+
+  TeMain::PodlaczWejscie("qpdClickableLabel10", WejscieEwidencjaPrzebiegu);
+  TeMain::PodlaczWejscie("qpdClickableLabel6", WejscieKosztyEksploatacji);
+  TeMain::PodlaczWejscie("bWykazDelegacji", PokazModulSamochody);
+  TeMain::PodlaczWejscie("qpdClickableLabel5", [] { PokazStaleTrasy(); });
+  TeMain::PodlaczWejscie("qpdClickableLabel11", WejscieNowyKoszt);
+  TeMain::PodlaczWejscie("qpdClickableLabel2", WejscieNowyPrzejazd);
+}
+
+}  // namespace drogowid

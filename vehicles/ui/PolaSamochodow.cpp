@@ -1,0 +1,143 @@
+#include "vehicles/ui/PolaSamochodow.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+#include <cmath>
+
+#include "app/ui/TekstQt.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
+#include "base/Wyjatek.h"
+#include "finance/ui/OknaFinansow.h"
+#include "finance/ui/PoleLiczby.h"
+#include "widgets/ui/TqpdHtmlGrid.h"
+
+namespace drogowid {
+namespace {
+
+const QDate kBrakDaty(1899, 12, 30);
+
+class FiltrEntera final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* obiekt, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) ||
+        (k->modifiers() & Qt::ShiftModifier))
+      return false;
+    auto* w = qobject_cast<QWidget*>(obiekt);
+    if (!w) return false;
+    const bool pojedyncze = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                            qobject_cast<QCheckBox*>(w) || qobject_cast<QAbstractSpinBox*>(w);
+    if (!pojedyncze || qobject_cast<QPlainTextEdit*>(w)) return false;
+    // A line edit inside a combo box or a date edit counts as its box.
+    QWidget* okno = w->window();
+    if (okno) {
+      QWidget* nastepny = w;
+      for (QWidget* r = w->parentWidget(); r && r != okno; r = r->parentWidget())
+        if (qobject_cast<QComboBox*>(r) || qobject_cast<QAbstractSpinBox*>(r)) nastepny = r;
+      QWidget* cel = nastepny->nextInFocusChain();
+      while (cel && cel != nastepny &&
+             (!cel->isVisible() || !cel->isEnabled() || !(cel->focusPolicy() & Qt::TabFocus) ||
+              nastepny->isAncestorOf(cel)))
+        cel = cel->nextInFocusChain();
+      if (cel) cel->setFocus(Qt::TabFocusReason);
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+PoleDaty::PoleDaty(QWidget* rodzic) : QDateEdit(rodzic) {
+  setDisplayFormat(QStringLiteral("d-MM-yyyy"));
+  setCalendarPopup(true);
+  setMinimumDate(kBrakDaty);
+  setSpecialValueText(QStringLiteral(" "));
+  setDate(kBrakDaty);
+}
+
+double PoleDaty::Data() const {
+  return date() == kBrakDaty ? 0.0 : DataZQt(date());
+}
+
+void PoleDaty::UstawDate(double data) {
+  setDate(data == 0 ? kBrakDaty : DataQt(std::floor(data)));
+}
+
+PoleGodziny::PoleGodziny(QWidget* rodzic) : QLineEdit(rodzic) {
+  setInputMask(QStringLiteral("99:99"));
+  setMaximumWidth(70);
+}
+
+int PoleGodziny::Liczba() const {
+  QString cyfry;
+  for (QChar c : text())
+    if (c.isDigit()) cyfry += c;
+  return cyfry.toInt();
+}
+
+void PoleGodziny::UstawLiczbe(int liczba) {
+  setText(QString::asprintf("%02d:%02d", liczba / 100 % 100, liczba % 100));
+}
+
+PoleLiczby* PoleKwoty(QWidget* rodzic) {
+  return new PoleLiczby([](double v) { return Formatuj("%.2n", v) + cp(" zł"); }, -1e13, 1e13,
+                        rodzic);
+}
+
+PoleLiczby* PoleCalkowite(const char* przyrostekUtf8, double minimum, double maksimum,
+                          QWidget* rodzic) {
+  const std::string przyrostek = cp(przyrostekUtf8);
+  return new PoleLiczby([przyrostek](double v) { return Formatuj("%.0f", v) + przyrostek; },
+                        minimum, maksimum, rodzic);
+}
+
+void PrzechodzEnterem(QWidget* okno) {
+  auto* filtr = new FiltrEntera(okno);
+  const auto dzieci = okno->findChildren<QWidget*>();
+  for (QWidget* w : dzieci) w->installEventFilter(filtr);
+}
+
+std::string TekstRekordu(const QString& tekst, const char* poleUtf8) {
+  QString znak;
+  const auto t = ZQt(tekst, &znak);
+  if (!t)
+    throw Wyjatek(cp("Znaku \"") + ZQt(znak).value_or("?") + cp("\" w polu \"") + cp(poleUtf8) +
+                  cp("\" nie da się zapisać w bazie danych. Usuń go lub zastąp innym."));
+  return *t;
+}
+
+void WypelnijSiatke(TqpdHtmlGrid* siatka, const WierszWykazu& naglowek, int ile,
+                    const std::function<const WierszWykazu&(int)>& wiersz,
+                    const std::function<TObject*(int)>& obiekt, const WierszWykazu* suma) {
+  const int kolumn = static_cast<int>(naglowek.size());
+  siatka->PoczatekZmian();
+  siatka->UstawKolumny(kolumn);
+  siatka->UstawWiersze(ile == 0 ? 2 : ile + 1 + (suma ? 1 : 0));
+  siatka->WyczyscKomorki();
+  for (int k = 0; k < kolumn; ++k) siatka->UstawKomorke(k, 0, DoQt(naglowek[k]));
+  for (int r = 1; r <= ile; ++r) {
+    const WierszWykazu& w = wiersz(r);
+    for (int k = 0; k < kolumn; ++k)
+      if (!w[static_cast<size_t>(k)].empty())
+        siatka->UstawKomorke(k, r, DoQt(w[static_cast<size_t>(k)]));
+    siatka->UstawObiekt(0, r, obiekt(r));
+  }
+  if (ile > 0 && suma)
+    for (int k = 0; k < kolumn; ++k)
+      if (!(*suma)[static_cast<size_t>(k)].empty())
+        siatka->UstawKomorke(k, ile + 1, DoQt((*suma)[static_cast<size_t>(k)]));
+  siatka->KoniecZmian();
+}
+
+}  // namespace drogowid

@@ -1,0 +1,29 @@
+#include "vehicles/ui/TeKosztySamochodu.h"
+
+#include "vehicles/DaneSamochodow.h"
+#include "vehicles/KosztSamochodu.h"
+#include "vehicles/OknaSamochodow.h"
+#include "vehicles/StalaTrasa.h"
+
+namespace drogowid {
+namespace {
+
+const TeOknoWykazu::Podpisy kPodpisy{
+    "Koszty samochodu", "Koszty", "Nowy koszt...", "tylko podatkowe", true, true, true};
+
+}  // namespace
+
+TeKosztySamochodu::TeKosztySamochodu(tQpdList& koszty, QWidget* rodzic)
+    : TeOknoWykazu(wykazWlasny_, kPodpisy, rodzic), wykazWlasny_(&koszty) {
+  setObjectName(QStringLiteral("TeKosztySamochodu"));
+}
+
+TqpdGenericItem* TeKosztySamochodu::Nowy() {
+  return NowyKoszt(wykaz_.Lista());
+}
+
+bool TeKosztySamochodu::Zmien(TqpdGenericItem* rekord) {
+  return EdytujKoszt(static_cast<TKosztSamochodu*>(rekord));
+}
+
+}  // namespace drogowid

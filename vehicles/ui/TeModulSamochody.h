@@ -1,0 +1,59 @@
+#pragma once
+// "Samochody": the car register with its due dates, and the actions on the cars.
+
+#include <QDialog>
+
+#include "vehicles/WykazSamochodow.h"
+
+class QMenu;
+class QToolButton;
+
+namespace drogowid {
+
+class TSamochod;
+class TqpdClickableLabel;
+class TqpdHtmlGrid;
+class TqpdHtmlLabel;
+
+class TeModulSamochody : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TeModulSamochody(QWidget* rodzic = nullptr);
+
+  TqpdHtmlGrid* sg;
+  QMenu* pm;
+  TqpdHtmlLabel* lbPodsumowanie;
+  QToolButton* QpdRxSpeedButton2;  // "zapisz wszystko"
+  TqpdClickableLabel* bUsun;
+  TqpdClickableLabel* bEdycja;
+  TqpdClickableLabel* bNowa;
+  TqpdClickableLabel* bDziennik;
+  TqpdClickableLabel* bDrukujWykaz;
+  TqpdClickableLabel* qpdClickableLabel7;  // "Ewidencja przebiegu..."
+  TqpdClickableLabel* qpdClickableLabel5;  // "Koszty i wydatki..."
+
+  TSamochod* ZaznaczonySamochod(bool wymagany) const;
+  void WypelnijListe();
+  // The events (errors go to the caller).
+  void sgClick();
+  void sgDblClick();
+  void bNowaClick();
+  void bEdycjaClick();
+  void bUsunClick();
+  void PrzejazdyClick();
+  void KosztyClick();
+  void bDrukujWykazClick();
+
+  const WykazSamochodow& Wykaz() const { return wykaz_; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void done(int wynik) override;
+
+ private:
+  WykazSamochodow wykaz_;
+  bool pokazany_ = false;
+};
+
+}  // namespace drogowid

@@ -1,0 +1,221 @@
+#include "vehicles/ui/TeOknoWykazu.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/ui/TekstQt.h"
+#include "base/Daty.h"
+#include "base/Dialogi.h"
+#include "base/Interakcja.h"
+#include "base/Kodowanie.h"
+#include "finance/ui/OknaFinansow.h"
+#include "store/QpdGenericItem.h"
+#include "store/QpdList.h"
+#include "vehicles/OknaSamochodow.h"
+#include "vehicles/WykazRekordow.h"
+#include "vehicles/ui/PolaSamochodow.h"
+#include "widgets/ui/TqpdClickableLabel.h"
+#include "widgets/ui/TqpdHTMLComboBox.h"
+#include "widgets/ui/TqpdHtmlGrid.h"
+#include "widgets/ui/TqpdPanel.h"
+
+namespace drogowid {
+namespace {
+
+QString Q(const char* utf8) {
+  return DoQt(cp(utf8));
+}
+
+TqpdClickableLabel* Wejscie(const char* podpis, const char* nazwa, QWidget* rodzic) {
+  auto* l = new TqpdClickableLabel(Q(podpis), rodzic);
+  l->setObjectName(QLatin1String(nazwa));
+  l->UstawDotLeft(true);
+  return l;
+}
+
+}  // namespace
+
+TeOknoWykazu::TeOknoWykazu(WykazRekordow& wykaz, const Podpisy& p, QWidget* rodzic)
+    : QDialog(rodzic), wykaz_(wykaz) {
+  setWindowTitle(Q(p.okno));
+  setSizeGripEnabled(true);
+
+  lbIle = new TqpdClickableLabel(QString(), this);
+  lbIle->setObjectName(QStringLiteral("lbIle"));
+  lbIle->UstawHtmlAware(true);
+  lbIle->UstawHover(false);
+
+  pFiltr = new TqpdPanel(this);
+  pFiltr->setObjectName(QStringLiteral("pFiltr"));
+  auto* uklFiltra = new QHBoxLayout(pFiltr);
+  uklFiltra->addWidget(new QLabel(Q("Nazwa:"), pFiltr));
+  eNazwa = new QLineEdit(pFiltr);
+  eNazwa->setObjectName(QStringLiteral("eNazwa"));
+  uklFiltra->addWidget(eNazwa, 1);
+  cbTylkoSluzbowe = new QCheckBox(Q(p.tylkoSluzbowe), pFiltr);
+  cbTylkoSluzbowe->setObjectName(QStringLiteral("cbTylkoSluzbowe"));
+  uklFiltra->addWidget(cbTylkoSluzbowe);
+  if (p.okres) {
+    uklFiltra->addWidget(new QLabel(Q("Okres:"), pFiltr));
+    cbOkres = new TqpdHTMLComboBox(pFiltr);
+    cbOkres->setObjectName(QStringLiteral("cbOkres"));
+    for (const auto& o : ListaOkresow(Dzis())) cbOkres->DodajKod(DoQt(o.tekst), o.kod);
+    cbOkres->UstawIndeks(-1);
+    uklFiltra->addWidget(cbOkres);
+  }
+  if (!p.filtrujOdRazu) {
+    bWlacz = Wejscie("Włącz", "bWlacz", pFiltr);
+    uklFiltra->addWidget(bWlacz);
+  }
+
+  sg = new TqpdHtmlGrid(this);
+  sg->setObjectName(QStringLiteral("sg"));
+  sg->UstawStaleWiersze(1);
+  sg->UstawWysokoscWiersza(17);
+
+  bOK = new QPushButton(Q("Zapisz i zamknij"), this);
+  bOK->setObjectName(QStringLiteral("bOK"));
+  bAnuluj = new QPushButton(Q("Anuluj"), this);
+  bAnuluj->setObjectName(QStringLiteral("bAnuluj"));
+
+  auto* bok = new QWidget(this);
+  auto* uklBoku = new QVBoxLayout(bok);
+  auto* grupa = new TqpdClickableLabel(Q(p.grupa), bok);
+  QFont f = grupa->font();
+  f.setBold(true);
+  grupa->setFont(f);
+  grupa->UstawHover(false);
+  uklBoku->addWidget(grupa);
+  lbNowy = Wejscie(p.nowy, "lbNowy", bok);
+  lbZmien = Wejscie("Zmień…", "lbZmien", bok);
+  lbUsun = Wejscie("Usuń", "lbUsun", bok);
+  bFiltruj = Wejscie("Filtruj", "bFiltruj", bok);
+  bFiltruj->UstawFocusControl(pFiltr);
+  bPokazWszystko = Wejscie("Pokaż wszystkie", "bPokazWszystko", bok);
+  for (auto* l : {lbNowy, lbZmien, lbUsun, bFiltruj, bPokazWszystko}) uklBoku->addWidget(l);
+  if (p.drukuj) {
+    uklBoku->addSpacing(12);
+    bDrukuj = Wejscie("Drukuj wykaz", "bDrukuj", bok);
+    uklBoku->addWidget(bDrukuj);
+  }
+  uklBoku->addStretch();
+
+  auto* uklGlowny = new QVBoxLayout;
+  uklGlowny->addWidget(lbIle);
+  uklGlowny->addWidget(pFiltr);
+  uklGlowny->addWidget(sg, 1);
+  auto* przyciski = new QHBoxLayout;
+  przyciski->addStretch();
+  przyciski->addWidget(bOK);
+  przyciski->addWidget(bAnuluj);
+  uklGlowny->addLayout(przyciski);
+  auto* uklad = new QHBoxLayout(this);
+  uklad->addLayout(uklGlowny, 1);
+  uklad->addWidget(bok);
+  resize(980, 560);
+
+  auto obsluz = [this](void (TeOknoWykazu::*obsluga)()) {
+    return [this, obsluga] { WykonajZKomunikatem([this, obsluga] { (this->*obsluga)(); }); };
+  };
+  connect(lbNowy, &TqpdClickableLabel::Click, this, obsluz(&TeOknoWykazu::NowyClick));
+  connect(lbZmien, &TqpdClickableLabel::Click, this, obsluz(&TeOknoWykazu::ZmienClick));
+  connect(lbUsun, &TqpdClickableLabel::Click, this, obsluz(&TeOknoWykazu::UsunClick));
+  connect(sg, &TqpdHtmlGrid::DblClick, this, obsluz(&TeOknoWykazu::DblClick));
+  connect(bPokazWszystko, &TqpdClickableLabel::Click, this,
+          obsluz(&TeOknoWykazu::PokazWszystkoClick));
+  connect(bOK, &QPushButton::clicked, this, obsluz(&TeOknoWykazu::OKClick));
+  connect(bAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+  if (bDrukuj)
+    connect(bDrukuj, &TqpdClickableLabel::Click, this, obsluz(&TeOknoWykazu::DrukujClick));
+  const auto wypelnij = obsluz(&TeOknoWykazu::Wypelnij);
+  connect(pFiltr, &TqpdPanel::Przelaczony, this, wypelnij);
+  if (bWlacz) {
+    connect(bWlacz, &TqpdClickableLabel::Click, this, wypelnij);
+  } else {
+    connect(eNazwa, &QLineEdit::textEdited, this, wypelnij);
+    connect(cbTylkoSluzbowe, &QCheckBox::clicked, this, wypelnij);
+    if (cbOkres) connect(cbOkres, &TqpdHTMLComboBox::Change, this, wypelnij);
+  }
+  PrzechodzEnterem(this);
+}
+
+void TeOknoWykazu::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (pokazany_) return;
+  pokazany_ = true;
+  WykonajZKomunikatem([this] { Wypelnij(); });
+  UstawKursor(kursor::Domyslny);
+}
+
+FiltrListy TeOknoWykazu::Filtr() const {
+  FiltrListy f;
+  f.otwarty = pFiltr->Otwarty();
+  f.nazwa = ZQt(eNazwa->text()).value_or(std::string());
+  f.tylkoSluzbowe = cbTylkoSluzbowe->isChecked();
+  // Only an entry after "- cała baza" filters.
+  if (cbOkres && cbOkres->Indeks() > 0) f.okres = static_cast<int>(cbOkres->Kod(cbOkres->Indeks()));
+  return f;
+}
+
+void TeOknoWykazu::Wypelnij() {
+  const int wiersz = sg->Wiersz();
+  wykaz_.Wypelnij(Filtr(), Dzis());
+  WypelnijSiatke(
+      sg, wykaz_.Naglowek(), wykaz_.IloscWierszy(),
+      [this](int r) -> const WierszWykazu& { return wykaz_.Wiersz(r); },
+      [this](int r) { return static_cast<TObject*>(wykaz_.Obiekt(r)); },
+      wykaz_.MaSume() ? &wykaz_.Suma() : nullptr);
+  for (int k : wykaz_.KolumnyDoPrawej()) sg->UstawWyrownanieKolumny(k, Qt::AlignRight);
+  sg->DopasujKolumny(2);
+  if (wiersz > 0 && wiersz < sg->Wiersze()) sg->UstawWiersz(wiersz);
+  lbIle->setText(DoQt(wykaz_.TekstIlosci()));
+}
+
+void TeOknoWykazu::NowyClick() {
+  if (!Nowy()) return;
+  Wypelnij();
+  sg->UstawWiersz(wykaz_.IloscWierszy());
+}
+
+void TeOknoWykazu::ZmienClick() {
+  TqpdGenericItem* rekord = wykaz_.Biezacy(sg->Wiersz());
+  if (!Zmien(rekord)) return;
+  Wypelnij();
+  const int r = wykaz_.WierszObiektu(rekord);
+  sg->UstawWiersz(r > 0 ? r : 1);
+}
+
+void TeOknoWykazu::DblClick() {
+  try {
+    ZmienClick();
+  } catch (...) {
+    NowyClick();
+  }
+}
+
+void TeOknoWykazu::UsunClick() {
+  if (wykaz_.Usun(sg->Wiersz())) Wypelnij();
+}
+
+void TeOknoWykazu::PokazWszystkoClick() {
+  pFiltr->Zwin();
+  Wypelnij();
+}
+
+void TeOknoWykazu::DrukujClick() {
+  const QString okres =
+      cbOkres && cbOkres->Indeks() >= 0 ? cbOkres->Tekst(cbOkres->Indeks()) : QString();
+  DrukujWykaz(wykaz_.Tabela(), wykaz_.Wydruk(ZQt(okres).value_or(std::string())));
+}
+
+void TeOknoWykazu::OKClick() {
+  accept();
+  SaveAll();
+}
+
+}  // namespace drogowid

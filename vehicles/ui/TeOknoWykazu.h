@@ -1,0 +1,82 @@
+#pragma once
+// The list windows of trips, costs and fixed routes share one shape: the mark-up grid,
+// the count label, the side group (new, change, delete, filter, show all), the filter
+// panel and "Zapisz i zamknij" / "Anuluj". The rows come from a WykazRekordow.
+
+#include <QDialog>
+
+#include <string>
+
+#include "vehicles/FiltrListy.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace drogowid {
+
+class TObject;
+class TqpdGenericItem;
+class TqpdClickableLabel;
+class TqpdHTMLComboBox;
+class TqpdHtmlGrid;
+class TqpdPanel;
+class WykazRekordow;
+
+class TeOknoWykazu : public QDialog {
+  Q_OBJECT
+
+ public:
+  struct Podpisy {
+    const char* okno;           // caption
+    const char* grupa;          // side group heading
+    const char* nowy;           // "Nowy przejazd…"
+    const char* tylkoSluzbowe;  // check box of the filter
+    bool okres;                 // the period combo box
+    bool drukuj;                // "Drukuj wykaz"
+    bool filtrujOdRazu;         // the filters refill at once (else "Włącz")
+  };
+  TeOknoWykazu(WykazRekordow& wykaz, const Podpisy& podpisy, QWidget* rodzic = nullptr);
+
+  TqpdHtmlGrid* sg;
+  TqpdClickableLabel* lbIle;
+  TqpdClickableLabel* lbNowy;
+  TqpdClickableLabel* lbZmien;
+  TqpdClickableLabel* lbUsun;
+  TqpdClickableLabel* bFiltruj;
+  TqpdClickableLabel* bPokazWszystko;
+  TqpdClickableLabel* bDrukuj = nullptr;
+  TqpdClickableLabel* bWlacz = nullptr;
+  TqpdPanel* pFiltr;
+  QLineEdit* eNazwa;
+  QCheckBox* cbTylkoSluzbowe;
+  TqpdHTMLComboBox* cbOkres = nullptr;
+  QPushButton* bOK;
+  QPushButton* bAnuluj;
+
+  // The filter the controls say now.
+  FiltrListy Filtr() const;
+  void Wypelnij();
+  // The events, as the controls run them (errors go to the caller).
+  void NowyClick();
+  void ZmienClick();
+  void UsunClick();
+  void DblClick();
+  void PokazWszystkoClick();
+  void DrukujClick();
+  void OKClick();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  // Opens the editor for a new record; the record added, or null.
+  virtual TqpdGenericItem* Nowy() = 0;
+  virtual bool Zmien(TqpdGenericItem* rekord) = 0;
+
+  WykazRekordow& wykaz_;
+
+ private:
+  bool pokazany_ = false;
+};
+
+}  // namespace drogowid

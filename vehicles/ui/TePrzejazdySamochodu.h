@@ -1,0 +1,25 @@
+#pragma once
+// Mileage record of one car: its trips with totals, filters and the printout.
+
+#include "vehicles/WykazRekordow.h"
+#include "vehicles/ui/TeOknoWykazu.h"
+
+namespace drogowid {
+
+class tQpdList;
+
+class TePrzejazdySamochodu : public TeOknoWykazu {
+  Q_OBJECT
+
+ public:
+  explicit TePrzejazdySamochodu(tQpdList& przejazdy, QWidget* rodzic = nullptr);
+
+ protected:
+  TqpdGenericItem* Nowy() override;
+  bool Zmien(TqpdGenericItem* rekord) override;
+
+ private:
+  WykazPrzejazdow wykazWlasny_;
+};
+
+}  // namespace drogowid

@@ -268,8 +268,8 @@ int ModulBazyDanych::DodajZInnejBazy(int zakladka, int zrodlo) {
     if (!d || DaneIsEmpty(*d)) continue;
     std::string linia = Formatuj(cp("<b>%s</b>: %s • %s, %s <b>%s</b> • %s"), d->id, d->Nazwa,
                                  d->Adres, d->Kod, d->Miasto, d->NIP);
-    const bool juzJest = std::any_of(oferta.begin(), oferta.end(),
-                                     [&](const auto& o) { return o.first == linia; });
+    const bool juzJest =
+        std::any_of(oferta.begin(), oferta.end(), [&](const auto& o) { return o.first == linia; });
     if (!juzJest) oferta.emplace_back(std::move(linia), *d);
   }
   UstawKursor(kursor::Pap(2));

@@ -35,8 +35,7 @@ enum IndeksZakladki { zUzytkownicy, zKontrahenci, zDziennik, zBanki, zUrzedy, zK
 struct UslugiBazyDanych {
   std::function<void(int rodzaj)> edycja;  // the base's own window
   // Extracts the member `nazwa` of an archive to `cel`; false when it has none.
-  std::function<bool(const std::string& archiwum, const std::string& nazwa,
-                     const std::string& cel)>
+  std::function<bool(const std::string& archiwum, const std::string& nazwa, const std::string& cel)>
       wypakuj;
   std::function<void()> innyZestaw;       // "Użyj innego zestawu danych..."
   std::function<void()> wylaczZestaw;     // "Wyłącz zestaw danych"

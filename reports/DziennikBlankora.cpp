@@ -73,8 +73,8 @@ void DziennikBlankora::Wypelnij() {
   }
 
   wiersze_.clear();
-  wiersze_.push_back({"lp", "rodzaj", "kontrahent", "data druku", "data", "kwota", "wystawca",
-                      cp("tytułem")});
+  wiersze_.push_back(
+      {"lp", "rodzaj", "kontrahent", "data druku", "data", "kwota", "wystawca", cp("tytułem")});
   int lp = 0;
   for (const TDziennikItem* w : pasujace_) {
     const bool kwota = w->Bool[2] || w->Kwota() != 0;
@@ -188,8 +188,9 @@ void DziennikBlankora::WydrukujJeszczeRaz() {
   if (!w) Blad(cp("Zaznacz jakiś druk na liście."));
   const int r = w->Rodzaj();
   if (r == 10 && !RodzajPrzelewowy(r))
-    Blad(cp("Powtórne drukowanie faktury możliwe jest w Rejestrze sprzedaży lub w wykazie "
-            "wystawionych faktur."));
+    Blad(
+        cp("Powtórne drukowanie faktury możliwe jest w Rejestrze sprzedaży lub w wykazie "
+           "wystawionych faktur."));
   // Transfers, collective lists and the other documents are printed again by the
   // sibling programs of the suite, which this program does not include.
   Blad(cp("Dla tego rodzaju druku funkcja ponawiania wydruku nie jest dostępna."));
@@ -199,9 +200,9 @@ bool DziennikBlankora::ZachowajDoPliku() {
   ZadaniePliku z;
   z.doZapisu = true;
   z.podpis = cp("Wybierz format zapisu...");
-  z.filtr = cp(
-      "TXT: plik tekstowy|*.txt|HTM: pliki HTML|*.htm|DOC: plik Worda 97/2000|*.doc|XLS: plik "
-      "Excela 97/2000|*.xls");
+  z.filtr =
+      cp("TXT: plik tekstowy|*.txt|HTM: pliki HTML|*.htm|DOC: plik Worda 97/2000|*.doc|XLS: plik "
+         "Excela 97/2000|*.xls");
   z.folder = DoSystemuPlikow(ProgramFolder()).string();
   z.nazwa = "Dziennik Blankora.txt";
   const auto plik = Uzytkownik().Plik(z);

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "app/ui/Aplikacja.h"
-#include "app/ui/TekstQt.h"
 #include "app/ui/TeMain.h"
+#include "app/ui/TekstQt.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
@@ -87,7 +87,8 @@ TeModulBazyDanych::TeModulBazyDanych(QWidget* rodzic) : QDialog(rodzic) {
   });
   auto* bZrob = new QPushButton(Q("Zrób kopię zapasową"), this);
   bZrob->setObjectName(QStringLiteral("bZrobKopie"));
-  connect(bZrob, &QPushButton::clicked, this, [this] { Polecenie([this] { logika_.ZrobKopie(); }); });
+  connect(bZrob, &QPushButton::clicked, this,
+          [this] { Polecenie([this] { logika_.ZrobKopie(); }); });
   // "Zachowaj wszystko": every command already saves what it changed.
   auto* bZachowaj = new QPushButton(Q("Zachowaj wszystko"), this);
   bZachowaj->setObjectName(QStringLiteral("bZachowajWszystko"));
@@ -148,8 +149,7 @@ QWidget* TeModulBazyDanych::Strona(int z) {
   baza->addWidget(Naglowek(strona, "Baza danych"));
   eksport->addWidget(Naglowek(strona, "Eksport"));
   dodaj->addWidget(Naglowek(strona, "Dodaj dane"));
-  if (opis.edycja)
-    link(baza, Q("Edycja danych... »"), "bEdycja", [this, z] { logika_.Edycja(z); });
+  if (opis.edycja) link(baza, Q("Edycja danych... »"), "bEdycja", [this, z] { logika_.Edycja(z); });
   if (!opis.pytanieCzyszczenia.empty())
     link(baza, Q("Wyczyść bazę danych..."), "bWyczysc", [this, z] { logika_.Wyczysc(z); });
   link(eksport, Q("Do pliku tekstowego... »"), "bEksport", [this, z] { logika_.Eksport(z); });
@@ -201,8 +201,10 @@ void PodlaczModulBazyDanych() {
   TeMain::PodlaczWejscie("Edycjabazdanych1", [] { PokazModulBazyDanych(); });
   UslugiBazyDanych u = UslugiBazDanych();
   u.edycja = [](int rodzaj) {
-    if (rodzaj == tts_Dziennik_Blankora) PokazDziennik();
-    else Blad(cp("Ta funkcja nie jest dostępna w tym programie."));
+    if (rodzaj == tts_Dziennik_Blankora)
+      PokazDziennik();
+    else
+      Blad(cp("Ta funkcja nie jest dostępna w tym programie."));
   };
   UstawUslugiBazyDanych(u);
 }

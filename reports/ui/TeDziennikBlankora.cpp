@@ -129,10 +129,9 @@ TeDziennikBlankora::TeDziennikBlankora(tQpdList& dziennik, QWidget* rodzic)
   cbSkracaj = pole("skracaj za długie teksty", "cbSkracaj");
   cbSkracaj->setChecked(logika_.cbSkracaj);
   auto* rodzaje = new QGridLayout;
-  const QCheckBox* kolejne[] = {cbPrzelewy, cbWplaty, cbZUSy, cbKasowe,
+  const QCheckBox* kolejne[] = {cbPrzelewy, cbWplaty,    cbZUSy,   cbKasowe,
                                 cbFaktury,  cbInneDruki, cbPoczta, cbSkracaj};
-  for (int i = 0; i < 8; ++i)
-    rodzaje->addWidget(const_cast<QCheckBox*>(kolejne[i]), i / 4, i % 4);
+  for (int i = 0; i < 8; ++i) rodzaje->addWidget(const_cast<QCheckBox*>(kolejne[i]), i / 4, i % 4);
 
   sgDZiennik = new TqpdHtmlGrid(this);
   sgDZiennik->setObjectName(QStringLiteral("sgDZiennik"));
@@ -185,8 +184,8 @@ TeDziennikBlankora::TeDziennikBlankora(tQpdList& dziennik, QWidget* rodzic)
   uklad->addWidget(podzial, 1);
   uklad->addWidget(lbSuma);
 
-  for (QCheckBox* c : {cbPrzelewy, cbWplaty, cbZUSy, cbKasowe, cbFaktury, cbInneDruki, cbPoczta,
-                       cbSkracaj})
+  for (QCheckBox* c :
+       {cbPrzelewy, cbWplaty, cbZUSy, cbKasowe, cbFaktury, cbInneDruki, cbPoczta, cbSkracaj})
     connect(c, &QCheckBox::toggled, this, &TeDziennikBlankora::Odswiez);
   connect(deDziennikOd, &QDateEdit::dateChanged, this, &TeDziennikBlankora::Odswiez);
   connect(deDziennikDo, &QDateEdit::dateChanged, this, &TeDziennikBlankora::Odswiez);

@@ -26,8 +26,8 @@ QString Q(const char* utf8) {
 }
 
 PoleLiczby* PoleKwoty(QWidget* rodzic, const char* nazwa, int64_t kwota) {
-  auto* p = new PoleLiczby([](double v) { return KwotaTekst(NaJednostki(v)); }, -1e12, 1e12,
-                           rodzic);
+  auto* p =
+      new PoleLiczby([](double v) { return KwotaTekst(NaJednostki(v)); }, -1e12, 1e12, rodzic);
   p->setObjectName(QLatin1String(nazwa));
   p->UstawWartosc(static_cast<double>(kwota) / 10000.0);
   return p;
@@ -134,7 +134,8 @@ TeEdycjaDziennikItem::TeEdycjaDziennikItem(TDziennikItem& wpis, QWidget* rodzic)
   bOK->setDefault(true);
   bAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
   bAnuluj->setObjectName(QStringLiteral("bAnuluj"));
-  connect(bOK, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { bOKClick(); }); });
+  connect(bOK, &QPushButton::clicked, this,
+          [this] { WykonajZKomunikatem([this] { bOKClick(); }); });
   connect(bAnuluj, &QPushButton::clicked, this, &QDialog::reject);
   auto* przyciski = new QHBoxLayout;
   przyciski->addStretch();

@@ -13,8 +13,8 @@
 #include "store/Foldery.h"
 #include "store/QpdItem.h"
 #include "store/QpdList.h"
-#include "store/RejestrKlas.h"
 #include "store/Rejestr.h"
+#include "store/RejestrKlas.h"
 #include "store/RodzajeTabel.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
@@ -166,8 +166,8 @@ TEST_F(BazyDanych, NieudanaKopiaAwaryjnaZatrzymujeCzyszczenie) {
 
 TEST_F(BazyDanych, DodanieZInnejBazyPytaODuplikaty) {
   auto wpis = std::make_unique<TDziennikItem>();
-  wpis->Odbiorca = kontrahenci.ObjectAt(0) ? dynamic_cast<tQpdItem*>(kontrahenci.Get(0))->Dane
-                                           : TDane{};
+  wpis->Odbiorca =
+      kontrahenci.ObjectAt(0) ? dynamic_cast<tQpdItem*>(kontrahenci.Get(0))->Dane : TDane{};
   dziennik.Add(std::move(wpis));
   auto drugi = std::make_unique<TDziennikItem>();
   drugi->Odbiorca = dynamic_cast<tQpdItem*>(kontrahenci.Get(0))->Dane;

@@ -40,8 +40,8 @@ std::unique_ptr<TDziennikItem> Wpis(int rodzaj, double data, int64_t kwota,
 
 // Every byte value in both raw blocks, party data and generic fields.
 std::unique_ptr<TDziennikItem> PelnyWpis() {
-  auto w = Wpis(1, KodujDate(2024, 3, 5), 1234500, "Czynsz\r\nza marzec", "Spółka Łąka",
-                "Jan Żółć");
+  auto w =
+      Wpis(1, KodujDate(2024, 3, 5), 1234500, "Czynsz\r\nza marzec", "Spółka Łąka", "Jan Żółć");
   for (size_t i = 0; i < w->DanePrzelewu.size(); ++i)
     w->DanePrzelewu[i] = static_cast<unsigned char>(255 - i);
   for (size_t i = 0; i < w->DaneWplaty.size(); ++i)
@@ -144,8 +144,8 @@ class OknoDziennika : public Dziennik {
     Dziennik::SetUp();
     lista.FileName = (folder / "Dziennik Blankora.dat").string();
     lista.Add(Wpis(7, KodujDate(2024, 3, 18), 50000, "Zaliczka", "Anna Nowak", "Firma"));
-    lista.Add(Wpis(0, KodujDate(2024, 3, 10), 123450000, "Czynsz\r\nmarzec", "SPÓŁDZIELNIA MIESZKANIOWA",
-                   "Firma"));
+    lista.Add(Wpis(0, KodujDate(2024, 3, 10), 123450000, "Czynsz\r\nmarzec",
+                   "SPÓŁDZIELNIA MIESZKANIOWA", "Firma"));
     lista.Add(Wpis(18, 0, 0, "List polecony", "Urząd", "Biuro"));
     lista.Add(Wpis(10, KodujDate(2024, 2, 28), 99900, "Faktura 2/2024", "Klient", "Firma"));
   }
@@ -160,8 +160,9 @@ TEST_F(OknoDziennika, FiltryISuma) {
   d.Wypelnij();
   // The February invoice is out of range; the envelope without a date passes.
   ASSERT_EQ(d.Pasujace().size(), 3u);
-  EXPECT_EQ(U(d.lbSuma()),
-            "pasuje <b>3</b> druki    na sumę: <b>12\u00a0350,00 zł</b>,    ogółem w bazie: <b>4</b>");
+  EXPECT_EQ(
+      U(d.lbSuma()),
+      "pasuje <b>3</b> druki    na sumę: <b>12\u00a0350,00 zł</b>,    ogółem w bazie: <b>4</b>");
   const auto& w = d.Wiersze();
   ASSERT_EQ(w.size(), 4u);
   EXPECT_EQ(U(w[0][7]), "tytułem");
@@ -212,8 +213,7 @@ TEST_F(OknoDziennika, OdmianaRzeczownika) {
 }
 
 TEST_F(OknoDziennika, SkracanieDlugichTekstow) {
-  lista.Add(Wpis(4, 0, 0, std::string(60, 'a') + " " + std::string(30, 'b'),
-                 std::string(55, 'k')));
+  lista.Add(Wpis(4, 0, 0, std::string(60, 'a') + " " + std::string(30, 'b'), std::string(55, 'k')));
   DziennikBlankora d(lista);
   d.Wypelnij();
   const auto& ostatni = d.Wiersze().back();

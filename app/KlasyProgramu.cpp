@@ -1,6 +1,11 @@
 #include "app/KlasyProgramu.h"
 
+<<<<<<< HEAD
 #include "reports/Dziennik.h"
+=======
+#include "parties/BazaDanych.h"
+#include "parties/BazyReferencyjne.h"
+>>>>>>> main
 #include "store/RejestrKlas.h"
 #include "vehicles/KlasySamochodow.h"
 
@@ -8,6 +13,8 @@ namespace drogowid {
 
 void RejestrujKlasyProgramu() {
   RejestrujKlasyMagazynu();
+  RejestrujKlasyStron();
+  RejestrujKlasyReferencyjne();
   RejestrujKlasySamochodow();
   RejestrujKlasyDziennika();
 }

@@ -33,6 +33,7 @@
 #include "vehicles/KosztSamochodu.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/StalaTrasa.h"
+#include "vehicles/WykazRekordow.h"
 #include "vehicles/ui/TePrzejazdySamochodu.h"
 #include "widgets/ui/TqpdHTMLComboBox.h"
 #include "widgets/ui/TqpdHtmlGrid.h"
@@ -44,7 +45,7 @@ using namespace drogowid;
 namespace {
 
 constexpr int kPrzejazdow = 32767;
-constexpr int kInnychSamochodow = 8;  // with 12,000 trips each: about 100 MB in all
+constexpr int kInnychSamochodow = 9;  // with 30,000 trips each: about 100 MB in all
 constexpr int kPowtorzen = 3;
 
 const char* const kMiejsca[] = {"Radom",  "Kraków", "Warszawa",    "Łódź",
@@ -109,7 +110,7 @@ int main(int argc, char** argv) {
 
   auto& m = Qpd_dm_Samochod();
   m.ListaSamochodow.Add(Samochod(0, kPrzejazdow - 1));
-  for (int n = 1; n <= kInnychSamochodow; ++n) m.ListaSamochodow.Add(Samochod(n, 12000));
+  for (int n = 1; n <= kInnychSamochodow; ++n) m.ListaSamochodow.Add(Samochod(n, 30000));
   auto* samochod = static_cast<TSamochod*>(m.ListaSamochodow.Get(0));
   tQpdList& przejazdy = *samochod->Przejazdy;
 
@@ -131,6 +132,9 @@ int main(int argc, char** argv) {
   okno.show();
   QApplication::processEvents();
   const double wypelnienie = Sekundy([&] { okno.Wypelnij(); });
+  WykazPrzejazdow wykaz(&przejazdy);
+  const double wiersze = Sekundy([&] { wykaz.Wypelnij({}, Dzis()); });
+  const double kolumny = Sekundy([&] { okno.sg->DopasujKolumny(2, 40); });
   okno.pFiltr->Rozwin();
   int okres = 0;
   const double filtr = Sekundy([&] {
@@ -150,6 +154,7 @@ int main(int argc, char** argv) {
 
   const std::string plik = (folder / "Samochody.dat").string();
   m.ListaSamochodow.FileName = plik;
+  m.ListaSamochodow.Kind = 38;
   OpenLists().push_back(&m.ListaSamochodow);
   m.ListaSamochodow.SaveToFile(plik, false);
   const size_t rozmiar = static_cast<size_t>(fs::file_size(plik));
@@ -161,20 +166,22 @@ int main(int argc, char** argv) {
     t->Str[1] = "nowy";
     t->Int[1] = 1;
     przejazdy.Add(std::move(t));
-    SaveAll();
+    if (!SaveAll()) std::abort();
     przejazdy.Delete(przejazdy.Count() - 1);
   });
   const double usuniecie = Sekundy([&] {
     auto kopia = std::make_unique<TStalaTrasa>();
     kopia->CopyFrom(static_cast<TStalaTrasa*>(przejazdy.Get(0)));
     przejazdy.Delete(0);
-    SaveAll();
+    if (!SaveAll()) std::abort();
     przejazdy.Insert(0, kopia.release());
   });
 
   std::printf("przejazdów: %d, baza: %.1f MB\n", przejazdy.Count(), rozmiar / 1e6);
   std::printf("(1) wypełnienie okna / jedno przejście listy: %.1f (%.1f ms)\n",
               wypelnienie / iteracja, wypelnienie * 1e3);
+  std::printf("    w tym wiersze i sumy: %.1f ms, szerokości kolumn: %.1f ms\n", wiersze * 1e3,
+              kolumny * 1e3);
   std::printf("(2) ponowne wypełnienie po zmianie filtru / przejście listy: %.1f (%.1f ms)\n",
               filtr / iteracja, filtr * 1e3);
   std::printf("(3) rysowanie na końcu listy / na początku: %.2f\n", dol / gora);

@@ -1,5 +1,6 @@
 // drogowid-cli kredyt / amortyzacja: the loan calculator and the depreciation plan
-// without a window. The loan prints exactly what the window puts on the clipboard.
+// without a window. The loan prints what the window puts on the clipboard, with the
+// line "RRSO: ..." after the information.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -103,9 +104,15 @@ int Kredyt(const Argumenty& a) {
 
   KalkulatorKredytu k;
   k.parametry = p;
+  const std::string liniaRrso = "RRSO: ";
   try {
     k.Przelicz();
   } catch (const Wyjatek& w) {
+    // The calculator's own rate has a bound that the rate of charge has not.
+    if (!k.Przeplywy().kwoty.empty()) {
+      std::fputs((liniaRrso + Cp1250NaUtf8(k.lbRrso) + "\n").c_str(), stdout);
+      std::fflush(stdout);
+    }
     return Zatrzymanie(w);
   }
   // A stop without a message (no instalments, a rate of 0) leaves no schedule either.
@@ -113,7 +120,9 @@ int Kredyt(const Argumenty& a) {
     std::fprintf(stderr, "%s\n", "Nie obliczono harmonogramu (brak rat lub oprocentowania).");
     return 1;
   }
-  std::fputs(Cp1250NaUtf8(k.TekstDoSchowka()).c_str(), stdout);
+  const std::string tekst =
+      k.TekstInformacji() + liniaRrso + k.lbRrso + "\r\n\r\n" + k.TekstHarmonogramu();
+  std::fputs(Cp1250NaUtf8(tekst).c_str(), stdout);
   return 0;
 }
 

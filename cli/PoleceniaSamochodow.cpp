@@ -61,6 +61,12 @@ void Drukuj(const std::vector<WierszWykazu>& tabela) {
   }
 }
 
+int RokDzis() {
+  int r = 0, m = 0, d = 0;
+  DekodujDate(Dzis(), r, m, d);
+  return r;
+}
+
 int Blad(const std::string& komunikatUtf8) {
   std::fprintf(stderr, "%s\n", komunikatUtf8.c_str());
   return 1;
@@ -87,8 +93,7 @@ int Lista(const Argumenty& a, bool przejazdy) {
       const std::string okres = a[++i];
       if (!KodOkresu(okres, Dzis(), filtr.okres))
         return Blad("Niepoprawny okres \"" + okres + "\": podaj rok RRRR (od 1991 do " +
-                    std::to_string(static_cast<int>(std::stoi(FormatujDate("yyyy", Dzis())) + 1)) +
-                    ") albo miesiąc RRRRMM.");
+                    std::to_string(RokDzis() + 1) + ") albo miesiąc RRRRMM tych lat.");
     } else {
       return BladUzycia(skladnia);
     }

@@ -13,6 +13,7 @@
 #include "base/Interakcja.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
+#include "finance/Rrso.h"
 #include "store/Foldery.h"
 #include "store/Ustawienia.h"
 #include "store/ZapisPliku.h"
@@ -131,6 +132,7 @@ KalkulatorKredytu::KalkulatorKredytu(const TDaneKredytu& blok)
       lbKosztCalkowity(kBrak),
       lbStopaRzeczywista(kBrak),
       lbKosztCalkProc(kBrak),
+      lbRrso(kBrak),
       blok_(blok) {
   parametry.data = Dzis();
 }
@@ -206,6 +208,7 @@ void KalkulatorKredytu::Wyswietl() {
 
 void KalkulatorKredytu::Przelicz(bool zHarmonogramem) {
   blok_.UstawPrzeliczony(false);
+  lbRrso = kBrak;
   bezHarmonogramu_ = !zHarmonogramem;
   panelWidoczny = true;
   siatkaWidoczna = zHarmonogramem;
@@ -295,6 +298,8 @@ void KalkulatorKredytu::Przelicz(bool zHarmonogramem) {
                             (static_cast<long double>(n) / 12);
   przeplywy.suma = p;
   przeplywy_ = przeplywy;
+  // Before the calculator's own search, whose bound may stop the computation.
+  if (const auto x = ObliczRrso(przeplywy, d0)) lbRrso = TekstRrso(*x);
   const auto krok = SzukajStopyRzeczywistej(przeplywy);
   if (!krok)
     Blad(

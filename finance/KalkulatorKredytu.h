@@ -83,6 +83,8 @@ class KalkulatorKredytu {
   std::string lbKosztCalkowity;
   std::string lbStopaRzeczywista;
   std::string lbKosztCalkProc;
+  // The annual percentage rate of charge, beside the calculator's own rate.
+  std::string lbRrso;
   bool panelWidoczny = false;
   bool siatkaWidoczna = false;
   // Row 0 is the header; then one row per instalment and the totals row.

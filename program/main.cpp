@@ -17,12 +17,14 @@
 #include "base/Dialogi.h"
 #include "base/Wyjatek.h"
 #include "maintenance/MalaKopia.h"
+#include "parties/ui/CzesciStron.h"
 #include "parties/ui/TeModulBazyDanych.h"
 #include "reports/ui/DziennikOkna.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
 #include "vehicles/ui/CzesciSamochodow.h"
+#include "vehicles/ui/TeTerminy.h"
 
 using namespace drogowid;
 
@@ -63,9 +65,11 @@ int main(int argc, char** argv) {
     UstawAplikacje(argumenty, program, blokada);
   });
   UstawOknoPrzelacznika("/about", PokazOProgramie);
+  PodlaczCzesciStron();
   PodlaczDziennikBlankora();
   PodlaczModulBazyDanych();
   PodlaczCzesciSamochodow();
+  PodlaczTerminy();
 
   try {
     UruchomStart();

@@ -1,5 +1,8 @@
 #include "store/QpdItem.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <span>
 
 #include "base/Kodowanie.h"
@@ -19,6 +22,43 @@ void CzytajSurowe(tQpdStream& s, T& wartosc) {
 
 std::string Email(const std::string& adres) {
   return "email: <a href=\"mailto:" + adres + "\">" + adres + "</a>";
+}
+
+// Order of two texts ignoring letter case, Polish letters after their base letters
+// (a, ą, b, c, ć, ...), so the result does not depend on the machine's locale.
+int PorownajBezWielkosci(std::string_view a, std::string_view b) {
+  static const std::array<int, 256> klucze = [] {
+    std::array<int, 256> k{};
+    for (int i = 0; i < 256; ++i) {
+      const char z = static_cast<char>(i);
+      k[static_cast<size_t>(i)] =
+          JestLitera(z) ? 2000 + static_cast<unsigned char>(MalaLitera(z)) : i;
+    }
+    for (int i = 'a'; i <= 'z'; ++i)
+      k[static_cast<size_t>(i)] = k[static_cast<size_t>(i - 0x20)] = 1000 + (i - 'a') * 4;
+    const auto po = [&](const char* malaUtf8, char litera, int krok) {
+      const char mala = cp(malaUtf8)[0];
+      k[static_cast<unsigned char>(mala)] = k[static_cast<unsigned char>(WielkaLitera(mala))] =
+          k[static_cast<unsigned char>(litera)] + krok;
+    };
+    po("ą", 'a', 1);
+    po("ć", 'c', 1);
+    po("ę", 'e', 1);
+    po("ł", 'l', 1);
+    po("ń", 'n', 1);
+    po("ó", 'o', 1);
+    po("ś", 's', 1);
+    po("ź", 'z', 1);
+    po("ż", 'z', 2);
+    return k;
+  }();
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const int roznica =
+        klucze[static_cast<unsigned char>(a[i])] - klucze[static_cast<unsigned char>(b[i])];
+    if (roznica != 0) return roznica;
+  }
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
 }  // namespace
@@ -135,6 +175,18 @@ std::string ItemLine(const tQpdItem& item) {
   const std::string kropka = cp(" • ");
   return '(' + d.id + ") " + d.Nazwa + kropka + d.Adres + ", " + d.Kod + ' ' + d.Miasto + kropka +
          d.NIP + ' ' + d.Regon;
+}
+
+int CompareItems(const tQpdItem* a, const tQpdItem* b, int kolumna) {
+  if (!a || !b) return 0;
+  static constexpr std::string TDane::*pola[] = {
+      &TDane::id,      &TDane::Nazwa,  &TDane::ImieNazwisko, &TDane::Firma, &TDane::Adres,
+      &TDane::Kod,     &TDane::Miasto, &TDane::Bank,         &TDane::Konto, &TDane::NIP,
+      &TDane::Regon,   &TDane::PEsel,  &TDane::Paszport,     &TDane::Dowod, &TDane::email,
+      &TDane::telefon, &TDane::faks,   &TDane::komorka};
+  if (kolumna < 0 || kolumna >= static_cast<int>(std::size(pola))) return 0;
+  const auto pole = pola[kolumna];
+  return PorownajBezWielkosci(a->Dane.*pole, b->Dane.*pole);
 }
 
 }  // namespace drogowid

@@ -45,4 +45,10 @@ class tQpdItem : public TqpdGenericItem {
 std::string ItemHtml(const tQpdItem& item);
 std::string ItemContactsHtml(const tQpdItem& item);
 std::string ItemLine(const tQpdItem& item);
+
+// The sort order of party lists: one text of `Dane` by column (0 `id`, 1 `Nazwa`, 2
+// `ImieNazwisko`, 3 `Firma`, 4 `Adres`, 5 `Kod`, 6 `Miasto`, 7 `Bank`, 8 `Konto`, 9 `NIP`,
+// 10 `Regon`, 11 `PEsel`, 12 `Paszport`, 13 `Dowod`, 14 `email`, 15 `telefon`, 16 `faks`,
+// 17 `komorka`) compared ignoring letter case; 0 for another column or a null item.
+int CompareItems(const tQpdItem* a, const tQpdItem* b, int kolumna);
 }  // namespace drogowid

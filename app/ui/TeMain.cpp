@@ -61,6 +61,7 @@ const Wejscie kMenu[] = {
     {"kontrahenci1", "kontrahenci...", false},
     {"N7", "-", false},
     {"Dziennik1", "Dziennik...", false},
+    {"Terminy1", "&Terminy...", false},
     {"N1", "-", false},
     {"Opcjekopiizapasowych1", "Opcje &kopii zapasowych...", false},
     {"Opcjedrukowania1", "Opcje &drukowania...", false},

@@ -5,10 +5,10 @@
 namespace drogowid {
 
 QString DoQt(const std::string& cp1250) {
-  QString wynik;
-  wynik.reserve(static_cast<qsizetype>(cp1250.size()));
+  QString wynik(static_cast<qsizetype>(cp1250.size()), Qt::Uninitialized);
+  QChar* znaki = wynik.data();
   for (const char c : cp1250)
-    wynik += QChar(static_cast<char16_t>(ZnakCp1250(static_cast<unsigned char>(c))));
+    *znaki++ = QChar(static_cast<char16_t>(ZnakCp1250(static_cast<unsigned char>(c))));
   return wynik;
 }
 

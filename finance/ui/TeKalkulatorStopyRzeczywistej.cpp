@@ -68,6 +68,7 @@ TeKalkulatorStopyRzeczywistej::TeKalkulatorStopyRzeczywistej(const TDaneKredytu&
   lbKosztCalkowity = new QLabel(pInfo);
   lbStopaRzeczywista = new QLabel(pInfo);
   lbKosztCalkProc = new QLabel(pInfo);
+  lbRrso = new QLabel(pInfo);
   bWyslijMailem = new QPushButton(Q("Wyślij mailem..."), pInfo);
   bMailemInformacja = new QPushButton(Q("Mailem tylko informacja..."), pInfo);
   bDrukujInformacje = new QPushButton(Q("Drukuj informację..."), pInfo);
@@ -115,6 +116,7 @@ TeKalkulatorStopyRzeczywistej::TeKalkulatorStopyRzeczywistej(const TDaneKredytu&
       {lbKosztCalkowity, "lbKosztCalkowity"},
       {lbStopaRzeczywista, "lbStopaRzeczywista"},
       {lbKosztCalkProc, "lbKosztCalkProc"},
+      {lbRrso, "lbRrso"},
       {sgRaty, "sgRaty"},
       {qpdColorButton1, "qpdColorButton1"},
       {bPokazBezHarmonogramu, "bPokazBezHarmonogramu"},
@@ -147,11 +149,19 @@ TeKalkulatorStopyRzeczywistej::TeKalkulatorStopyRzeczywistej(const TDaneKredytu&
   info->addWidget(lbKosztCalkProc, 0, 2);
   info->addWidget(new QLabel(Q("Stopa rzeczywista:"), pInfo), 1, 0);
   info->addWidget(lbStopaRzeczywista, 1, 1);
+  auto* podpisRrso = new QLabel(Q("RRSO:"), pInfo);
+  const QString opisRrso =
+      Q("Rzeczywista roczna stopa oprocentowania, jak ją liczy ustawa o kredycie "
+        "konsumenckim: czas w latach (rok 365 lub 366 dni), wynik z dokładnością do 0,1 %.");
+  podpisRrso->setToolTip(opisRrso);
+  lbRrso->setToolTip(opisRrso);
+  info->addWidget(podpisRrso, 2, 0);
+  info->addWidget(lbRrso, 2, 1);
   auto* akcje = new QHBoxLayout;
   for (auto* b :
        {bWyslijMailem, bMailemInformacja, bDrukujInformacje, bDrukujHarmonogram, bKopiuj, bOpcje})
     akcje->addWidget(b);
-  info->addLayout(akcje, 2, 0, 1, 3);
+  info->addLayout(akcje, 3, 0, 1, 3);
   pInfo->setVisible(false);
 
   auto* przyciski = new QHBoxLayout;
@@ -240,6 +250,7 @@ void TeKalkulatorStopyRzeczywistej::Odswiez() {
   lbKosztCalkowity->setText(DoQt(logika_.lbKosztCalkowity));
   lbStopaRzeczywista->setText(DoQt(logika_.lbStopaRzeczywista));
   lbKosztCalkProc->setText(DoQt(logika_.lbKosztCalkProc));
+  lbRrso->setText(DoQt(logika_.lbRrso));
   if (logika_.panelWidoczny) pInfo->setVisible(true);
   WypelnijSiatke(sgRaty, logika_.siatka, true);
   sgRaty->setVisible(logika_.siatkaWidoczna);

@@ -48,6 +48,7 @@ class TeKalkulatorStopyRzeczywistej : public QDialog {
   QLabel* lbKosztCalkowity;
   QLabel* lbStopaRzeczywista;
   QLabel* lbKosztCalkProc;
+  QLabel* lbRrso;
   QTableWidget* sgRaty;
   QPushButton* qpdColorButton1;
   QPushButton* bPokazBezHarmonogramu;

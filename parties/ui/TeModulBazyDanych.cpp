@@ -14,6 +14,7 @@
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
+#include "parties/BazaDanych.h"
 #include "reports/Dziennik.h"
 #include "store/RodzajeTabel.h"
 #include "widgets/ui/TqpdClickableLabel.h"

@@ -4,7 +4,9 @@
 #include "app/ui/TeMain.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
+#include "parties/BazaDanych.h"
 #include "reports/Dziennik.h"
+#include "reports/DziennikEdycja.h"
 #include "reports/ui/TeDziennikBlankora.h"
 #include "reports/ui/TeEdycjaDziennikItem.h"
 
@@ -28,6 +30,14 @@ void PodlaczDziennikBlankora() {
   DodajKrokStartu(EtapStartu::ModulyPakietu, "dziennik blankora", OtworzDziennik);
   UstawOknaDziennika([] { PokazOknoDziennika(); },
                      [](TDziennikItem& wpis) { return PokazEdycjeWpisuDziennika(wpis); });
+  // The entry editor's "zmień": the issuer from the users, the recipient from the
+  // contractors.
+  UstawWyborStronyDziennika([](bool uzytkownik, TDane& dane) {
+    const tQpdItem* strona = uzytkownik ? WybierzUzytkownika() : WybierzKontrahenta();
+    if (!strona) return false;
+    dane = strona->Dane;
+    return true;
+  });
   TeMain::PodlaczWejscie("bDziennikBlankora", PokazDziennik);
   TeMain::PodlaczWejscie("Dziennik1", PokazDziennik);
 }

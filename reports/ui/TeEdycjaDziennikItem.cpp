@@ -63,10 +63,14 @@ TeEdycjaDziennikItem::TeEdycjaDziennikItem(TDziennikItem& wpis, QWidget* rodzic)
   bZmienKlienta = new QPushButton(Q("zmień"), this);
   bZmienKlienta->setObjectName(QStringLiteral("bZmienKlienta"));
   connect(bZmienUzytkownika, &QPushButton::clicked, this, [this] {
-    if (logika_.bZmienUzytkownikaClick()) lbUser->setText(DoQt(logika_.lbUser()));
+    WykonajZKomunikatem([this] {
+      if (logika_.bZmienUzytkownikaClick()) lbUser->setText(DoQt(logika_.lbUser()));
+    });
   });
   connect(bZmienKlienta, &QPushButton::clicked, this, [this] {
-    if (logika_.bZmienKlientaClick()) lbKlient->setText(DoQt(logika_.lbKlient()));
+    WykonajZKomunikatem([this] {
+      if (logika_.bZmienKlientaClick()) lbKlient->setText(DoQt(logika_.lbKlient()));
+    });
   });
 
   const auto linia = [this](const char* nazwa, const std::string& tekst) {

@@ -10,6 +10,7 @@
 #include "store/QpdGenericItem.h"
 #include "store/QpdList.h"
 #include "support/Srodowisko.h"
+#include "support/UruchomCli.h"
 #include "vehicles/KlasySamochodow.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/StalaTrasa.h"
@@ -19,26 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Wynik {
-  int kod = -1;
-  std::string wyjscie;  // stdout and stderr
-};
+using Wynik = test::WynikCli;
 
-// Runs drogowid-cli with the arguments (each quoted for the shell).
 Wynik Uruchom(const std::vector<std::string>& argumenty) {
-  const char* cli = std::getenv("DROGOWID_CLI");
-  if (!cli) throw std::runtime_error("DROGOWID_CLI not set");
-  std::string polecenie = std::string("'") + cli + "'";
-  for (const auto& a : argumenty) polecenie += " '" + a + "'";
-  polecenie += " 2>&1";
-  Wynik w;
-  FILE* p = popen(polecenie.c_str(), "r");
-  char bufor[4096];
-  size_t n;
-  while ((n = fread(bufor, 1, sizeof bufor, p)) > 0) w.wyjscie.append(bufor, n);
-  const int status = pclose(p);
-  w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return w;
+  return test::UruchomCli(argumenty);
 }
 
 std::string Zapisana(tQpdList& l) {

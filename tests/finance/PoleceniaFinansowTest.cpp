@@ -1,36 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
 #include "finance/KalkulatorKredytu.h"
+#include "support/Cli.h"
 
 namespace drogowid {
 namespace {
 
-struct Wynik {
-  int kod = -1;
-  std::string wyjscie;
-};
-
-// Runs drogowid-cli (its path comes from the build) with stderr joined to stdout.
-Wynik Uruchom(const std::string& argumenty) {
-  const char* cli = std::getenv("DROGOWID_CLI");
-  if (!cli) return {};
-  Wynik w;
-  FILE* p = popen(("'" + std::string(cli) + "' " + argumenty + " 2>&1").c_str(), "r");
-  if (!p) return w;
-  char bufor[4096];
-  size_t n = 0;
-  while ((n = std::fread(bufor, 1, sizeof bufor, p)) > 0) w.wyjscie.append(bufor, n);
-  const int stan = pclose(p);
-  w.kod = WIFEXITED(stan) ? WEXITSTATUS(stan) : -1;
-  return w;
+// The arguments, split at blanks.
+test::WynikCli Uruchom(const std::string& argumenty) {
+  std::vector<std::string> a;
+  std::istringstream strumien(argumenty);
+  for (std::string s; strumien >> s;) a.push_back(s);
+  return test::UruchomCli(a);
 }
 
 TEST(PoleceniaFinansow, LoanPrintsWhatTheWindowCopies) {
@@ -48,8 +36,17 @@ TEST(PoleceniaFinansow, LoanPrintsWhatTheWindowCopies) {
   k.parametry.data = KodujDate(2002, 6, 23);
   k.parametry.formula = FormulaSplaty::Stale;
   k.Przelicz();
-  EXPECT_EQ(w.wyjscie, Cp1250NaUtf8(k.TekstDoSchowka()));
+  // The clipboard text with the rate of charge on its own line after the information.
+  EXPECT_EQ(w.wyjscie,
+            Cp1250NaUtf8(k.TekstInformacji() + "RRSO: 29,3 %\r\n\r\n" + k.TekstHarmonogramu()));
   EXPECT_NE(w.wyjscie.find("Obliczona stopa rzeczywista: 29,33 %"), std::string::npos);
+
+  // Past the calculator's own bound the rate of charge is still printed.
+  const auto ponad = Uruchom(
+      "kredyt --suma 1000 --raty 12 --procent 18,5 --prowizja 90 --oplata 50 --data 2002-06-23 "
+      "--formula stale");
+  EXPECT_EQ(ponad.kod, 1);
+  EXPECT_EQ(ponad.wyjscie.rfind("RRSO: 28\u00a0483\u00a0477,1 %\n", 0), 0u) << ponad.wyjscie;
 
   const auto stop = Uruchom(
       "kredyt --suma 100 --raty 12 --procent 18.5 --prowizja 2 --oplata 150 --data 2002-06-23 "

@@ -27,6 +27,9 @@
 namespace drogowid {
 namespace {
 
+// Texts measured per column when the columns are fitted.
+constexpr int kMierzonychTekstow = 40;
+
 QString Q(const char* utf8) {
   return DoQt(cp(utf8));
 }
@@ -171,7 +174,7 @@ void TeOknoWykazu::Wypelnij() {
       [this](int r) { return static_cast<TObject*>(wykaz_.Obiekt(r)); },
       wykaz_.MaSume() ? &wykaz_.Suma() : nullptr);
   for (int k : wykaz_.KolumnyDoPrawej()) sg->UstawWyrownanieKolumny(k, Qt::AlignRight);
-  sg->DopasujKolumny(2);
+  sg->DopasujKolumny(2, kMierzonychTekstow);
   if (wiersz > 0 && wiersz < sg->Wiersze()) sg->UstawWiersz(wiersz);
   lbIle->setText(DoQt(wykaz_.TekstIlosci()));
 }

@@ -1,5 +1,7 @@
 #include "widgets/ui/TqpdHtmlGrid.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -321,22 +323,39 @@ void TqpdHtmlGrid::UstawWyrownanieKolumny(int kolumna, Qt::Alignment wyrownanie)
   viewport()->update();
 }
 
-void TqpdHtmlGrid::DopasujKolumny(int margines) {
+void TqpdHtmlGrid::DopasujKolumny(int margines, int najdluzszych) {
   margines_ = std::max(0, margines);
   MiaryKolumny miary{font(), {}};
   const QFont czcionkaNaglowka = horizontalHeader()->font();
   for (int k = 0; k < Kolumny(); ++k) {
-    // Many cells of a column repeat ("-", dates): each text is measured once.
-    QHash<QString, double> zmierzone;
     double najwieksza = Wiersze() > 0 && StaleWiersze() > 0
                             ? MierzZnaczniki(czcionkaNaglowka, model_->Komorka(k, 0), 0).width()
                             : 0;
-    for (int w = StaleWiersze(); w < Wiersze(); ++w) {
-      const QString& t = model_->Komorka(k, w);
-      if (t.isEmpty()) continue;
+    // Many cells of a column repeat ("-", dates): each text is measured once.
+    QHash<QString, double> zmierzone;
+    auto zmierz = [&](const QString& t) {
       auto it = zmierzone.constFind(t);
       if (it == zmierzone.constEnd()) it = zmierzone.insert(t, SzerokoscTekstu(t, miary));
       najwieksza = std::max(najwieksza, *it);
+    };
+    if (najdluzszych <= 0) {
+      for (int w = StaleWiersze(); w < Wiersze(); ++w) {
+        const QString& t = model_->Komorka(k, w);
+        if (!t.isEmpty()) zmierz(t);
+      }
+    } else {
+      // Only the longest texts of the column (a shorter one is not wider by more than a
+      // few narrow letters): a long list is fitted without measuring every cell.
+      std::vector<const QString*> dlugie;
+      for (int w = StaleWiersze(); w < Wiersze(); ++w) {
+        const QString& t = model_->Komorka(k, w);
+        if (!t.isEmpty()) dlugie.push_back(&t);
+      }
+      const size_t ile = std::min(dlugie.size(), static_cast<size_t>(najdluzszych));
+      std::partial_sort(dlugie.begin(), dlugie.begin() + static_cast<std::ptrdiff_t>(ile),
+                        dlugie.end(),
+                        [](const QString* a, const QString* b) { return a->size() > b->size(); });
+      for (size_t i = 0; i < ile; ++i) zmierz(*dlugie[i]);
     }
     // The grid line takes the cell's last pixel.
     setColumnWidth(

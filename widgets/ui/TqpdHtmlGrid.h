@@ -47,8 +47,9 @@ class TqpdHtmlGrid : public QTableView {
   void UstawSzerokoscKolumny(int kolumna, int szerokosc);
   void UstawWyrownanieKolumny(int kolumna, Qt::Alignment wyrownanie);
   // Every column as wide as its widest cell, heading included, plus `margines` pixels at
-  // each side.
-  void DopasujKolumny(int margines = 2);
+  // each side. With `najdluzszych` > 0 only that many of each column's longest texts
+  // are measured (long lists).
+  void DopasujKolumny(int margines = 2, int najdluzszych = 0);
 
   // The current row in grid numbering (the first scrolling row is StaleWiersze()); -1
   // when there is none. Setting it selects that row.

@@ -1,0 +1,94 @@
+#include "finance/Rrso.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "base/Daty.h"
+#include "base/Teksty.h"
+
+namespace drogowid {
+namespace {
+
+// The same day and month `lat` years earlier; 29 February falls back to the 28th.
+double LataWstecz(double data, int lat) {
+  int r = 0, m = 0, d = 0;
+  DekodujDate(data, r, m, d);
+  const int rok = r - lat;
+  return KodujDate(rok, m, std::min(d, DniMiesiaca(rok, m)));
+}
+
+// ln(1 + X) is sought: the discounted payments fall as it grows, whatever the rate.
+// Beyond this bound (1 + X above e^11000) a long double cannot hold the rate.
+constexpr long double kMaksLogarytm = 11000;
+
+}  // namespace
+
+long double LataOd(double od, double data) {
+  const double poczatek = std::floor(od);
+  const double koniec = std::floor(data);
+  if (!(koniec > poczatek)) return 0;
+  int rOd = 0, mOd = 0, dOd = 0, r = 0, m = 0, d = 0;
+  DekodujDate(poczatek, rOd, mOd, dOd);
+  DekodujDate(koniec, r, m, d);
+  int lat = r - rOd;
+  while (lat > 0 && LataWstecz(koniec, lat) < poczatek) --lat;
+  const double reszta = LataWstecz(koniec, lat);
+  const double dlugoscRoku = reszta - LataWstecz(reszta, 1);
+  return lat + static_cast<long double>(reszta - poczatek) / static_cast<long double>(dlugoscRoku);
+}
+
+std::optional<long double> ObliczRrso(const PrzeplywyKredytu& p, double dataKredytu) {
+  if (p.kwoty.empty() || p.dni.size() < p.kwoty.size()) return std::nullopt;
+  const long double doWyplaty = p.suma - p.kwoty[0];
+  struct Splata {
+    long double kwota;
+    long double lata;
+  };
+  std::vector<Splata> splaty;
+  for (size_t j = 1; j < p.kwoty.size(); ++j) {
+    if (p.kwoty[j] == 0) continue;
+    splaty.push_back({p.kwoty[j], LataOd(dataKredytu, std::floor(dataKredytu) + p.dni[j])});
+  }
+  if (!(doWyplaty > 0) || splaty.empty()) return std::nullopt;
+
+  // Discounted payments less the amount paid out, at ln(1 + X) = u; falls as u grows.
+  auto nadwyzka = [&](long double u) {
+    long double suma = -doWyplaty;
+    for (const auto& s : splaty) suma += s.kwota * std::exp(-u * s.lata);
+    return suma;
+  };
+  long double dol = 0, gora = 0;
+  if (nadwyzka(0) > 0) {
+    gora = 1;
+    while (nadwyzka(gora) > 0) {
+      dol = gora;
+      gora *= 2;
+      if (gora > kMaksLogarytm) return std::nullopt;
+    }
+  } else {
+    dol = -1;
+    while (!(nadwyzka(dol) > 0)) {
+      gora = dol;
+      dol *= 2;
+      if (dol < -kMaksLogarytm) return std::nullopt;
+    }
+  }
+  // Halving until the bracket holds no long double between its ends.
+  for (;;) {
+    const long double srodek = dol + (gora - dol) / 2;
+    if (!(srodek > dol && srodek < gora)) break;
+    (nadwyzka(srodek) > 0 ? dol : gora) = srodek;
+  }
+  const long double x = std::expm1(dol + (gora - dol) / 2);
+  if (!std::isfinite(x)) return std::nullopt;
+  return x;
+}
+
+std::string TekstRrso(long double x) {
+  const long double dziesiate = std::floor(x * 1000 + 0.5L);
+  if (std::fabs(dziesiate) >= 1e13L) return "ponad " + Formatuj("%.0n", 1e12) + " %";
+  return Formatuj("%.1n", static_cast<double>(dziesiate) / 10) + " %";
+}
+
+}  // namespace drogowid

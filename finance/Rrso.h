@@ -1,0 +1,27 @@
+#pragma once
+// The annual percentage rate of charge of a consumer credit ("RRSO"): the rate X at which
+// the amount paid out equals the payments, each discounted by (1 + X)^t with t its time
+// in years from the day the credit is granted. Time counts whole years back from the
+// payment's date and divides the days left by the length (365 or 366) of the year ending
+// on the last of them. Solved to full precision, beside the calculator's own rate.
+
+#include <optional>
+#include <string>
+
+#include "finance/StopaRzeczywista.h"
+
+namespace drogowid {
+
+// Years from one day to a later one (whole days of both), as the rate counts them.
+long double LataOd(double od, double data);
+
+// X for the payments of a loan granted on `dataKredytu`: the sum is paid out at once,
+// the payment at time 0 (commission and fee) is taken off it, payment j falls dni[j]
+// days later. Nothing when no finite rate answers (nothing left to pay out, or nothing
+// paid back).
+std::optional<long double> ObliczRrso(const PrzeplywyKredytu& przeplywy, double dataKredytu);
+
+// "21,9 %": X × 100 to one decimal, halves up; beyond a trillion per cent a bound only.
+std::string TekstRrso(long double x);
+
+}  // namespace drogowid

@@ -1,0 +1,17 @@
+#pragma once
+// Runs drogowid-cli (the path in DROGOWID_CLI) with the arguments, each quoted for the
+// shell, and collects its output.
+
+#include <string>
+#include <vector>
+
+namespace drogowid::test {
+
+struct WynikCli {
+  int kod = -1;
+  std::string wyjscie;  // stdout and stderr
+};
+
+WynikCli UruchomCli(const std::vector<std::string>& argumenty);
+
+}  // namespace drogowid::test

@@ -2,21 +2,21 @@
 
 <<<<<<< HEAD
 #include "reports/Dziennik.h"
-=======
+    =======
 #include "parties/BazaDanych.h"
 #include "parties/BazyReferencyjne.h"
->>>>>>> main
+    >>>>>>> main
 #include "store/RejestrKlas.h"
 #include "vehicles/KlasySamochodow.h"
 
-namespace drogowid {
+    namespace drogowid {
 
-void RejestrujKlasyProgramu() {
-  RejestrujKlasyMagazynu();
-  RejestrujKlasyStron();
-  RejestrujKlasyReferencyjne();
-  RejestrujKlasySamochodow();
-  RejestrujKlasyDziennika();
-}
+  void RejestrujKlasyProgramu() {
+    RejestrujKlasyMagazynu();
+    RejestrujKlasyStron();
+    RejestrujKlasyReferencyjne();
+    RejestrujKlasySamochodow();
+    RejestrujKlasyDziennika();
+  }
 
 }  // namespace drogowid

@@ -29,8 +29,8 @@ TEST(TeModulBazyDanych, ZakladkiOpisyIPolecenia) {
   EXPECT_EQ(okno.windowTitle(), QString::fromUtf8("Wewnętrzne bazy danych"));
   ASSERT_EQ(okno.Zakladki()->count(), 6);
   EXPECT_EQ(okno.Zakladki()->tabText(2), QStringLiteral("Dziennik Blankora"));
-  EXPECT_TRUE(okno.Opisy()[zKontrahenci]->text().startsWith(
-      QStringLiteral("baza zawiera 1 pozycji<br>")));
+  EXPECT_TRUE(
+      okno.Opisy()[zKontrahenci]->text().startsWith(QStringLiteral("baza zawiera 1 pozycji<br>")));
   EXPECT_EQ(okno.Opisy()[zUzytkownicy]->text(), QStringLiteral("baza danych nie jest otwarta"));
   // The postal codes carry no editing and no clearing; the tools menu has its four items.
   EXPECT_EQ(okno.findChildren<TqpdClickableLabel*>(QStringLiteral("bEdycja")).size(), 5);

@@ -72,7 +72,7 @@ class BazyDanych : public testing::Test {
   void Otworz(tQpdGenericLIst& l, int rodzaj) {
     l.Kind = static_cast<uint8_t>(rodzaj);
     l.FileName = DataFolder() + OpisTabeli(rodzaj).plikDomyslny;
-    OpenLists().push_back(&l);
+    OpenLists().insert(OpenLists().begin(), &l);  // found before any other list of the kind
   }
   void OK(int ile) {
     for (int i = 0; i < ile; ++i) user.OdpowiedzOK();

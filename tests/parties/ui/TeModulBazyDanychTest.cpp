@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "base/Kodowanie.h"
+#include "store/Foldery.h"
 #include "store/QpdItem.h"
 #include "store/QpdList.h"
 #include "store/RodzajeTabel.h"

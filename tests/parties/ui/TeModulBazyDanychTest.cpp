@@ -40,12 +40,15 @@ TEST(TeModulBazyDanych, ZakladkiOpisyIPolecenia) {
 
   // A command refreshes the descriptions; its stop is shown, the window stays.
   kontrahenci.Add(std::make_unique<tQpdItem>());
-  auto eksport = okno.findChildren<TqpdClickableLabel*>(QStringLiteral("bEksport"));
-  ASSERT_EQ(eksport.size(), 6);
-  eksport[zKontrahenci]->Nacisnij();
+  EXPECT_EQ(okno.findChildren<TqpdClickableLabel*>(QStringLiteral("bEksport")).size(), 6);
+  auto* strona = okno.findChild<QWidget*>(QStringLiteral("ts%1").arg(zKontrahenci));
+  ASSERT_NE(strona, nullptr);
+  strona->findChild<TqpdClickableLabel*>(QStringLiteral("bEksport"))->Nacisnij();
   ASSERT_EQ(user.pokazaneKomunikaty.size(), 1u);
   EXPECT_NE(Cp1250NaUtf8(user.pokazaneKomunikaty[0].tresc).find("Nie wybrano lokalizacji."),
-            std::string::npos);
+            std::string::npos)
+      << Cp1250NaUtf8(user.pokazaneKomunikaty[0].tresc) << "|"
+      << Cp1250NaUtf8(user.pokazaneKomunikaty[0].tytul);
   EXPECT_TRUE(okno.Opisy()[zKontrahenci]->text().startsWith(QStringLiteral("baza zawiera 2")));
 }
 

@@ -1,12 +1,25 @@
-// The large-firm base: 20 cars, each with 15,000 trips, 1,500 costs, a loan block and
-// a depreciation block, and 1,000 fixed routes. Prints, as ratios measured in this run:
-//  (1) LoadFromFile of "Samochody.dat" / reading the same bytes into memory (goal <= 2),
-//  (2) SaveToFile / writing and fsyncing the same number of bytes (goal <= 2),
-//  (3) memory held by the loaded list / the file's size (goal <= 2.5).
-// Run: build-*/bench/bench_magazyn [folder]   (default: a fresh folder under /tmp)
+// The large-firm base, measured as a user meets it: whole processes, from exec to exit.
+// The base: 20 cars, each with 15,000 trips, 1,500 costs, a loan block and a
+// depreciation block ("Samochody.dat", about 100 MB), and 1,000 fixed routes. Each
+// figure is the median of paired runs made in this run:
+//  (1) `drogowid-cli sprawdz` of the base / a program that reads the same records from
+//      SQLite into memory with prepared statements (goal <= 0.34), and / a program that
+//      only read()s the file into one fresh buffer (goal <= 2);
+//  (2) peak memory of that `sprawdz` / the file's size (goal <= 2), and for files built
+//      to cost much memory: (peak - peak for an empty file) / size (goal <= 4);
+//  (3) SaveToFile of the whole base / writing the same bytes with fsync (goal <= 2),
+//      and the same after adding one trip;
+//  (4) `drogowid-cli przepisz` of the base gives the same bytes (a check, not a ratio).
+// Run: build/bench/bench_magazyn [folder]   (default: a fresh folder under /tmp, removed
+// at the end). DROGOWID_BENCH_POWTORZENIA sets the number of paired runs (default 5),
+// DROGOWID_BENCH_CLI another drogowid-cli to measure.
+// The same program, called as `bench_magazyn --czytaj PLIK` or `--sqlite BAZA`, is the
+// baseline that it measures.
 
 #include <fcntl.h>
-#include <malloc.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,11 +35,15 @@
 #include <vector>
 
 #include "base/Kodowanie.h"
+#include "store/QpdItem.h"
 #include "store/QpdList.h"
+#include "store/ZapisPliku.h"
 #include "vehicles/KlasySamochodow.h"
 #include "vehicles/KosztSamochodu.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/StalaTrasa.h"
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 using namespace drogowid;
@@ -36,7 +54,6 @@ constexpr int Samochodow = 20;
 constexpr int PrzejazdowNaSamochod = 15000;
 constexpr int KosztowNaSamochod = 1500;
 constexpr int StalychTras = 1000;
-constexpr int Powtorzen = 3;
 
 const char* const Miejsca[] = {"Radom",  "Kraków", "Warszawa",    "Łódź",
                                "Kielce", "Lublin", "Częstochowa", "Piotrków Trybunalski"};
@@ -85,52 +102,253 @@ std::unique_ptr<TSamochod> Samochod(int n) {
   return s;
 }
 
-// The best of a few runs.
-double Sekundy(const std::function<void()>& f, int powtorzen = Powtorzen) {
-  double najlepszy = 1e300;
-  for (int i = 0; i < powtorzen; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    const std::chrono::duration<double> czas = std::chrono::steady_clock::now() - start;
-    najlepszy = std::min(najlepszy, czas.count());
-  }
-  return najlepszy;
+void Zapisz(tQpdList& lista, const std::string& plik) {
+  tQpdStream s;
+  lista.WriteToStream(s);
+  ZapiszPlikBezpiecznie(fs::path(plik), s.Bajty());
 }
 
-std::string CzytajCaly(const fs::path& p) {
-  const int fd = ::open(p.c_str(), O_RDONLY);
-  if (fd < 0) std::abort();
-  std::string bajty(static_cast<size_t>(fs::file_size(p)), '\0');
+// ---- the SQLite base with the same records ----
+
+void Sql(sqlite3* db, const char* sql) {
+  char* blad = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &blad) != SQLITE_OK) {
+    std::fprintf(stderr, "sqlite: %s\n", blad ? blad : "?");
+    std::exit(1);
+  }
+}
+
+sqlite3_stmt* Przygotuj(sqlite3* db, const char* sql) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+    std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
+    std::exit(1);
+  }
+  return st;
+}
+
+void Krok(sqlite3_stmt* st) {
+  if (sqlite3_step(st) != SQLITE_DONE) std::exit(1);
+  sqlite3_reset(st);
+}
+
+void Tekst(sqlite3_stmt* st, int kolumna, const std::string& cp1250) {
+  const std::string t = Cp1250NaUtf8(cp1250);
+  sqlite3_bind_text(st, kolumna, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+}
+
+void ZapiszSqlite(const tQpdList& samochody, const std::string& plik) {
+  fs::remove(plik);
+  sqlite3* db = nullptr;
+  if (sqlite3_open(plik.c_str(), &db) != SQLITE_OK) std::exit(1);
+  Sql(db,
+      "CREATE TABLE samochody(id INTEGER PRIMARY KEY, rejestracja TEXT, marka TEXT, "
+      "licznik INTEGER, wartosc INTEGER, rejestrowany REAL, wlasciciel TEXT, uzytkownik TEXT, "
+      "kredyt BLOB, amortyzacja BLOB);"
+      "CREATE TABLE przejazdy(samochod INTEGER, nazwa TEXT, komentarz TEXT, skad TEXT, "
+      "dokad TEXT, cel TEXT, opis TEXT, km INTEGER, koszt INTEGER, prywatny INTEGER, "
+      "wyjazd REAL, przyjazd REAL);"
+      "CREATE TABLE koszty(samochod INTEGER, nazwa TEXT, komentarz TEXT, cel TEXT, opis TEXT, "
+      "kwota INTEGER, prywatny INTEGER, data REAL);"
+      "BEGIN");
+  sqlite3_stmt* s = Przygotuj(db, "INSERT INTO samochody VALUES(?,?,?,?,?,?,?,?,?,?)");
+  sqlite3_stmt* p = Przygotuj(db, "INSERT INTO przejazdy VALUES(?,?,?,?,?,?,?,?,?,?,?,?)");
+  sqlite3_stmt* k = Przygotuj(db, "INSERT INTO koszty VALUES(?,?,?,?,?,?,?,?)");
+  auto& lista = const_cast<tQpdList&>(samochody);
+  for (int n = 0; n < lista.N(); ++n) {
+    const auto& car = dynamic_cast<const TSamochod&>(*lista.Get(n));
+    sqlite3_bind_int(s, 1, n);
+    Tekst(s, 2, car.MStr[1]);
+    Tekst(s, 3, car.MStr[2]);
+    sqlite3_bind_int(s, 4, car.MInt[4]);
+    sqlite3_bind_int64(s, 5, car.MCur[2]);
+    sqlite3_bind_double(s, 6, car.MDate[1]);
+    Tekst(s, 7, car.Wlasciciel.Nazwa);
+    Tekst(s, 8, car.Uzytkownik.Nazwa);
+    sqlite3_bind_blob(s, 9, car.Kredyt.data(), static_cast<int>(car.Kredyt.size()),
+                      SQLITE_TRANSIENT);
+    sqlite3_bind_blob(s, 10, car.Amortyzacja.data(), static_cast<int>(car.Amortyzacja.size()),
+                      SQLITE_TRANSIENT);
+    Krok(s);
+    for (int i = 0; i < car.Przejazdy->N(); ++i) {
+      const auto& t = dynamic_cast<const TStalaTrasa&>(*car.Przejazdy->Get(i));
+      sqlite3_bind_int(p, 1, n);
+      for (int j = 1; j <= 6; ++j) Tekst(p, j + 1, t.Str[static_cast<size_t>(j)]);
+      sqlite3_bind_int(p, 8, t.Int[1]);
+      sqlite3_bind_int64(p, 9, t.Cur[1]);
+      sqlite3_bind_int(p, 10, t.Bool[1]);
+      sqlite3_bind_double(p, 11, t.Date[1]);
+      sqlite3_bind_double(p, 12, t.Date[2]);
+      Krok(p);
+    }
+    for (int i = 0; i < car.Koszty->N(); ++i) {
+      const auto& c = dynamic_cast<const TKosztSamochodu&>(*car.Koszty->Get(i));
+      sqlite3_bind_int(k, 1, n);
+      Tekst(k, 2, c.Str[1]);
+      Tekst(k, 3, c.Str[2]);
+      Tekst(k, 4, c.Str[5]);
+      Tekst(k, 5, c.Str[6]);
+      sqlite3_bind_int64(k, 6, c.Cur[1]);
+      sqlite3_bind_int(k, 7, c.Bool[1]);
+      sqlite3_bind_double(k, 8, c.Date[1]);
+      Krok(k);
+    }
+  }
+  sqlite3_finalize(s);
+  sqlite3_finalize(p);
+  sqlite3_finalize(k);
+  Sql(db, "COMMIT");
+  sqlite3_close(db);
+}
+
+// What a program on SQLite would hold in memory.
+struct PrzejazdSql {
+  std::string nazwa, komentarz, skad, dokad, cel, opis;
+  int32_t km = 0;
+  int64_t koszt = 0;
+  bool prywatny = false;
+  double wyjazd = 0, przyjazd = 0;
+};
+struct KosztSql {
+  std::string nazwa, komentarz, cel, opis;
+  int64_t kwota = 0;
+  bool prywatny = false;
+  double data = 0;
+};
+struct SamochodSql {
+  std::string rejestracja, marka, wlasciciel, uzytkownik;
+  int32_t licznik = 0;
+  int64_t wartosc = 0;
+  double rejestrowany = 0;
+  std::vector<unsigned char> kredyt, amortyzacja;
+  std::vector<PrzejazdSql> przejazdy;
+  std::vector<KosztSql> koszty;
+};
+
+std::string Kolumna(sqlite3_stmt* st, int i) {
+  const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+  return t ? std::string(t, static_cast<size_t>(sqlite3_column_bytes(st, i))) : std::string();
+}
+
+std::vector<unsigned char> Blob(sqlite3_stmt* st, int i) {
+  const auto* b = static_cast<const unsigned char*>(sqlite3_column_blob(st, i));
+  return std::vector<unsigned char>(b, b + sqlite3_column_bytes(st, i));
+}
+
+int CzytajSqlite(const char* plik) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(plik, &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return 1;
+  std::vector<SamochodSql> samochody;
+  sqlite3_stmt* s = Przygotuj(db, "SELECT * FROM samochody ORDER BY id");
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    SamochodSql c;
+    c.rejestracja = Kolumna(s, 1);
+    c.marka = Kolumna(s, 2);
+    c.licznik = sqlite3_column_int(s, 3);
+    c.wartosc = sqlite3_column_int64(s, 4);
+    c.rejestrowany = sqlite3_column_double(s, 5);
+    c.wlasciciel = Kolumna(s, 6);
+    c.uzytkownik = Kolumna(s, 7);
+    c.kredyt = Blob(s, 8);
+    c.amortyzacja = Blob(s, 9);
+    samochody.push_back(std::move(c));
+  }
+  sqlite3_finalize(s);
+  sqlite3_stmt* p = Przygotuj(db, "SELECT * FROM przejazdy ORDER BY rowid");
+  while (sqlite3_step(p) == SQLITE_ROW) {
+    PrzejazdSql t;
+    t.nazwa = Kolumna(p, 1);
+    t.komentarz = Kolumna(p, 2);
+    t.skad = Kolumna(p, 3);
+    t.dokad = Kolumna(p, 4);
+    t.cel = Kolumna(p, 5);
+    t.opis = Kolumna(p, 6);
+    t.km = sqlite3_column_int(p, 7);
+    t.koszt = sqlite3_column_int64(p, 8);
+    t.prywatny = sqlite3_column_int(p, 9) != 0;
+    t.wyjazd = sqlite3_column_double(p, 10);
+    t.przyjazd = sqlite3_column_double(p, 11);
+    samochody.at(static_cast<size_t>(sqlite3_column_int(p, 0))).przejazdy.push_back(std::move(t));
+  }
+  sqlite3_finalize(p);
+  sqlite3_stmt* k = Przygotuj(db, "SELECT * FROM koszty ORDER BY rowid");
+  while (sqlite3_step(k) == SQLITE_ROW) {
+    KosztSql c;
+    c.nazwa = Kolumna(k, 1);
+    c.komentarz = Kolumna(k, 2);
+    c.cel = Kolumna(k, 3);
+    c.opis = Kolumna(k, 4);
+    c.kwota = sqlite3_column_int64(k, 5);
+    c.prywatny = sqlite3_column_int(k, 6) != 0;
+    c.data = sqlite3_column_double(k, 7);
+    samochody.at(static_cast<size_t>(sqlite3_column_int(k, 0))).koszty.push_back(std::move(c));
+  }
+  sqlite3_finalize(k);
+  sqlite3_close(db);
+  size_t przejazdow = 0;
+  for (const auto& c : samochody) przejazdow += c.przejazdy.size();
+  return przejazdow == static_cast<size_t>(Samochodow) * PrzejazdowNaSamochod ? 0 : 1;
+}
+
+// The file's bytes into one fresh buffer.
+int CzytajPlik(const char* plik) {
+  const int fd = ::open(plik, O_RDONLY);
+  if (fd < 0) return 1;
+  const auto rozmiar = static_cast<size_t>(fs::file_size(plik));
+  std::unique_ptr<char[]> bufor(new char[rozmiar]);
   size_t przeczytano = 0;
-  while (przeczytano < bajty.size()) {
-    const ssize_t n = ::read(fd, bajty.data() + przeczytano, bajty.size() - przeczytano);
-    if (n <= 0) std::abort();
+  while (przeczytano < rozmiar) {
+    const ssize_t n = ::read(fd, bufor.get() + przeczytano, rozmiar - przeczytano);
+    if (n <= 0) return 1;
     przeczytano += static_cast<size_t>(n);
   }
   ::close(fd);
-  return bajty;
+  // Keeps the read from being dropped.
+  return bufor[rozmiar / 2] == 1 && bufor[rozmiar - 1] == 2 ? 3 : 0;
 }
 
-void ZapiszISynchronizuj(const fs::path& p, const std::string& bajty) {
-  const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) std::abort();
-  size_t zapisano = 0;
-  while (zapisano < bajty.size()) {
-    const ssize_t n = ::write(fd, bajty.data() + zapisano, bajty.size() - zapisano);
-    if (n <= 0) std::abort();
-    zapisano += static_cast<size_t>(n);
+// ---- measuring ----
+
+struct Przebieg {
+  double sekundy = 0;
+  double pamiec = 0;  // peak resident bytes
+};
+
+// Runs a program to its end; its time from start to exit and its peak memory.
+Przebieg Uruchom(const std::vector<std::string>& argumenty) {
+  std::vector<char*> argv;
+  for (const auto& a : argumenty) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t akcje;
+  posix_spawn_file_actions_init(&akcje);
+  posix_spawn_file_actions_addopen(&akcje, 1, "/dev/null", O_WRONLY, 0);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &akcje, nullptr, argv.data(), environ) != 0) {
+    std::fprintf(stderr, "nie mogę uruchomić %s\n", argv[0]);
+    std::exit(1);
   }
-  if (::fsync(fd) != 0) std::abort();
-  ::close(fd);
+  int status = 0;
+  rusage zuzycie{};
+  ::wait4(pid, &status, 0, &zuzycie);
+  const std::chrono::duration<double> czas = std::chrono::steady_clock::now() - start;
+  posix_spawn_file_actions_destroy(&akcje);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "%s zakończył się błędem\n", argv[0]);
+    std::exit(1);
+  }
+  return {czas.count(), static_cast<double>(zuzycie.ru_maxrss) * 1024.0};
 }
 
-size_t Zajete() {
-  return mallinfo2().uordblks + mallinfo2().hblkhd;
+double Mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// Runs f in a child process, as a program start would run it: a fresh heap, so the
-// memory that a load takes is not already mapped by what the benchmark did before.
-// The child hands back a few numbers through a pipe.
+// Runs f in a child process, so that the benchmark itself stays small (a child's peak
+// memory counts the memory of the process it was started from). The child hands back
+// a few numbers through a pipe.
 std::vector<double> WProcesie(const std::function<std::vector<double>()>& f, size_t ile) {
   int rura[2];
   if (::pipe(rura) != 0) std::abort();
@@ -162,100 +380,213 @@ std::vector<double> WProcesie(const std::function<std::vector<double>()>& f, siz
   return wynik;
 }
 
+double Sekundy(const std::function<void()>& f) {
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  const std::chrono::duration<double> czas = std::chrono::steady_clock::now() - start;
+  return czas.count();
+}
+
+void ZapiszISynchronizuj(const fs::path& p, const std::string& bajty) {
+  const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) std::abort();
+  size_t zapisano = 0;
+  while (zapisano < bajty.size()) {
+    const ssize_t n = ::write(fd, bajty.data() + zapisano, bajty.size() - zapisano);
+    if (n <= 0) std::abort();
+    zapisano += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0) std::abort();
+  ::close(fd);
+}
+
+bool TeSameBajty(const fs::path& a, const fs::path& b) {
+  return fs::file_size(a) == fs::file_size(b) && CzytajCalyPlik(a) == CzytajCalyPlik(b);
+}
+
+// Files built to cost as much memory per byte as each kind of entry can.
+struct Wrogi {
+  const char* opis;
+  std::function<std::unique_ptr<tQpdList>()> zbuduj;
+};
+
+std::unique_ptr<tQpdList> Listy(int ile, const std::function<std::unique_ptr<TObject>()>& wpis) {
+  auto lista = std::make_unique<tQpdList>();
+  while (ile > 0) {
+    auto w = std::make_unique<tQpdList>();
+    for (int i = 0; i < std::min(ile, 32767); ++i) w->Add(wpis());
+    ile -= 32767;
+    lista->Add(std::move(w));
+  }
+  return lista;
+}
+
+const std::vector<Wrogi>& WrogiePliki() {
+  static const std::vector<Wrogi> pliki = {
+      {"samochody bez bloków",
+       [] { return Listy(3000, [] { return std::make_unique<TSamochod>(); }); }},
+      {"puste pozycje ogólne",
+       [] { return Listy(65000, [] { return std::make_unique<TqpdGenericItem>(); }); }},
+      {"puste pozycje mega",
+       [] { return Listy(3000, [] { return std::make_unique<tQpdMegaItem>(); }); }},
+      {"puste strony", [] { return Listy(32000, [] { return std::make_unique<tQpdItem>(); }); }},
+      {"puste listy", [] { return Listy(1'000'000, [] { return std::make_unique<tQpdList>(); }); }},
+      {"gołe obiekty",
+       [] { return Listy(2'000'000, [] { return std::make_unique<tQpdObject>(); }); }},
+  };
+  return pliki;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--czytaj") == 0) return CzytajPlik(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "--sqlite") == 0) return CzytajSqlite(argv[2]);
+
+  const bool wlasnyFolder = argc > 1;
   const fs::path folder =
-      argc > 1 ? fs::path(argv[1])
-               : fs::temp_directory_path() / ("drogowid-bench-" + std::to_string(::getpid()));
+      wlasnyFolder ? fs::path(argv[1])
+                   : fs::temp_directory_path() / ("drogowid-bench-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   ::setenv("DROGOWID_ROOT", folder.c_str(), 1);
   RejestrujKlasySamochodow();
+  const char* powt = std::getenv("DROGOWID_BENCH_POWTORZENIA");
+  const int powtorzen = std::max(1, powt ? std::atoi(powt) : 5);
 
+  const std::string ja = fs::canonical("/proc/self/exe").string();
+  // Another build of drogowid-cli can be measured in its place (to compare steps).
+  const char* innyCli = std::getenv("DROGOWID_BENCH_CLI");
+  const std::string cli = innyCli ? innyCli : DROGOWID_CLI;
   const std::string plik = (folder / "Samochody.dat").string();
-  const std::string trasy = (folder / cp("Stałe trasy.dat")).string();
+  const std::string sqlite = (folder / "Samochody.sqlite").string();
+  const std::string pusty = (folder / "pusty.dat").string();
   WProcesie(
       [&] {
-        tQpdList samochody;
-        for (int n = 0; n < Samochodow; ++n) samochody.Add(Samochod(n));
-        tQpdList stale;
-        for (int i = 0; i < StalychTras; ++i) {
-          auto t = std::make_unique<TStalaTrasa>();
-          WypelnijTrase(*t, i);
-          stale.Add(std::move(t));
+        if (!fs::exists(plik) || !fs::exists(sqlite)) {
+          tQpdList samochody;
+          for (int n = 0; n < Samochodow; ++n) samochody.Add(Samochod(n));
+          Zapisz(samochody, plik);
+          ZapiszSqlite(samochody, sqlite);
+          tQpdList stale;
+          for (int i = 0; i < StalychTras; ++i) {
+            auto t = std::make_unique<TStalaTrasa>();
+            WypelnijTrase(*t, i);
+            stale.Add(std::move(t));
+          }
+          Zapisz(stale, (folder / cp("Stałe trasy.dat")).string());
         }
-        if (!samochody.SaveToFile(plik, false) || !stale.SaveToFile(trasy, false)) {
-          std::fprintf(stderr, "zapis nie powiódł się: %s\n",
-                       Cp1250NaUtf8(LastStoreError()).c_str());
-          std::exit(1);
+        tQpdList l;
+        Zapisz(l, pusty);
+        for (size_t i = 0; i < WrogiePliki().size(); ++i) {
+          const std::string nazwa = (folder / ("wrogi" + std::to_string(i) + ".dat")).string();
+          if (!fs::exists(nazwa)) Zapisz(*WrogiePliki()[i].zbuduj(), nazwa);
         }
         return std::vector<double>{};
       },
       0);
-  const size_t rozmiar = static_cast<size_t>(fs::file_size(plik));
+  const auto rozmiar = static_cast<double>(fs::file_size(plik));
 
-  // (1) and (3): reading the bytes, then loading the list, each time in a fresh process.
-  double czytanie = 1e300, wczytanie = 1e300, pamiec = 0;
-  for (int i = 0; i < Powtorzen; ++i) {
-    const auto w = WProcesie(
-        [&] {
-          const double odczyt = Sekundy([&] { (void)CzytajCaly(plik).size(); }, 1);
-          const size_t przed = Zajete();
-          tQpdList lista;
-          const double ladowanie = Sekundy(
-              [&] {
-                if (!lista.LoadFromFile(plik, false) || lista.N() != Samochodow) std::abort();
-              },
-              1);
-          malloc_trim(0);
-          return std::vector<double>{odczyt, ladowanie, static_cast<double>(Zajete() - przed)};
-        },
-        3);
-    czytanie = std::min(czytanie, w[0]);
-    wczytanie = std::min(wczytanie, w[1]);
-    pamiec = w[2];
+  // (1), (2): paired runs, the order turned round every other run.
+  std::vector<double> doSqlite, doOdczytu, pamieci, czasy;
+  for (int i = 0; i < powtorzen; ++i) {
+    std::vector<std::function<Przebieg()>> kolejka = {[&] {
+                                                        return Uruchom({ja, "--czytaj", plik});
+                                                      },
+                                                      [&] {
+                                                        return Uruchom({ja, "--sqlite", sqlite});
+                                                      },
+                                                      [&] {
+                                                        return Uruchom({cli, "sprawdz", plik});
+                                                      }};
+    if (i % 2) std::reverse(kolejka.begin(), kolejka.end());
+    std::vector<Przebieg> w;
+    for (auto& f : kolejka) w.push_back(f());
+    if (i % 2) std::reverse(w.begin(), w.end());
+    doOdczytu.push_back(w[2].sekundy / w[0].sekundy);
+    doSqlite.push_back(w[2].sekundy / w[1].sekundy);
+    pamieci.push_back(w[2].pamiec / rozmiar);
+    czasy.push_back(w[2].sekundy);
+  }
+  std::printf("Samochody.dat: %.0f bajtów, %d samochodów, %d przejazdów, %d kosztów; %d par\n",
+              rozmiar, Samochodow, Samochodow * PrzejazdowNaSamochod,
+              Samochodow * KosztowNaSamochod, powtorzen);
+  std::printf(
+      "(1) sprawdz %.3f s; / SQLite = %.2f (cel <= 0.34); / odczyt bajtów = %.2f (cel <= 2)\n",
+      Mediana(czasy), Mediana(doSqlite), Mediana(doOdczytu));
+  std::printf("(2) pamięć szczytowa / rozmiar pliku = %.2f (cel <= 2)\n", Mediana(pamieci));
+
+  std::vector<double> podstawa;
+  for (int i = 0; i < powtorzen; ++i) podstawa.push_back(Uruchom({cli, "sprawdz", pusty}).pamiec);
+  const double pamiecPusta = Mediana(podstawa);
+  for (size_t i = 0; i < WrogiePliki().size(); ++i) {
+    const std::string nazwa = (folder / ("wrogi" + std::to_string(i) + ".dat")).string();
+    const auto r = static_cast<double>(fs::file_size(nazwa));
+    const Przebieg p = Uruchom({cli, "sprawdz", nazwa});
+    std::printf("    %-22s %9.0f bajtów: (szczyt - %.1f MB) / rozmiar = %.2f (cel <= 4)\n",
+                WrogiePliki()[i].opis, r, pamiecPusta / 1e6, (p.pamiec - pamiecPusta) / r);
   }
 
-  // (2) saving against writing and fsyncing the same number of bytes
-  auto lista = std::make_unique<tQpdList>();
-  if (!lista->LoadFromFile(plik, false)) std::abort();
-  const std::string bajty = CzytajCaly(plik);
-  const fs::path surowy = folder / "surowy.bin";
-  const double pisanie = Sekundy([&] { ZapiszISynchronizuj(surowy, bajty); });
-  const double zapis = Sekundy([&] {
-    if (!lista->SaveToFile(plik, false)) std::abort();
-  });
-  if (CzytajCaly(plik) != bajty) {
-    std::fprintf(stderr, "zapisany plik różni się od wczytanego\n");
-    return 1;
-  }
-  // Where the saving time goes: the list body in memory, in a fresh buffer and in one
-  // already mapped.
-  const double cialo = Sekundy([&] {
-    tQpdStream s;
-    s.Reserve(bajty.size());
-    lista->WriteToStream(s);
-  });
-  tQpdStream ponownie;
-  ponownie.Reserve(bajty.size());
-  lista->WriteToStream(ponownie);
-  const double cialoPonownie = Sekundy([&] {
-    ponownie.Seek(0);
-    lista->WriteToStream(ponownie);
-  });
+  // (3) saving, against writing and fsyncing the same number of bytes
+  const auto zapisy = WProcesie(
+      [&] {
+        // On a copy, so the base stays as it was built.
+        const std::string kopia = (folder / "zapis.dat").string();
+        fs::copy_file(plik, kopia, fs::copy_options::overwrite_existing);
+        tQpdList lista;
+        if (!lista.LoadFromFile(kopia, false)) std::abort();
+        const std::string bajty = CzytajCalyPlik(kopia);
+        const fs::path surowy = folder / "surowy.bin";
+        std::vector<double> calosc, poJednym;
+        for (int i = 0; i < powtorzen; ++i) {
+          const double pisanie = Sekundy([&] { ZapiszISynchronizuj(surowy, bajty); });
+          const double zapis = Sekundy([&] {
+            if (!lista.SaveToFile(kopia, false)) std::abort();
+          });
+          calosc.push_back(zapis / pisanie);
+        }
+        if (CzytajCalyPlik(kopia) != bajty) {
+          std::fprintf(stderr, "zapisany plik różni się od wczytanego\n");
+          std::exit(1);
+        }
+        auto& samochod = dynamic_cast<TSamochod&>(*lista.Get(0));
+        for (int i = 0; i < powtorzen; ++i) {
+          auto t = std::make_unique<TStalaTrasa>();
+          WypelnijTrase(*t, i);
+          samochod.Przejazdy->Add(std::move(t));
+          const double zapis = Sekundy([&] {
+            if (!lista.SaveToFile(kopia, false)) std::abort();
+          });
+          const std::string nowe = CzytajCalyPlik(kopia);
+          const double pisanie = Sekundy([&] { ZapiszISynchronizuj(surowy, nowe); });
+          poJednym.push_back(zapis / pisanie);
+        }
+        fs::remove(surowy);
+        fs::remove(kopia);
+        return std::vector<double>{Mediana(calosc), Mediana(poJednym)};
+      },
+      2);
+  std::printf("(3) SaveToFile / zapis z fsync = %.2f (cel <= 2); po dodaniu przejazdu %.2f\n",
+              zapisy[0], zapisy[1]);
 
-  std::printf("Samochody.dat: %zu bajtów, %d samochodów, %d przejazdów, %d kosztów\n", rozmiar,
-              Samochodow, Samochodow * PrzejazdowNaSamochod, Samochodow * KosztowNaSamochod);
-  std::printf("(1) LoadFromFile %.3f s / odczyt bajtów %.3f s = %.2f (cel <= 2)\n", wczytanie,
-              czytanie, wczytanie / czytanie);
-  std::printf("(2) SaveToFile %.3f s / zapis z fsync %.3f s = %.2f (cel <= 2)\n", zapis, pisanie,
-              zapis / pisanie);
-  std::printf("    ciało listy w nowym buforze %.3f s, w buforze już zajętym %.3f s\n", cialo,
-              cialoPonownie);
-  std::printf("(3) pamięć listy %.0f B / rozmiar pliku = %.2f (cel <= 2.5)\n", pamiec,
-              pamiec / static_cast<double>(rozmiar));
+  // (4) the base written back by `przepisz` is the same file
+  const std::string przepisany = (folder / "przepisany.dat").string();
+  fs::remove(przepisany);
+  WProcesie(
+      [&] {
+        tQpdList lista;
+        if (!lista.LoadFromFile(plik, false)) std::abort();
+        Zapisz(lista, przepisany);
+        return std::vector<double>{};
+      },
+      0);
+  const std::string przepisanyCli = (folder / "przepisany-cli.dat").string();
+  fs::remove(przepisanyCli);
+  Uruchom({cli, "przepisz", plik, przepisanyCli});
+  const bool zgodne = TeSameBajty(plik, przepisany) && TeSameBajty(plik, przepisanyCli);
+  std::printf("(4) przepisz: %s\n", zgodne ? "te same bajty" : "RÓŻNE BAJTY");
+  fs::remove(przepisany);
+  fs::remove(przepisanyCli);
 
-  lista.reset();
-  if (argc <= 1) fs::remove_all(folder);
-  return 0;
+  if (!wlasnyFolder) fs::remove_all(folder);
+  return zgodne ? 0 : 1;
 }

@@ -1,6 +1,10 @@
 // Commands over data files: sprawdz, zrzut, przepisz, eksport. They read a file with
 // the store's own reader, but without the program's rescue steps (no copies, no
 // questions): a file that does not read whole is only reported.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -24,7 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A data file read as one list body. A generic (sorted) list is told from a plain one
-// by the one byte of its sort flag left after the entries.
+// by the one byte of its sort flag left after the entries. The file is read in pieces
+// as the list is built, as the program loads its tables.
 struct WczytanaLista {
   std::unique_ptr<tQpdList> lista;
   size_t nadmiar = 0;  // bytes after the list body
@@ -32,14 +37,18 @@ struct WczytanaLista {
 
 WczytanaLista Wczytaj(const std::string& plik) {
   RejestrujKlasyProgramu();
-  tQpdStream s(CzytajCalyPlik(fs::path(plik)));
+  PlikDoOdczytu zrodlo{fs::path(plik)};
+  tQpdStream s(zrodlo);
   WczytanaLista w;
   w.lista = std::make_unique<tQpdList>();
   w.lista->ReadFromStream(s);
   if (s.Pozostalo() == 1) {
     auto posortowana = std::make_unique<tQpdGenericLIst>();
-    tQpdStream s2(s.Zabierz());
-    posortowana->ReadFromStream(s2);
+    posortowana->SortFlag = s.ReadByte();
+    for (int i = 0; i < w.lista->N(); ++i) {
+      posortowana->Add(w.lista->Get(i));
+      w.lista->Put(i, nullptr);
+    }
     w.lista = std::move(posortowana);
   } else {
     w.nadmiar = s.Pozostalo();
@@ -79,10 +88,28 @@ class ZbieraczKlas final : public OdbiorcaPol {
   }
 };
 
-int Sprawdz(const Argumenty& a) {
-  if (a.empty()) return BladUzycia("sprawdz PLIK...");
+// "0,312": seconds or megabytes with the Polish decimal comma.
+std::string Dziesietnie(double v, int miejsc) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.*f", miejsc, v);
+  std::string t = b;
+  std::replace(t.begin(), t.end(), '.', ',');
+  return t;
+}
+
+int Sprawdz(const Argumenty& argumenty) {
+  Argumenty a;
+  bool czas = false;
+  for (const auto& x : argumenty) {
+    if (x == "--czas")
+      czas = true;
+    else
+      a.push_back(x);
+  }
+  if (a.empty()) return BladUzycia("sprawdz [--czas] PLIK...");
   int wynik = 0;
   for (const auto& plik : a) {
+    const auto start = std::chrono::steady_clock::now();
     try {
       const WczytanaLista w = Wczytaj(plik);
       ZbieraczKlas z;
@@ -101,6 +128,15 @@ int Sprawdz(const Argumenty& a) {
     } catch (const std::exception& e) {
       std::printf("%s: %s\n", plik.c_str(), Cp1250NaUtf8(e.what()).c_str());
       wynik = 1;
+    }
+    if (czas) {
+      // The time of this file (reading and checking it, freeing the list included) and
+      // the process's peak memory so far.
+      const std::chrono::duration<double> s = std::chrono::steady_clock::now() - start;
+      rusage zuzycie{};
+      ::getrusage(RUSAGE_SELF, &zuzycie);
+      std::printf("  czas: %s s; pamięć szczytowa: %s MB\n", Dziesietnie(s.count(), 3).c_str(),
+                  Dziesietnie(static_cast<double>(zuzycie.ru_maxrss) / 1024.0, 1).c_str());
     }
   }
   return wynik;
@@ -276,7 +312,7 @@ Wykonanie Chronione(int (*polecenie)(const Argumenty&)) {
   };
 }
 
-Polecenie sprawdz("sprawdz", "sprawdz PLIK...", Chronione(Sprawdz));
+Polecenie sprawdz("sprawdz", "sprawdz [--czas] PLIK...", Chronione(Sprawdz));
 Polecenie zrzut("zrzut", "zrzut PLIK", Chronione(ZrzutPolecenie));
 Polecenie przepisz("przepisz", "przepisz WE WY", Chronione(Przepisz));
 Polecenie eksport("eksport", "eksport PLIK WY [--separator ZNAK]", Chronione(Eksport));

@@ -14,12 +14,14 @@
 #include "app/ui/Aplikacja.h"
 #include "app/ui/InterakcjaQt.h"
 #include "app/ui/TeMain.h"
+#include "app/ui/WydrukBezOkien.h"
 #include "base/Dialogi.h"
 #include "base/Wyjatek.h"
 #include "maintenance/MalaKopia.h"
 #include "parties/ui/CzesciStron.h"
 #include "parties/ui/TeModulBazyDanych.h"
 #include "reports/ui/DziennikOkna.h"
+#include "reports/ui/PodlaczWydruki.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
@@ -29,6 +31,7 @@
 using namespace drogowid;
 
 int main(int argc, char** argv) {
+  if (JestWydrukBezOkien(argc, argv)) return WydrukBezOkien(argc, argv);
   Aplikacja aplikacja(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Drogowid"));
   // Messages of the start-up close before the main window exists.
@@ -65,6 +68,12 @@ int main(int argc, char** argv) {
     UstawAplikacje(argumenty, program, blokada);
   });
   UstawOknoPrzelacznika("/about", PokazOProgramie);
+  PodlaczWydruki(
+      TeMain::PodlaczWejscie,
+      [](const std::string& n, std::function<void()> f) {
+        DodajKrokStartu(EtapStartu::ModulyPakietu, n, std::move(f));
+      },
+      UstawOknoPrzelacznika);
   PodlaczCzesciStron();
   PodlaczDziennikBlankora();
   PodlaczModulBazyDanych();

@@ -38,10 +38,17 @@ void TSamochod::Load(tQpdStream& s) {
     if (!*lista) *lista = std::make_unique<tQpdList>();
     (*lista)->ReadFromStream(s);
   }
-  Kredyt.fill(0);
-  if (MaKredyt) s.ReadBlock(std::span<unsigned char>(Kredyt));
-  Amortyzacja.fill(0);
-  if (MaAmortyzacje) s.ReadBlock(std::span<unsigned char>(Amortyzacja));
+  // A block not in the stream reads as zeros and takes no memory; one cut short by the
+  // end of the stream is zero after what was there.
+  const auto czytaj = [&s](unsigned char* cel, size_t n) { return s.Read(cel, n); };
+  if (MaKredyt)
+    Kredyt.Wczytaj(czytaj);
+  else
+    Kredyt.Zwolnij();
+  if (MaAmortyzacje)
+    Amortyzacja.Wczytaj(czytaj);
+  else
+    Amortyzacja.Zwolnij();
 }
 
 void TSamochod::Store(tQpdStream& s) const {
@@ -60,8 +67,8 @@ void TSamochod::Store(tQpdStream& s) const {
     }
   }
   // A car without a loan or a schedule costs no space for them.
-  if (MaKredyt) s.WriteBlock(std::span<const unsigned char>(Kredyt));
-  if (MaAmortyzacje) s.WriteBlock(std::span<const unsigned char>(Amortyzacja));
+  if (MaKredyt) s.WriteBlock(std::span<const unsigned char>(Kredyt.Odczyt()));
+  if (MaAmortyzacje) s.WriteBlock(std::span<const unsigned char>(Amortyzacja.Odczyt()));
 }
 
 std::string TSamochod::ExportString(char sep) const {
@@ -88,8 +95,8 @@ void TSamochod::PodajPola(OdbiorcaPol& o) const {
   o.Lista("Przejazdy", Przejazdy.get());
   o.Lista("Koszty", Koszty.get());
   o.Lista("Lista5", Lista5.get());
-  if (MaKredyt) o.Blok("Kredyt", Bajty(Kredyt));
-  if (MaAmortyzacje) o.Blok("Amortyzacja", Bajty(Amortyzacja));
+  if (MaKredyt) o.Blok("Kredyt", Bajty(Kredyt.Odczyt()));
+  if (MaAmortyzacje) o.Blok("Amortyzacja", Bajty(Amortyzacja.Odczyt()));
 }
 
 void TSamochod::CopyFrom(const TqpdGenericItem* inny) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "store/BlokNaZadanie.h"
 #include "store/QpdGenericItem.h"
 #include "store/QpdList.h"
 #include "store/TDane.h"
@@ -22,7 +23,8 @@ inline constexpr size_t RozmiarDanychAmortyzacji = 11100;
 inline constexpr size_t RozmiarRezerwySamochodu = 199;
 
 // The loan and depreciation blocks as the file holds them; the finance code reads and
-// writes their fields over these bytes.
+// writes their fields over these bytes. A car holds a block's memory only while it has
+// one (see BlokNaZadanie): an absent block reads as zeros.
 using BlokKredytu = std::array<unsigned char, RozmiarDanychKredytu>;
 using BlokAmortyzacji = std::array<unsigned char, RozmiarDanychAmortyzacji>;
 
@@ -44,8 +46,8 @@ class TSamochod : public tQpdMegaItem {
   std::unique_ptr<tQpdList> Przejazdy;  // TStalaTrasa, in order of entry
   std::unique_ptr<tQpdList> Koszty;     // TKosztSamochodu, in order of entry
   std::unique_ptr<tQpdList> Lista5;
-  BlokKredytu Kredyt{};           // zeros while MaKredyt is false
-  BlokAmortyzacji Amortyzacja{};  // zeros while MaAmortyzacje is false
+  BlokNaZadanie<RozmiarDanychKredytu> Kredyt;           // zeros while MaKredyt is false
+  BlokNaZadanie<RozmiarDanychAmortyzacji> Amortyzacja;  // zeros while MaAmortyzacje is false
 
   TSamochod();
   ~TSamochod() override;

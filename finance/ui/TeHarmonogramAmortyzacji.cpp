@@ -11,10 +11,12 @@
 #include <QVBoxLayout>
 
 #include "app/ui/TekstQt.h"
+#include "base/Daty.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
 #include "finance/ui/OknaFinansow.h"
 #include "finance/ui/PoleLiczby.h"
+#include "finance/ui/WydrukiFinansow.h"
 
 namespace drogowid {
 
@@ -51,6 +53,8 @@ TeHarmonogramAmortyzacji::TeHarmonogramAmortyzacji(const TDaneAmortyzacji& blok,
   bAnuluj->setObjectName("bAnuluj");
   bWyczysc = new QPushButton(DoQt(cp("Usuń zapisane dane...")), this);
   bWyczysc->setObjectName("bWyczysc");
+  bDrukuj = new QPushButton("Drukuj", this);
+  bDrukuj->setObjectName("bDrukuj");
 
   auto* pola = new QFormLayout;
   pola->addRow(DoQt(cp("Wartość początkowa:")), eWartoscPoczatkowa);
@@ -60,6 +64,7 @@ TeHarmonogramAmortyzacji::TeHarmonogramAmortyzacji(const TDaneAmortyzacji& blok,
   auto* przyciski = new QHBoxLayout;
   przyciski->addWidget(bWyczysc);
   przyciski->addStretch();
+  przyciski->addWidget(bDrukuj);
   przyciski->addWidget(bOK);
   przyciski->addWidget(bAnuluj);
   auto* uklad = new QVBoxLayout(this);
@@ -73,6 +78,15 @@ TeHarmonogramAmortyzacji::TeHarmonogramAmortyzacji(const TDaneAmortyzacji& blok,
   connect(bOK, &QPushButton::clicked, this, [this] { bOKClick(); });
   connect(bAnuluj, &QPushButton::clicked, this, &QDialog::reject);
   connect(bWyczysc, &QPushButton::clicked, this, [this] { bWyczyscClick(); });
+  connect(bDrukuj, &QPushButton::clicked, this, [this] {
+    WykonajZKomunikatem([this] {
+      const std::string opis =
+          Formatuj(cp("<textfont>Wartość początkowa: %m, w ewidencji od %s, %d miesięcy"),
+                   Kwota{logika_.Blok().WartoscPoczatkowa()},
+                   DataKrotko(logika_.Blok().DataPoczatkowa()), logika_.Blok().Miesiace());
+      DrukujHarmonogramAmortyzacji(logika_, opis);
+    });
+  });
 
   eWartoscPoczatkowa->UstawWartosc(logika_.wartosc);
   eIleMcy->UstawWartosc(logika_.miesiace);
@@ -83,6 +97,7 @@ TeHarmonogramAmortyzacji::TeHarmonogramAmortyzacji(const TDaneAmortyzacji& blok,
 void TeHarmonogramAmortyzacji::Odswiez() {
   bWyczysc->setVisible(logika_.wyczyscWidoczny);
   sgRaty->setVisible(logika_.siatkaWidoczna);
+  bDrukuj->setEnabled(logika_.siatkaWidoczna);
   if (logika_.siatkaWidoczna) WypelnijSiatke(sgRaty, logika_.siatka, false);
 }
 

@@ -33,6 +33,7 @@ class TeHarmonogramAmortyzacji : public QDialog {
   QPushButton* bOK;
   QPushButton* bAnuluj;
   QPushButton* bWyczysc;
+  QPushButton* bDrukuj;
 
  private:
   void bPokazClick();

@@ -19,6 +19,8 @@
 #include "base/Kodowanie.h"
 #include "finance/ui/OknaFinansow.h"
 #include "finance/ui/PoleLiczby.h"
+#include "finance/ui/WydrukiFinansow.h"
+#include "reports/ui/UstawieniaDrukowania.h"
 
 namespace drogowid {
 namespace {
@@ -76,9 +78,6 @@ TeKalkulatorStopyRzeczywistej::TeKalkulatorStopyRzeczywistej(const TDaneKredytu&
   bKopiuj = new QPushButton(Q("Kopiuj do schowka..."), pInfo);
   bOpcje = new QPushButton(Q("Opcje"), pInfo);
   bOpcje->setFlat(true);
-  // The printouts come with the report engine.
-  bDrukujInformacje->setEnabled(false);
-  bDrukujHarmonogram->setEnabled(false);
   mOpcje = new QMenu(this);
   auto* aDrukujInformacje = mOpcje->addAction(Q("Drukuj informację..."));
   auto* aDrukujHarmonogram = mOpcje->addAction(Q("Drukuj harmonogram..."));
@@ -88,9 +87,7 @@ TeKalkulatorStopyRzeczywistej::TeKalkulatorStopyRzeczywistej(const TDaneKredytu&
   auto* aAktualizacja = mOpcje->addAction(Q("Aktualizacja automatyczna..."));
   auto* aUstawieniaDruku = mOpcje->addAction(Q("Ustawienia opcji druku..."));
   auto* aOProgramie = mOpcje->addAction(Q("O programie..."));
-  for (auto* a :
-       {aDrukujInformacje, aDrukujHarmonogram, aAktualizacja, aUstawieniaDruku, aOProgramie})
-    a->setEnabled(false);
+  for (auto* a : {aAktualizacja, aOProgramie}) a->setEnabled(false);
 
   sgRaty = new QTableWidget(this);
   sgRaty->verticalHeader()->setVisible(false);
@@ -193,6 +190,20 @@ TeKalkulatorStopyRzeczywistej::TeKalkulatorStopyRzeczywistej(const TDaneKredytu&
           [this] { WykonajZKomunikatem([this] { logika_.WyslijMailem(false); }); });
   connect(aZachowaj, &QAction::triggered, this,
           [this] { WykonajZKomunikatem([this] { logika_.ZapiszDoPliku(); }); });
+  const auto informacja = [this] {
+    CzytajPola();
+    WykonajZKomunikatem([this] { DrukujInformacjeKredytu(logika_); });
+  };
+  const auto harmonogram = [this] {
+    CzytajPola();
+    WykonajZKomunikatem([this] { DrukujHarmonogramKredytu(logika_); });
+  };
+  connect(bDrukujInformacje, &QPushButton::clicked, this, informacja);
+  connect(aDrukujInformacje, &QAction::triggered, this, informacja);
+  connect(bDrukujHarmonogram, &QPushButton::clicked, this, harmonogram);
+  connect(aDrukujHarmonogram, &QAction::triggered, this, harmonogram);
+  connect(aUstawieniaDruku, &QAction::triggered, this,
+          [] { WykonajZKomunikatem([] { PokazUstawieniaDrukowania(); }); });
   connect(bOpcje, &QPushButton::clicked, this,
           [this] { mOpcje->popup(bOpcje->mapToGlobal(QPoint(0, bOpcje->height()))); });
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 
 #include "base/Kodowanie.h"
 #include "reports/Dziennik.h"
@@ -102,6 +103,15 @@ TEST_F(PoleceniaMagazynu, SprawdzPodajeKlasyAlboPowod) {
   EXPECT_NE(r.wyjscie.find("2 pozycji"), std::string::npos) << r.wyjscie;
   EXPECT_NE(r.wyjscie.find("711"), std::string::npos);
   EXPECT_NE(r.wyjscie.find("713"), std::string::npos);
+  EXPECT_EQ(r.wyjscie.find("czas"), std::string::npos);
+
+  // On request, each file's time and the peak memory, wherever the switch stands.
+  r = Uruchom({"sprawdz", Sciezka("dobry.dat"), "--czas"});
+  EXPECT_EQ(r.kod, 0) << r.wyjscie;
+  EXPECT_TRUE(std::regex_search(r.wyjscie, std::regex("2 pozycji \\(lista sortowana\\).*\n"
+                                                      "  czas: [0-9]+,[0-9]{3} s; pamięć "
+                                                      "szczytowa: [0-9]+,[0-9] MB\n$")))
+      << r.wyjscie;
 
   r = Uruchom({"sprawdz", Sciezka("dobry.dat"), Sciezka("zly.dat")});
   EXPECT_EQ(r.kod, 1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Kodowanie.h"
+#include "finance/DaneKredytu.h"
 #include "store/QpdStream.h"
 #include "store/RejestrKlas.h"
 #include "support/Srodowisko.h"
@@ -97,6 +98,13 @@ TEST_F(Samochody, SamaAmortyzacjaIdzieZarazPoListach) {
   tQpdStream strumien(bajty);
   po.Load(strumien);
   EXPECT_EQ(strumien.Pozostalo(), 0u);
+  // A block not in the file takes no memory until something is written into it.
+  EXPECT_FALSE(po.Kredyt.Obecny());
+  EXPECT_TRUE(po.Amortyzacja.Obecny());
+  const TSamochod& staly = po;
+  EXPECT_EQ(staly.Kredyt[RozmiarDanychKredytu - 1], 0);
+  EXPECT_EQ(TDaneKredytu(staly.Kredyt), TDaneKredytu());
+  EXPECT_FALSE(po.Kredyt.Obecny());
   EXPECT_FALSE(po.MaKredyt);
   EXPECT_TRUE(po.MaAmortyzacje);
   EXPECT_TRUE(std::all_of(po.Kredyt.begin(), po.Kredyt.end(), [](auto b) { return b == 0; }));

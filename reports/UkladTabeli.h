@@ -1,0 +1,47 @@
+#pragma once
+// The pure arithmetic of the table printer: cells of a row, column widths against the
+// body width, and which lines a cell draws.
+
+#include <bitset>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace drogowid {
+
+inline constexpr int NajwiecejKolumn = 256;
+
+// The largest number of "|" in a row plus one (0 for no rows).
+int LiczbaKolumnTabeli(const std::vector<std::string>& wiersze);
+// Cell j of a row; empty past its last "|".
+std::vector<std::string_view> KomorkiWiersza(std::string_view wiersz, int kolumny);
+
+// Raised when the table has more columns than the printer can lay out.
+std::string KomunikatZaDuzoKolumn(int kolumny);
+// The table printer's refusal of a table wider than the page.
+std::string KomunikatZaSzerokiejTabeli();
+
+// Column widths after the per-cent columns, the stretch column and the shrinking;
+// nothing when the table cannot fit the body width `w`. `procenty` may be shorter than
+// the widths; a value of 0 or less keeps the natural width.
+std::optional<std::vector<int>> SzerokosciKolumn(std::vector<int> naturalne,
+                                                 const std::vector<int>& procenty, int w,
+                                                 int rozciagana,
+                                                 const std::bitset<NajwiecejKolumn>& stale);
+
+struct LinieTabeli {
+  bool pionoweWewnetrzne = true;
+  bool pionoweZewnetrzne = true;
+  bool poziomeWewnetrzne = true;
+  bool dolnaZewnetrzna = true;
+};
+
+struct LinieKomorki {
+  bool lewa = false, prawa = false, gorna = false, dolna = false;
+};
+
+// The cell in column j of n and row i of m; `maLinie` is false for the cells without lines.
+LinieKomorki LinieKomorkiTabeli(int j, int i, int n, int m, bool maLinie, const LinieTabeli& l);
+
+}  // namespace drogowid

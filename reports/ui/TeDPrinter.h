@@ -1,0 +1,50 @@
+#pragma once
+// The preview window "Podgląd wydruku": pages through the recorded pages of a job,
+// zooms, saves a page (as SVG or a bitmap) and prints all pages.
+
+#include <QDialog>
+
+class QComboBox;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+
+namespace drogowid {
+
+class TeDPrinter : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TeDPrinter(QWidget* rodzic = nullptr);
+
+  void FormShow();
+  void RefreshZoom();
+  void bPoprzedniaStronaClick();
+  void bNastepnaStronaClick();
+  void Zachowajdopliku1Click();
+  void mapbitow1Click();
+  void Wydrukuj1Click();
+
+  QPushButton* bDrukuj;
+  QPushButton* bPoprzedniaStrona;
+  QPushButton* bTaStrona;
+  QPushButton* bNastepnaStrona;
+  QComboBox* cbZOOM;
+  QPushButton* bZamknij;
+  QScrollArea* sb;
+  QWidget* pb;
+  QMenu* pmOpcje;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void Przewin(bool pionowo, int kierunek);
+  void PokazPodpisy();
+  void ZmienStrone(int o);
+};
+
+// Draws the current page of the engine, stretched over `cel`.
+void RysujStronePodgladu(class QPainter& p, const QRect& cel);
+
+}  // namespace drogowid

@@ -228,7 +228,7 @@ std::vector<std::string> DziennikBlankora::WierszeDoDruku() const {
     std::string linia;
     for (size_t k = 0; k < wiersz.size(); ++k) {
       if (k) linia += '|';
-      std::string komorka = wiersz[k];
+      std::string komorka = BezObrazkow(wiersz[k]);
       // A "|" inside a cell would split it in the table printer.
       std::replace(komorka.begin(), komorka.end(), '|', '/');
       linia += komorka;

@@ -74,6 +74,9 @@ class DziennikBlankora {
   void ZapiszDziennik();
 };
 
+// A cell without its `<img>` tags: the program's pictures mean nothing outside it.
+std::string BezObrazkow(const std::string& komorka);
+
 // The grid of a list window written to a file, in the format its name chooses:
 // ".htm" HTML, ".xls" a spreadsheet, ".csv" comma-separated, ".doc" a word-processor
 // document (RTF), anything else tab-separated text. Cells are list mark-up; row 0 is

@@ -19,7 +19,8 @@ std::string BezZnacznikow(const std::string& komorka) {
   return t;
 }
 
-// Pictures of the program's resources mean nothing outside it.
+}  // namespace
+
 std::string BezObrazkow(const std::string& komorka) {
   std::string wynik;
   size_t i = 0;
@@ -36,6 +37,8 @@ std::string BezObrazkow(const std::string& komorka) {
   }
   return Przyciety(wynik);
 }
+
+namespace {
 
 std::string HtmlZnaki(const std::string& t) {
   std::string w;

@@ -7,8 +7,10 @@
 #include "parties/BazaDanych.h"
 #include "reports/Dziennik.h"
 #include "reports/DziennikEdycja.h"
+#include "reports/ui/Drukarka.h"
 #include "reports/ui/TeDziennikBlankora.h"
 #include "reports/ui/TeEdycjaDziennikItem.h"
+#include "reports/ui/Wydruki.h"
 
 namespace drogowid {
 
@@ -22,12 +24,23 @@ bool PokazEdycjeWpisuDziennika(TDziennikItem& wpis, QWidget* rodzic) {
   return okno.exec() == QDialog::Accepted;
 }
 
-void DrukujTabeleDziennika(const std::vector<std::string>&, QWidget*) {
-  Blad(cp("Drukowanie Dziennika Blankora nie jest jeszcze dostępne."));
+void DrukujTabeleDziennika(const std::vector<std::string>& wiersze, QWidget*) {
+  std::vector<std::string> doDruku = wiersze;
+  UstawieniaTabeli u;
+  u.nazwa = "Dziennik Blankora";
+  u.tytul = "<titlefont>Dziennik Blankora";
+  u.kolumnaRozciagana = 7;
+  // A printout that cannot be made, or is cancelled, ends without a message.
+  try {
+    DrukujTabele(doDruku, u);
+  } catch (const std::exception&) {
+  }
 }
 
 void PodlaczDziennikBlankora() {
   DodajKrokStartu(EtapStartu::ModulyPakietu, "dziennik blankora", OtworzDziennik);
+  // Nothing printed while only previewing is recorded.
+  UstawFlagePodgladu([] { return Drukarka().podglad; });
   UstawOknaDziennika([] { PokazOknoDziennika(); },
                      [](TDziennikItem& wpis) { return PokazEdycjeWpisuDziennika(wpis); });
   // The entry editor's "zmień": the issuer from the users, the recipient from the

@@ -14,6 +14,9 @@
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
+#include "maintenance/KopieZapasowe.h"
+#include "maintenance/ZestawDanych.h"
+#include "maintenance/ui/TeOpcjeKopiiZapasowych.h"
 #include "parties/BazaDanych.h"
 #include "reports/Dziennik.h"
 #include "store/RodzajeTabel.h"
@@ -207,6 +210,12 @@ void PodlaczModulBazyDanych() {
     else
       Blad(cp("Ta funkcja nie jest dostępna w tym programie."));
   };
+  u.wypakuj = ExtractOneFile;
+  u.innyZestaw = UseOtherDataSet;
+  u.wylaczZestaw = TurnOffDataSet;
+  u.pustyZestaw = UseEmptyDataSet;
+  u.kopieZapasowe = [] { ShowBackupOptions(true); };
+  u.zrobKopie = [] { MakeLargeBackup(true, "", true, true, true); };
   UstawUslugiBazyDanych(u);
 }
 

@@ -89,8 +89,9 @@ EwidencjaVat::EwidencjaVat(const TSamochod& samochod, double od, double doDnia, 
     }
     przejazdy_.push_back(t);
   }
-  std::stable_sort(przejazdy_.begin(), przejazdy_.end(),
-                   [](const auto* a, const auto* b) { return Dzien(a->Date[1]) < Dzien(b->Date[1]); });
+  std::stable_sort(przejazdy_.begin(), przejazdy_.end(), [](const auto* a, const auto* b) {
+    return Dzien(a->Date[1]) < Dzien(b->Date[1]);
+  });
 
   tabela_.push_back({"lp", "data", "cel wyjazdu", cp("trasa (skąd – dokąd)"), "km", "kierowca"});
   const double koniecZakresu = koniec != 0 ? std::min(do_, koniec) : do_;
@@ -121,9 +122,8 @@ EwidencjaVat::EwidencjaVat(const TSamochod& samochod, double od, double doDnia, 
       if (t.Str[3].empty() || t.Str[4].empty()) braki_.push_back(opis + cp("brak trasy"));
       if (t.Int[1] <= 0) braki_.push_back(opis + cp("brak liczby kilometrów"));
       if (t.Str[kElementKierowcy].empty()) braki_.push_back(opis + cp("brak kierowcy"));
-      tabela_.push_back({std::to_string(numer), DataKrotko(d), cel,
-                         t.Str[3] + cp(" – ") + t.Str[4], std::to_string(t.Int[1]),
-                         t.Str[kElementKierowcy]});
+      tabela_.push_back({std::to_string(numer), DataKrotko(d), cel, t.Str[3] + cp(" – ") + t.Str[4],
+                         std::to_string(t.Int[1]), t.Str[kElementKierowcy]});
       kmOkresu += t.Int[1];
       kmSluzbowe_ += t.Int[1];
     }
@@ -136,10 +136,11 @@ EwidencjaVat::EwidencjaVat(const TSamochod& samochod, double od, double doDnia, 
   if (koniec != 0 && koniec >= od_ && koniec <= do_)
     tabela_.push_back({"", DataKrotko(koniec), cp("<b>koniec ewidencji</b>"),
                        "stan licznika: " + Km(LicznikNaKoniec(koniec)), "", ""});
-  tabela_.push_back({"", "", cp("<b>razem przejazdy służbowe</b>"), "", std::to_string(kmSluzbowe_),
-                     ""});
+  tabela_.push_back(
+      {"", "", cp("<b>razem przejazdy służbowe</b>"), "", std::to_string(kmSluzbowe_), ""});
   tabela_.push_back({"", "", cp("przejazdy prywatne (poza ewidencją)"),
-                     LiczbaZOdmiana("%d %s", "przejazd", "przejazdy", cp("przejazdów"), prywatne_), std::to_string(kmPrywatne_), ""});
+                     LiczbaZOdmiana("%d %s", "przejazd", "przejazdy", cp("przejazdów"), prywatne_),
+                     std::to_string(kmPrywatne_), ""});
 }
 
 int64_t EwidencjaVat::LicznikNaKoniec(double dzien) const {

@@ -19,7 +19,7 @@ namespace drogowid {
 class TSamochod;
 class TStalaTrasa;
 
-inline constexpr int kElementKierowcy = 7;          // TStalaTrasa Str
+inline constexpr int kElementKierowcy = 7;            // TStalaTrasa Str
 inline constexpr int kElementPoczatkuEwidencji = 10;  // TSamochod MDate
 inline constexpr int kElementKoncaEwidencji = 11;     // TSamochod MDate
 inline constexpr int kElementLicznikaNaPoczatek = 9;  // TSamochod MInt

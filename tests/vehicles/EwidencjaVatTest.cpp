@@ -76,7 +76,8 @@ TEST_F(EwidencjaVatTest, AQuarterClosesEachMonthAndCountsPrivateTripsApart) {
   double od = 0, doDnia = 0;
   ASSERT_TRUE(OkresEwidencji("2024K1", od, doDnia));
   const EwidencjaVat kwartal(s, od, doDnia, false);
-  EXPECT_EQ(Kolumna(kwartal, 0), (std::vector<std::string>{"lp", "1", "", "2", "3", "", "", "", ""}));
+  EXPECT_EQ(Kolumna(kwartal, 0),
+            (std::vector<std::string>{"lp", "1", "", "2", "3", "", "", "", ""}));
   EXPECT_EQ(Kolumna(kwartal, 1)[2], "31-01-2024");
   EXPECT_EQ(U(kwartal.Tabela()[2][3]), "stan licznika: 10\u00a0150 km");
   EXPECT_EQ(U(kwartal.Tabela()[6][3]), "stan licznika: 10\u00a0380 km");  // 31 March

@@ -21,6 +21,8 @@
 #include "maintenance/MalaKopia.h"
 #include "maintenance/ui/OknaSerwisu.h"
 #include "parties/ui/CzesciStron.h"
+#include "parties/ui/TeModulBazyDanych.h"
+#include "reports/ui/DziennikOkna.h"
 #include "reports/ui/PodlaczWydruki.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
@@ -75,6 +77,8 @@ int main(int argc, char** argv) {
       },
       UstawOknoPrzelacznika);
   PodlaczCzesciStron();
+  PodlaczDziennikBlankora();
+  PodlaczModulBazyDanych();
   PodlaczCzesciSamochodow();
   PodlaczTerminy();
   // After a restore the process ends at once: a save would overwrite the restored files.

@@ -5,6 +5,7 @@
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
+#include "parties/BazyReferencyjne.h"
 #include "store/RejestrKlas.h"
 #include "store/RodzajeTabel.h"
 
@@ -31,11 +32,6 @@ tQpdItem*& Kontrahent_() {
 tQpdItem* Sprawdzony(tQpdItem*& strona, const tQpdList& lista) {
   if (strona && lista.IndexOf(strona) < 0) strona = nullptr;
   return strona;
-}
-
-void Otworz(tQpdList& lista, int rodzaj) {
-  std::string plik = OpisTabeli(rodzaj).plikDomyslny;
-  lista.Open(rodzaj, plik);
 }
 
 // Saves the list that holds the party, if any.
@@ -144,13 +140,13 @@ void RejestrujKlasyStron() {
 
 void OtworzBazyStron() {
   PokazStatus(cp("Odczytuję bazy użytkowników i kontrahentów..."));
-  Otworz(ListaUzytkownikow(), tts_Uzytkownicy);
-  Otworz(ListaKontrahentow(), tts_Kontrahenci);
+  OtworzTabele(ListaUzytkownikow(), tts_Uzytkownicy);
+  OtworzTabele(ListaKontrahentow(), tts_Kontrahenci);
 }
 
 void OtworzTypowychKontrahentow() {
   PokazStatus(cp("Odczytuję typowych kontrahentów..."));
-  Otworz(ListaTypowychKontrahentow(), tts_TypowiKontrahenci);
+  OtworzTabele(ListaTypowychKontrahentow(), tts_TypowiKontrahenci);
 }
 
 tQpdItem* DomyslnyElement(tQpdList& lista, bool lubPierwszy) {

@@ -31,11 +31,6 @@ std::string Linia(char separator, const T&... pola) {
   return wynik;
 }
 
-void Otworz(tQpdList& lista, int rodzaj) {
-  std::string plik = OpisTabeli(rodzaj).plikDomyslny;
-  lista.Open(rodzaj, plik);
-}
-
 std::string Podciag(const std::string& t, size_t od, size_t ile) {
   return od < t.size() ? t.substr(od, ile) : std::string();
 }
@@ -90,6 +85,11 @@ bool IbanPoprawnyJakNapisany(const std::string& t) {
 }
 
 }  // namespace
+
+void OtworzTabele(tQpdList& lista, int rodzaj) {
+  std::string plik = OpisTabeli(rodzaj).plikDomyslny;
+  lista.Open(rodzaj, plik);
+}
 
 void ZapiszTabele(tQpdList& lista, int rodzaj) {
   // A lazy table whose file was missing has no name yet.
@@ -252,14 +252,14 @@ void RejestrujKlasyReferencyjne() {
 void OtworzBazyReferencyjne() {
   RejestrujKlasyReferencyjne();
   PokazStatus(cp("Odczytuję bazę banków..."));
-  Otworz(ListaBankow(), tts_Banki);
-  Otworz(ListaMalychBankow(), tts_Male_Banki);
+  OtworzTabele(ListaBankow(), tts_Banki);
+  OtworzTabele(ListaMalychBankow(), tts_Male_Banki);
   PokazStatus(cp("Odczytuję bazę urzędów skarbowych..."));
-  Otworz(ListaUrzedow(), tts_UrzedySkarbowe_Nowe);
+  OtworzTabele(ListaUrzedow(), tts_UrzedySkarbowe_Nowe);
   PokazStatus(cp("Rejestruję bazy danych..."));
   PokazStatus(cp("Odczytuję bazę kodów pocztowych..."));
-  Otworz(ListaKodow(), tts_Kody_Pocztowe);
-  Otworz(ListaMiast(), tts_Miasta);
+  OtworzTabele(ListaKodow(), tts_Kody_Pocztowe);
+  OtworzTabele(ListaMiast(), tts_Miasta);
 }
 
 // ---- Lookups ----

@@ -87,6 +87,8 @@ tQpdList& ListaMalychBankow();  // kind 42
 tQpdList& ListaUrzedow();       // kind 25
 
 void RejestrujKlasyReferencyjne();
+// Opens a table of the parties or reference bases under its default file name.
+void OtworzTabele(tQpdList& lista, int rodzaj);
 // Saves a reference table to its file with a backup (the path resolved when missing).
 void ZapiszTabele(tQpdList& lista, int rodzaj);
 // The start-up steps: banks, tax offices, postal codes.

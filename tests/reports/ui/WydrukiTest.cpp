@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QTimer>
 #include <QPicture>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>

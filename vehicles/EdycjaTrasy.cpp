@@ -7,6 +7,7 @@
 #include "base/Kodowanie.h"
 #include "finance/Pieniadze.h"
 #include "vehicles/DaneSamochodow.h"
+#include "vehicles/EwidencjaVat.h"
 #include "vehicles/StalaTrasa.h"
 
 namespace drogowid {
@@ -34,6 +35,8 @@ void EdycjaTrasy::Wczytaj(const TStalaTrasa& t, bool daty) {
   eOdlegosc = t.Int[1];
   cbPrywatna = t.Bool[1];
   eKoszt = static_cast<double>(t.Cur[1]) / 10000.0;
+  // A cloned route without a driver keeps the new trip's default one.
+  if (daty || !t.Str[kElementKierowcy].empty()) eKierowca = t.Str[kElementKierowcy];
   if (daty || t.Date[1] != 0) {
     eWyjazdDzien = std::floor(t.Date[1]);
     eWyjazdGodzina = LiczbaZGodziny(t.Date[1]);
@@ -74,6 +77,7 @@ void EdycjaTrasy::OK() {
   t->Date[1] = std::floor(eWyjazdDzien) + GodzinaZLiczby(eWyjazdGodzina);
   t->Date[2] = std::floor(ePrzyjazdDzien) + GodzinaZLiczby(ePrzyjazdGodzina);
   t->Cur[1] = NaJednostki(eKoszt);
+  if (panel_) t->Str[kElementKierowcy] = eKierowca;
 }
 
 std::unique_ptr<TStalaTrasa> EdycjaTrasy::ZabierzNowy() {

@@ -24,6 +24,8 @@ class EdycjaTrasy {
   double ePrzyjazdDzien = 0;
   int ePrzyjazdGodzina = 0;
   double eKoszt = 0;  // zł
+  // A trip's driver (kept in an element the suite leaves empty, see EwidencjaVat.h).
+  std::string eKierowca;
 
   bool PanelPrzejazdu() const { return panel_; }
   bool SklonujWidoczny() const { return sklonuj_; }

@@ -8,6 +8,7 @@
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/EdycjaKosztu.h"
 #include "vehicles/EdycjaTrasy.h"
+#include "vehicles/EwidencjaVat.h"
 #include "vehicles/KosztSamochodu.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/StalaTrasa.h"
@@ -50,6 +51,9 @@ TStalaTrasa* NowyPrzejazd(tQpdList* przejazdy) {
   if (!przejazdy) return nullptr;
   SprawdzMiejsceNaLiscie(*przejazdy);
   EdycjaTrasy e(nullptr, true, Teraz());
+  // The driver of a new trip: the user of the car that owns the list.
+  for (TSamochod* samochod : SamochodyListy(Qpd_dm_Samochod().ListaSamochodow))
+    if (samochod->Przejazdy.get() == przejazdy) e.eKierowca = KierowcaSamochodu(*samochod);
   if (!OtworzEdytorTrasy(e)) return nullptr;
   std::unique_ptr<TStalaTrasa> nowy = e.ZabierzNowy();
   if (!nowy) return nullptr;

@@ -27,6 +27,7 @@
 #include "reports/ui/WydrukWykazow.h"
 #include "store/QpdList.h"
 #include "vehicles/DaneSamochodow.h"
+#include "vehicles/EwidencjaVat.h"
 #include "vehicles/FiltrListy.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/WykazRekordow.h"
@@ -39,7 +40,8 @@ namespace {
 constexpr char kSkladnia[] =
     "użycie: drogowid --pdf WYJSCIE.pdf --wykaz samochody|przejazdy|koszty [--samochod "
     "NUMER_REJ] [--okres RRRR|RRRRMM] [--nazwa TEKST] [--podatkowe]\n"
-    "       drogowid --pdf WYJSCIE.pdf --harmonogram kredytu|amortyzacji --samochod NUMER_REJ\n";
+    "       drogowid --pdf WYJSCIE.pdf --harmonogram kredytu|amortyzacji --samochod NUMER_REJ\n"
+    "       drogowid --pdf WYJSCIE.pdf --wykaz vat --samochod NUMER_REJ --okres RRRRMM|RRRRKn\n";
 
 // Messages go to stderr; every question is answered with Cancel, so nothing waits for a
 // person and no missing file is created.
@@ -93,11 +95,13 @@ std::optional<Polecenie> Czytaj(int argc, char** argv) {
       return std::nullopt;
     }
   }
-  const bool wykaz = p.wykaz == "samochody" || p.wykaz == "przejazdy" || p.wykaz == "koszty";
+  const bool wykaz =
+      p.wykaz == "samochody" || p.wykaz == "przejazdy" || p.wykaz == "koszty" || p.wykaz == "vat";
   const bool harmonogram = p.harmonogram == "kredytu" || p.harmonogram == "amortyzacji";
   if (p.pdf.empty() || wykaz == harmonogram) return std::nullopt;
   if (!p.wykaz.empty() && p.wykaz != "samochody" && !p.samochod) return std::nullopt;
   if (harmonogram && !p.samochod) return std::nullopt;
+  if (p.wykaz == "vat" && p.okres.empty()) return std::nullopt;
   return p;
 }
 
@@ -110,7 +114,12 @@ std::string TekstOkresu(int kod, double dzis, const std::string& podany) {
 
 int Drukuj(Polecenie& p) {
   const double dzis = Dzis();
-  if (!p.okres.empty() && !KodOkresu(p.okres, dzis, p.filtr.okres))
+  double odDnia = 0, doDnia = 0;
+  if (p.wykaz == "vat") {
+    if (!OkresEwidencji(p.okres, odDnia, doDnia))
+      return BladWydruku("Niepoprawny okres \"" + p.okres +
+                         "\": podaj miesiąc RRRRMM albo kwartał RRRRKn.");
+  } else if (!p.okres.empty() && !KodOkresu(p.okres, dzis, p.filtr.okres))
     return BladWydruku("Niepoprawny okres \"" + p.okres +
                        "\": podaj rok RRRR albo miesiąc RRRRMM.");
   p.filtr.otwarty = p.filtr.tylkoSluzbowe || !p.filtr.nazwa.empty() || p.filtr.okres != 0;
@@ -143,7 +152,11 @@ int Drukuj(Polecenie& p) {
   d.UstawPlikPdf(std::filesystem::absolute(p.pdf).string());
   d.bezDialogu = true;
   bool wydrukowano = false;
-  if (p.wykaz == "samochody") {
+  if (p.wykaz == "vat") {
+    const EwidencjaVat ewidencja(*samochod, odDnia, doDnia, RozliczeniaKwartalne(*samochod));
+    ewidencja.SprawdzKompletnosc();
+    wydrukowano = DrukujWykazRekordow(ewidencja.Tabela(), ewidencja.Wydruk());
+  } else if (p.wykaz == "samochody") {
     WykazSamochodow wykaz;
     wykaz.Wypelnij();
     wydrukowano = DrukujWykazRekordow(wykaz.Tabela(), wykaz.Wydruk(dzis));

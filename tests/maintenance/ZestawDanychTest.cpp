@@ -124,8 +124,12 @@ TEST_F(ZestawDanych, SwitchingToAnotherSetAndBackLosesNothing) {
     plikiB.push_back(p);
   }
   UtworzArchiwum(b, plikiB);
-  for (size_t i = 0; i < tabele.listy.size(); ++i)
+  // Back on their own files, whose last size and date the lists no longer know.
+  for (size_t i = 0; i < tabele.listy.size(); ++i) {
     tabele.listy[i]->FileName = CurrentPaths()[static_cast<size_t>(tabele.kRodzaje[i])];
+    tabele.listy[i]->FileSize = 0;
+    tabele.listy[i]->FileDate = 0;
+  }
   tabele.Wypelnij("A");
 
   u.OdpowiedzOK();  // close set A (saved into it)

@@ -71,6 +71,9 @@ TeEdycjaStalejTrasy::TeEdycjaStalejTrasy(EdycjaTrasy& logika, QWidget* rodzic)
   ePrzyjazdDzien->setObjectName(QStringLiteral("ePrzyjazdDzien"));
   ePrzyjazdGodzina = new PoleGodziny(pPrzejazd);
   ePrzyjazdGodzina->setObjectName(QStringLiteral("ePrzyjazdGodzina"));
+  eKierowca = new QLineEdit(pPrzejazd);
+  eKierowca->setObjectName(QStringLiteral("eKierowca"));
+  eKierowca->setToolTip(Q("Kto prowadził: do ewidencji przebiegu pojazdu (VAT)."));
   eKoszt = PoleKwoty(pPrzejazd);
   eKoszt->setObjectName(QStringLiteral("eKoszt"));
   auto* info = new TqpdInfoLabel(pPrzejazd);
@@ -89,6 +92,7 @@ TeEdycjaStalejTrasy::TeEdycjaStalejTrasy(EdycjaTrasy& logika, QWidget* rodzic)
   };
   uklPrzejazdu->addRow(Q("Wyjazd - dzień:"), para(eWyjazdDzien, eWyjazdGodzina));
   uklPrzejazdu->addRow(Q("Przyjazd - dzień:"), para(ePrzyjazdDzien, ePrzyjazdGodzina));
+  uklPrzejazdu->addRow(Q("kierowca:"), eKierowca);
   auto* kosztUkl = new QHBoxLayout;
   kosztUkl->addWidget(eKoszt);
   kosztUkl->addWidget(info);
@@ -149,6 +153,7 @@ void TeEdycjaStalejTrasy::Pokaz() {
   ePrzyjazdDzien->UstawDate(e.ePrzyjazdDzien);
   ePrzyjazdGodzina->UstawLiczbe(e.ePrzyjazdGodzina);
   eKoszt->UstawWartosc(e.eKoszt);
+  eKierowca->setText(DoQt(e.eKierowca));
 }
 
 void TeEdycjaStalejTrasy::Czytaj() {
@@ -167,6 +172,7 @@ void TeEdycjaStalejTrasy::Czytaj() {
   e.ePrzyjazdDzien = ePrzyjazdDzien->Data();
   e.ePrzyjazdGodzina = ePrzyjazdGodzina->Liczba();
   e.eKoszt = eKoszt->Wartosc();
+  e.eKierowca = TekstRekordu(eKierowca->text(), "kierowca:");
 }
 
 void TeEdycjaStalejTrasy::bsklonujClick() {

@@ -30,6 +30,7 @@ class TeEdycjaStalejTrasy : public QDialog {
   TqpdLuCombo* cbDokad;
   TqpdLuCombo* cbCel;
   QLineEdit* eOpisPodatkowy;
+  QLineEdit* eKierowca;
   PoleLiczby* eOdlegosc;
   QCheckBox* cbPrywatna;
   QWidget* pPrzejazd;

@@ -124,6 +124,21 @@ TEST_F(WydrukBezOkienTest, CalaBazaNaWieluStronachIRejestr) {
   EXPECT_NE(Tekst(koszty).find("Paliwo"), std::string::npos);
 }
 
+TEST_F(WydrukBezOkienTest, EwidencjaVatBezKompletnychDanychNieDrukujeNic) {
+  const auto pdf = folder / "vat.pdf";
+  Wynik w =
+      Program("--pdf '" + pdf.string() + "' --wykaz vat --samochod 'KR 4242X' --okres 2025K1");
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_NE(w.wyjscie.find("Ewidencja przebiegu pojazdu KR 4242X jest niepełna"), std::string::npos)
+      << w.wyjscie;
+  EXPECT_NE(w.wyjscie.find("nie podano dnia rozpoczęcia ewidencji"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  w = Program("--pdf '" + pdf.string() + "' --wykaz vat --samochod 'KR 4242X' --okres 2025K7");
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_NE(w.wyjscie.find("Niepoprawny okres"), std::string::npos);
+  EXPECT_EQ(Program("--pdf '" + pdf.string() + "' --wykaz vat --samochod 'KR 4242X'").kod, 2);
+}
+
 TEST_F(WydrukBezOkienTest, BledyKonczaSieKodem1ZKomunikatem) {
   const std::string pdf = "'" + (folder / "x.pdf").string() + "'";
   struct Przypadek {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSvgGenerator>
@@ -84,6 +86,9 @@ void RysujStronePodgladu(QPainter& p, const QRect& cel) {
 TeDPrinter::TeDPrinter(QWidget* rodzic) : QDialog(rodzic) {
   setWindowTitle(U("Podgląd wydruku"));
   setObjectName(QStringLiteral("TeDPrinter"));
+  // Maximised; without a window manager that honours it, as large as the screen.
+  if (const QScreen* ekran = QGuiApplication::primaryScreen())
+    resize(ekran->availableGeometry().size());
   setWindowState(Qt::WindowMaximized);
   auto* Panel1 = new QWidget(this);
   bDrukuj = new QPushButton(U("&Drukuj"), Panel1);

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -119,6 +120,7 @@ TeOpcjeDruku::TeOpcjeDruku(QWidget* rodzic) : QDialog(rodzic) {
   ceStawkaOdsetek = new QDoubleSpinBox(ogolne);
   ceStawkaOdsetek->setRange(0, 1000);
   ceStawkaOdsetek->setSuffix(U("% rocznie"));
+  ceStawkaOdsetek->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
   cbKPw3egzemplarzach = new QCheckBox(U("drukuj KP w 3 egzemplarzach"), ogolne);
   auto* fo = new QFormLayout(ogolne);
   fo->addRow(U("Stawka odsetek do wezwania do zapłaty:"), ceStawkaOdsetek);

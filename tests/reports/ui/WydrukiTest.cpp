@@ -1,20 +1,25 @@
 #include "reports/ui/Wydruki.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPicture>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
 #include "reports/OpcjeDruku.h"
 #include "reports/ui/Drukarka.h"
 #include "reports/ui/TeDPrinter.h"
+#include "reports/ui/TeQpdPrinterDialog.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
 
@@ -265,6 +270,33 @@ TEST_F(WydrukiTest, NaglowekIPodsumowanieWCzcionceOpisu) {
   DrukujTabele(w, u);
   const std::string czcionki = Uruchom("pdffonts '" + pdf.string() + "'");
   EXPECT_NE(czcionki.find("Italic"), std::string::npos) << czcionki;
+}
+
+}  // namespace
+}  // namespace drogowid
+
+namespace drogowid {
+namespace {
+
+TEST_F(WydrukiTest, DialogDrukarkiPodgladIAnuluj) {
+  // The dialog answers through its buttons: preview, cancel.
+  for (const auto& [przycisk, wynik, podglad] :
+       {std::tuple{"bPodglad", true, true}, std::tuple{"bAnuluj", false, false}}) {
+    QTimer::singleShot(0, [nazwa = std::string(przycisk)] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<TeQpdPrinterDialog*>(w)) {
+          EXPECT_EQ(d->lbNazwaWydruku->text().toStdString(), "Wykaz przejazdów");
+          EXPECT_GE(d->cbDrukarka->findText(QStringLiteral("Plik PDF")), 0);
+          EXPECT_TRUE(d->bWydrukuj->isEnabled());
+          EXPECT_NE(d->lbCanPrintInColor->text().toStdString().find("papier 210x297 mm"),
+                    std::string::npos)
+              << d->lbCanPrintInColor->text().toStdString();
+          d->findChild<QPushButton*>(QString::fromStdString(nazwa))->click();
+        }
+    });
+    EXPECT_EQ(PokazDialogDrukarki(cp("Wykaz przejazdów"), false), wynik);
+    EXPECT_EQ(Drukarka().podglad, podglad);
+  }
 }
 
 }  // namespace

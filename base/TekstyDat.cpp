@@ -260,7 +260,10 @@ std::string DataDlugoZGodzina(double data) {
 }
 
 std::string DataGodzina(double data) {
-  return MaleLitery(FormatujDate("ddd, d mmm yyyy, h:mm", data));
+  // FormatujDate without its genitive, Roman and quote substitutions, which this format
+  // has none of: the trip lists call it twice a row.
+  if (data == 0) return "-";
+  return MaleLitery(FormatujCzesci("ddd, d mmm yyyy, h:mm", data));
 }
 
 std::string DataKrotko(double data) {

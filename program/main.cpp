@@ -14,6 +14,7 @@
 #include "app/ui/Aplikacja.h"
 #include "app/ui/InterakcjaQt.h"
 #include "app/ui/TeMain.h"
+#include "app/ui/WydrukBezOkien.h"
 #include "base/Dialogi.h"
 #include "base/Wyjatek.h"
 #include "maintenance/MalaKopia.h"
@@ -28,6 +29,7 @@
 using namespace drogowid;
 
 int main(int argc, char** argv) {
+  if (JestWydrukBezOkien(argc, argv)) return WydrukBezOkien(argc, argv);
   Aplikacja aplikacja(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Drogowid"));
   // Messages of the start-up close before the main window exists.

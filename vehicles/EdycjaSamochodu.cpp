@@ -98,9 +98,57 @@ void PolaSamochodu::Zapisz(TSamochod& s, bool nowySamochod) const {
 
 NowySamochodLogika::NowySamochodLogika(double dzis) {
   pola.ewEwidencjiOd = dzis;
+  WypelnijStrony();
+}
+
+void NowySamochodLogika::WypelnijStrony() {
+  WypelnijListeDanych(cbWlasciciel, ListaUzytkownikow(), true);
+  WypelnijListeDanych(cbWlasciciel, ListaKontrahentow(), false);
+  WypelnijListeDanych(cbUzytkownik, ListaKontrahentow(), true);
+  WypelnijListeDanych(cbUzytkownik, ListaUzytkownikow(), false);
+}
+
+void NowySamochodLogika::DodajWlasciciela() {
+  const bool dodany = NowyUzytkownik();
+  WypelnijStrony();
+  if (dodany) cbWlasciciel.Wybierz(BiezacyUzytkownik());
+}
+
+void NowySamochodLogika::EdytujWlasciciela() {
+  if (tQpdItem* strona = cbWlasciciel.Wybrana()) {
+    EdytujDane(strona);
+    WypelnijStrony();
+  } else {
+    DodajWlasciciela();
+  }
+}
+
+void NowySamochodLogika::SzukajWlasciciela() {
+  if (tQpdItem* strona = ZnajdzUzytkownika()) cbWlasciciel.Wybierz(strona);
+}
+
+void NowySamochodLogika::DodajUzytkownika() {
+  const bool dodany = NowyKontrahent();
+  WypelnijStrony();
+  if (dodany) cbUzytkownik.Wybierz(BiezacyKontrahent());
+}
+
+void NowySamochodLogika::EdytujUzytkownika() {
+  if (tQpdItem* strona = cbUzytkownik.Wybrana()) {
+    EdytujDane(strona);
+    WypelnijStrony();
+  } else {
+    DodajUzytkownika();
+  }
+}
+
+void NowySamochodLogika::SzukajUzytkownika() {
+  if (tQpdItem* strona = ZnajdzKontrahenta()) cbUzytkownik.Wybierz(strona);
 }
 
 TSamochod* NowySamochodLogika::Zapisz() {
+  tQpdItem* wlasciciel = cbWlasciciel.Wybrana();
+  tQpdItem* uzytkownik = cbUzytkownik.Wybrana();
   Sprawdz(!wlasciciel, cp("Wybierz właściciela pojazdu!"));
   Sprawdz(!uzytkownik, cp("Wybierz Uzytkownika!"));
   Sprawdz(ZnajdzSamochod(pola.eNumerRej) != nullptr,

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "parties/BazaDanych.h"
+
 namespace drogowid {
 
 class TSamochod;
@@ -36,10 +38,18 @@ class NowySamochodLogika {
  public:
   explicit NowySamochodLogika(double dzis);
   PolaSamochodu pola;
-  // The objects of the selected entries of the two party boxes (null: none or not a
-  // party item).
-  tQpdItem* wlasciciel = nullptr;
-  tQpdItem* uzytkownik = nullptr;
+  // The two party boxes: the owner from the users, then the contractors; the user from
+  // the contractors, then the users.
+  KontrolkaDanych cbWlasciciel, cbUzytkownik;
+  void WypelnijStrony();
+  // The owner's buttons "dodaj nowego", "edytuj", "przeglądaj i wyszukuj" (users), and
+  // the user's (contractors). Each refills both boxes.
+  void DodajWlasciciela();
+  void EdytujWlasciciela();
+  void SzukajWlasciciela();
+  void DodajUzytkownika();
+  void EdytujUzytkownika();
+  void SzukajUzytkownika();
 
   // "Zapisz": the checks in order (each failure raises its message), then the new car
   // appended to ListaSamochodow, made current and saved. Returns the car.

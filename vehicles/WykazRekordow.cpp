@@ -31,7 +31,6 @@ WierszWykazu Naglowki(std::initializer_list<const char*> utf8) {
 // ---- WykazRekordow ----
 
 void WykazRekordow::Wypelnij(const FiltrListy& filtr, double dzis) {
-  wiersze_.clear();
   obiekty_.clear();
   ZerujSume();
   if (lista_) {
@@ -43,10 +42,13 @@ void WykazRekordow::Wypelnij(const FiltrListy& filtr, double dzis) {
       obiekty_.push_back(rekord);
     }
   }
+  // The rows of the last fill are reused: a refill allocates little.
   wiersze_.resize(obiekty_.size());
   for (size_t i = 0; i < obiekty_.size(); ++i) {
-    wiersze_[i].assign(naglowek_.size(), std::string());
-    KomorkiWiersza(static_cast<int>(i + 1), *obiekty_[i], wiersze_[i]);
+    WierszWykazu& w = wiersze_[i];
+    w.resize(naglowek_.size());
+    for (std::string& komorka : w) komorka.clear();
+    KomorkiWiersza(static_cast<int>(i + 1), *obiekty_[i], w);
   }
   suma_.assign(naglowek_.size(), std::string());
   if (maSume_ && !obiekty_.empty()) KomorkiSumy(suma_);

@@ -7,6 +7,8 @@
 #include "reports/ui/TeDPrinter.h"
 #include "reports/ui/TeQpdPrinterDialog.h"
 #include "reports/ui/UstawieniaDrukowania.h"
+#include "reports/ui/WydrukWykazow.h"
+#include "vehicles/OknaSamochodow.h"
 
 namespace drogowid {
 
@@ -32,6 +34,9 @@ void ZapiszUstawieniaWydrukow() {
 void PodlaczWydruki(const PodlaczenieWejscia& wejscie, const PodlaczenieWejscia& krokStartu,
                     const PodlaczenieWejscia& przelacznik) {
   InstalujOknaWydruku();
+  Okna().drukujTabele = [](const std::vector<WierszWykazu>& wiersze, const OpisWydruku& opis) {
+    DrukujWykazRekordow(wiersze, opis);
+  };
   krokStartu("wydruki", WczytajUstawieniaWydrukow);
   // Written at the end only when read: ZapiszOpcjeDruku refuses otherwise.
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,

@@ -63,9 +63,11 @@ TEST_F(EdycjaSamochodu, NowySamochodKolejnoscSprawdzen) {
   EXPECT_EQ(n.pola.ewEwidencjiOd, kDzis);
   EXPECT_TRUE(n.pola.cbUzywany);
   EXPECT_EQ(Komunikat([&] { n.Zapisz(); }), "Wybierz właściciela pojazdu!");
-  n.wlasciciel = &wlasciciel;
+  n.cbWlasciciel.pozycje = {{"Firma", &wlasciciel}};
+  n.cbWlasciciel.wybrana = 0;
   EXPECT_EQ(Komunikat([&] { n.Zapisz(); }), "Wybierz Uzytkownika!");
-  n.uzytkownik = &uzytkownik;
+  n.cbUzytkownik.pozycje = {{"Jan", &uzytkownik}};
+  n.cbUzytkownik.wybrana = 0;
   // The duplicate check comes first and finds nothing in an empty list.
   EXPECT_EQ(Komunikat([&] { n.Zapisz(); }), "Musisz podać numer rejestracyjny samochodu!");
   Istniejacy("WA 1");
@@ -88,6 +90,43 @@ TEST_F(EdycjaSamochodu, NowySamochodKolejnoscSprawdzen) {
   EXPECT_TRUE(s->MStr[5].empty());
   EXPECT_FALSE(s->MaKredyt || s->MaAmortyzacje);
   EXPECT_EQ(s->Przejazdy->Count() + s->Koszty->Count(), 0);
+}
+
+TEST_F(EdycjaSamochodu, StronyWlascicielaIUzytkownika) {
+  RejestrujKlasyStron();
+  for (tQpdList* l : {&ListaUzytkownikow(), &ListaKontrahentow()}) {
+    l->FreeAll();
+    l->FileName.clear();
+  }
+  auto dodaj = [](tQpdList& l, const char* nazwa) {
+    auto p = std::make_unique<tQpdItem>();
+    p->Dane.Nazwa = nazwa;
+    l.Add(std::move(p));
+  };
+  dodaj(ListaUzytkownikow(), "Moja firma");
+  dodaj(ListaKontrahentow(), "Klient");
+  NowySamochodLogika n(kDzis);
+  auto nazwy = [](const KontrolkaDanych& k) {
+    std::string w;
+    for (const auto& p : k.pozycje) w += p.strona->Dane.Nazwa + ";";
+    return w;
+  };
+  EXPECT_EQ(nazwy(n.cbWlasciciel), "Moja firma;Klient;");
+  EXPECT_EQ(nazwy(n.cbUzytkownik), "Klient;Moja firma;");
+
+  OknaStron okna;
+  okna.edytor = [](TDane& kopia, tQpdItem*, const std::string&) {
+    kopia.Nazwa = "Nowa firma";
+    return true;
+  };
+  UstawOknaStron(okna);
+  n.DodajWlasciciela();
+  EXPECT_EQ(nazwy(n.cbWlasciciel), "Moja firma;Nowa firma;Klient;");
+  ASSERT_NE(n.cbWlasciciel.Wybrana(), nullptr);
+  EXPECT_EQ(n.cbWlasciciel.Wybrana()->Dane.Nazwa, "Nowa firma");
+  EXPECT_EQ(nazwy(n.cbUzytkownik), "Klient;Moja firma;Nowa firma;");
+  UstawOknaStron({});
+  for (tQpdList* l : {&ListaUzytkownikow(), &ListaKontrahentow()}) l->FreeAll();
 }
 
 TEST_F(EdycjaSamochodu, EdycjaPodWlasnymNumerem) {

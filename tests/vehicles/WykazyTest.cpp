@@ -6,6 +6,7 @@
 
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
+#include "base/Teksty.h"
 #include "base/Wyjatek.h"
 #include "store/QpdList.h"
 #include "support/SkryptowanaInterakcja.h"
@@ -128,6 +129,12 @@ TEST_F(Wykazy, PrzejazdyWierszeISumy) {
   EXPECT_EQ(Utf8(s[8]), "150,50 zł");
   EXPECT_EQ(Utf8(w.TekstIlosci()), "Lista pzejazdów...|ilość: 2");
   EXPECT_EQ(w.Tabela().size(), 4u);
+}
+
+TEST_F(Wykazy, DataGodzinaJakFormatDaty) {
+  for (double d : {0.0, 1.0, -700.25, 2.0 + KodujCzas(23, 59, 59, 999), kDzis + 0.5,
+                   KodujDate(2024, 2, 29) + KodujCzas(7, 5, 0), KodujDate(9999, 12, 31)})
+    EXPECT_EQ(DataGodzina(d), MaleLitery(FormatujDate("ddd, d mmm yyyy, h:mm", d))) << d;
 }
 
 TEST_F(Wykazy, PrzejazdDluzszyNizDobaIBezDat) {

@@ -7,9 +7,11 @@
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/ui/TeEdycjaKosztuSamochodu.h"
+#include "vehicles/ui/TeEdycjaSamochodu.h"
 #include "vehicles/ui/TeEdycjaStalejTrasy.h"
 #include "vehicles/ui/TeKosztySamochodu.h"
 #include "vehicles/ui/TeModulSamochody.h"
+#include "vehicles/ui/TeNowySamochod.h"
 #include "vehicles/ui/TePrzejazdySamochodu.h"
 #include "vehicles/ui/TeeDycjaBazyStalychTras.h"
 
@@ -34,11 +36,20 @@ void PodlaczCzesciSamochodow() {
     TeeDycjaBazyStalychTras okno(QApplication::activeWindow());
     return okno.exec() == QDialog::Accepted;
   };
+  okna.nowySamochod = [] {
+    TeNowySamochod okno(QApplication::activeWindow());
+    return okno.exec() == QDialog::Accepted;
+  };
+  okna.edycjaSamochodu = [](TSamochod& samochod) {
+    TeEdycjaSamochodu okno(samochod, QApplication::activeWindow());
+    return okno.exec() == QDialog::Accepted;
+  };
   okna.modulSamochody = [] {
     TeModulSamochody okno(QApplication::activeWindow());
     okno.exec();
   };
 
+  TeMain::PodlaczWejscie("qpdClickableLabel4", [] { NowySamochod(); });
   TeMain::PodlaczWejscie("qpdClickableLabel10", WejscieEwidencjaPrzebiegu);
   TeMain::PodlaczWejscie("qpdClickableLabel6", WejscieKosztyEksploatacji);
   TeMain::PodlaczWejscie("bWykazDelegacji", PokazModulSamochody);

@@ -73,6 +73,7 @@ TeModulSamochody::TeModulSamochody(QWidget* rodzic) : QDialog(rodzic) {
     t->UstawHover(false);
     kolumna->addWidget(t);
     grupy->addLayout(kolumna);
+    grupy->setAlignment(kolumna, Qt::AlignTop);
     return kolumna;
   };
   auto wejscie = [&](QVBoxLayout* kolumna, const char* podpis, const char* nazwa) {

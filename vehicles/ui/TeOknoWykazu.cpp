@@ -69,6 +69,7 @@ TeOknoWykazu::TeOknoWykazu(WykazRekordow& wykaz, const Podpisy& p, QWidget* rodz
     cbOkres->setObjectName(QStringLiteral("cbOkres"));
     for (const auto& o : ListaOkresow(Dzis())) cbOkres->DodajKod(DoQt(o.tekst), o.kod);
     cbOkres->UstawIndeks(-1);
+    cbOkres->setMinimumWidth(170);
     uklFiltra->addWidget(cbOkres);
   }
   if (!p.filtrujOdRazu) {

@@ -13,18 +13,23 @@
 #include "app/ui/TekstQt.h"
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
+#include "base/Wyjatek.h"
 #include "store/QpdList.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
 #include "vehicles/DaneSamochodow.h"
+#include "vehicles/EdycjaKosztu.h"
+#include "vehicles/EdycjaTrasy.h"
 #include "vehicles/KlasySamochodow.h"
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/StalaTrasa.h"
 #include "vehicles/ui/PolaSamochodow.h"
 #include "vehicles/ui/TeEdycjaStalejTrasy.h"
+#include "vehicles/ui/TeKosztySamochodu.h"
 #include "vehicles/ui/TeModulSamochody.h"
 #include "vehicles/ui/TePrzejazdySamochodu.h"
+#include "vehicles/ui/TeeDycjaBazyStalychTras.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 #include "widgets/ui/TqpdHTMLComboBox.h"
 #include "widgets/ui/TqpdHtmlGrid.h"
@@ -158,6 +163,63 @@ TEST_F(OknaSamochodowUi, PustyRejestrWylaczaEdycje) {
   EXPECT_FALSE(okno.bUsun->isEnabled());
   EXPECT_EQ(okno.lbPodsumowanie->text(),
             DoQt(cp("wyświetlonych samochodów: <b>0</b> w bazie 0<br>")));
+  okno.close();
+}
+
+TEST_F(OknaSamochodowUi, BazaStalychTrasPustaINowaDwuklikiem) {
+  TeeDycjaBazyStalychTras okno;
+  okno.show();
+  EXPECT_EQ(okno.sg->Wiersze(), 2);
+  try {
+    okno.ZmienClick();
+    ADD_FAILURE() << "no message";
+  } catch (const Wyjatek& w) {
+    EXPECT_EQ(w.Komunikat(), cp("%Lista stałych tras jest pusta!"));
+  }
+  bool otwarty = false;
+  Okna().edycjaTrasy = [&](EdycjaTrasy& e) {
+    otwarty = true;
+    EXPECT_FALSE(e.PanelPrzejazdu());
+    e.eNazwa = "Biuro";
+    e.eOdlegosc = 12;
+    e.cbSkad = "A";
+    e.cbDokad = "B";
+    e.OK();
+    return true;
+  };
+  okno.sg->UstawWiersz(1);
+  okno.DblClick();
+  EXPECT_TRUE(otwarty);
+  ASSERT_EQ(okno.sg->Wiersze(), 2);
+  EXPECT_EQ(okno.sg->Komorka(1, 1), QStringLiteral("<b>Biuro</b>"));
+  EXPECT_EQ(okno.sg->Wiersz(), 1);
+  EXPECT_EQ(okno.lbIle->text(), DoQt(cp("Lista stałych tras...|ilość: 1")));
+  okno.close();
+}
+
+TEST_F(OknaSamochodowUi, KosztyNowyKosztISuma) {
+  tQpdList koszty;
+  TeKosztySamochodu okno(koszty);
+  okno.show();
+  EXPECT_EQ(okno.sg->Wiersze(), 2);
+  Okna().edycjaKosztu = [](EdycjaKosztu& e) {
+    e.eNazwa = "Paliwo";
+    e.eKwota = 100;
+    e.OK();
+    return true;
+  };
+  okno.NowyClick();
+  Okna().edycjaKosztu = [](EdycjaKosztu& e) {
+    e.eNazwa = "Myjnia";
+    e.eKwota = 50.5;
+    e.OK();
+    return true;
+  };
+  okno.NowyClick();
+  ASSERT_EQ(okno.sg->Wiersze(), 4);
+  EXPECT_EQ(okno.sg->Wiersz(), 2);
+  EXPECT_EQ(okno.sg->Komorka(2, 1), QStringLiteral("10-02-2026"));
+  EXPECT_EQ(okno.sg->Komorka(3, 3), DoQt(cp("150,50 zł")));
   okno.close();
 }
 

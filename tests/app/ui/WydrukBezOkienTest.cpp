@@ -1,0 +1,151 @@
+#include "app/ui/WydrukBezOkien.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
+#include "store/QpdList.h"
+#include "support/SkryptowanaInterakcja.h"
+#include "support/Srodowisko.h"
+#include "vehicles/DaneSamochodow.h"
+#include "vehicles/KlasySamochodow.h"
+#include "vehicles/KosztSamochodu.h"
+#include "vehicles/Samochod.h"
+#include "vehicles/StalaTrasa.h"
+
+namespace drogowid {
+namespace {
+
+struct Wynik {
+  int kod = -1;
+  std::string wyjscie;  // stdout and stderr
+};
+
+// The program as a script runs it: no display, no platform chosen.
+Wynik Program(const std::string& argumenty) {
+  Wynik w;
+  const std::string polecenie =
+      std::string("env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY '") +
+      std::getenv("DROGOWID_PROGRAM") + "' " + argumenty + " 2>&1";
+  FILE* p = popen(polecenie.c_str(), "r");
+  if (!p) return w;
+  char bufor[4096];
+  size_t n;
+  while ((n = fread(bufor, 1, sizeof bufor, p)) > 0) w.wyjscie.append(bufor, n);
+  const int status = pclose(p);
+  w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return w;
+}
+
+std::string Tekst(const std::filesystem::path& pdf) {
+  Wynik w;
+  FILE* p = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r");
+  char bufor[4096];
+  size_t n;
+  while ((n = fread(bufor, 1, sizeof bufor, p)) > 0) w.wyjscie.append(bufor, n);
+  pclose(p);
+  return w.wyjscie;
+}
+
+class WydrukBezOkienTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DROGOWID_PROGRAM") || std::system("pdftotext -v >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "program or poppler-utils missing";
+    RejestrujKlasySamochodow();
+    u.OdpowiedzOK();
+    u.OdpowiedzOK();
+    OtworzDaneSamochodow();
+    auto s = std::make_unique<TSamochod>();
+    s->MStr[1] = "KR 4242X";
+    s->MStr[2] = cp("Škoda Octavia");
+    for (int i = 0; i < 300; ++i) {
+      auto t = std::make_unique<TStalaTrasa>();
+      t->Str[1] = cp("Wyjazd służbowy nr ") + std::to_string(i + 1);
+      t->Str[3] = cp("Kraków");
+      t->Str[4] = cp("Łódź");
+      t->Int[1] = 270;
+      t->Date[1] = KodujDate(2025, 1 + i % 12, 1 + i % 28) + KodujCzas(8, 0, 0);
+      t->Date[2] = t->Date[1] + KodujCzas(4, 0, 0);
+      s->Przejazdy->Add(std::move(t));
+    }
+    auto k = std::make_unique<TKosztSamochodu>();
+    k->Str[1] = "Paliwo";
+    k->Cur[1] = 2501234;
+    k->Date[1] = KodujDate(2025, 3, 3);
+    s->Koszty->Add(std::move(k));
+    Qpd_dm_Samochod().ListaSamochodow.Add(std::move(s));
+    ASSERT_TRUE(SaveAll());
+    ZamknijDaneSamochodow();
+    ZwolnijDaneSamochodow();
+  }
+
+  test::FolderTestowy folder;
+  test::SkryptowanaInterakcja u;
+};
+
+TEST_F(WydrukBezOkienTest, MiesiacPrzejazdowDoPdf) {
+  const auto pdf = folder / "luty.pdf";
+  const Wynik w = Program("--pdf '" + pdf.string() +
+                          "' --wykaz przejazdy --samochod 'KR 4242X' --okres 202502");
+  ASSERT_EQ(w.kod, 0) << w.wyjscie;
+  const std::string t = Tekst(pdf);
+  EXPECT_NE(t.find("Wykaz przejazdów"), std::string::npos);
+  EXPECT_NE(t.find("luty 2025"), std::string::npos) << t.substr(0, 600);
+  EXPECT_NE(t.find("Wyjazd służbowy nr 2 "), std::string::npos);
+  EXPECT_NE(t.find("Wyjazd służbowy nr 26 "), std::string::npos);
+  EXPECT_EQ(t.find("Wyjazd służbowy nr 1 "), std::string::npos);  // January
+}
+
+TEST_F(WydrukBezOkienTest, CalaBazaNaWieluStronachIRejestr) {
+  const auto pdf = folder / "wszystkie.pdf";
+  Wynik w = Program("--pdf '" + pdf.string() + "' --wykaz przejazdy --samochod 'kr 4242x'");
+  ASSERT_EQ(w.kod, 0) << w.wyjscie;
+  const std::string t = Tekst(pdf);
+  for (int i : {1, 150, 300})
+    EXPECT_NE(t.find("Wyjazd służbowy nr " + std::to_string(i) + " "), std::string::npos) << i;
+  EXPECT_NE(t.find("\f"), std::string::npos);  // more than one page
+
+  const auto rejestr = folder / "samochody.pdf";
+  w = Program("--pdf '" + rejestr.string() + "' --wykaz samochody");
+  ASSERT_EQ(w.kod, 0) << w.wyjscie;
+  EXPECT_NE(Tekst(rejestr).find("KR 4242X"), std::string::npos);
+
+  const auto koszty = folder / "koszty.pdf";
+  w = Program("--pdf '" + koszty.string() + "' --wykaz koszty --samochod 'KR 4242X' --podatkowe");
+  ASSERT_EQ(w.kod, 0) << w.wyjscie;
+  EXPECT_NE(Tekst(koszty).find("Paliwo"), std::string::npos);
+}
+
+TEST_F(WydrukBezOkienTest, BledyKonczaSieKodem1ZKomunikatem) {
+  const std::string pdf = "'" + (folder / "x.pdf").string() + "'";
+  struct Przypadek {
+    std::string argumenty;
+    int kod;
+    const char* komunikat;
+  };
+  const Przypadek przypadki[] = {
+      {"--pdf " + pdf + " --wykaz przejazdy --samochod 'XX 000'", 1, "Nie ma samochodu"},
+      {"--pdf " + pdf + " --wykaz przejazdy --samochod 'KR 4242X' --okres 202513", 1,
+       "Niepoprawny okres"},
+      {"--pdf /nie/ma/takiego/folderu/x.pdf --wykaz samochody", 1, "Nie można zapisać"},
+      {"--pdf " + pdf + " --wykaz przejazdy", 2, "użycie"},
+      {"--pdf " + pdf + " --harmonogram kredytu --samochod 'KR 4242X'", 1, "nie ma zapisanego"},
+  };
+  for (const auto& p : przypadki) {
+    const Wynik w = Program(p.argumenty);
+    EXPECT_EQ(w.kod, p.kod) << p.argumenty << "\n" << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find(p.komunikat), std::string::npos) << w.wyjscie;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "x.pdf"));
+}
+
+}  // namespace
+}  // namespace drogowid

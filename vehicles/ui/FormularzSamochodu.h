@@ -1,0 +1,38 @@
+#pragma once
+// The edits of the car dialogs, created once for both: the new car dialog places the
+// ones it shows, the edit dialog all of them. They load from and read into PolaSamochodu.
+
+#include <QObject>
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace drogowid {
+
+struct PolaSamochodu;
+class PoleDaty;
+class PoleLiczby;
+
+class FormularzSamochodu {
+ public:
+  explicit FormularzSamochodu(QWidget* rodzic);
+
+  QLineEdit *eNumerRej, *eMarkaModel, *eNumerNadwozia, *eNumerSilnika;
+  QPlainTextEdit* eUwagi;
+  PoleLiczby *ePojemnosc, *eIleOsob, *eLadownosc, *eStanLicznika, *ePrzegladCoMcy, *ePrzegladCoKM,
+      *eAmortyzacjaIleMcy, *eRyczaltPrac;
+  PoleLiczby *eSumaPolisy, *eWartoscPoczatkowa, *eSumaOdpisow, *eNajblizszaRataIle,
+      *eStawkaKilometrowki;
+  QCheckBox *cbUzywany, *cbCiezarowy, *cbLeasing, *cbKredyt, *cbSrodekTrwaly, *cbPrywatny,
+      *cbUzyczony, *cbLiczAmortyzacje;
+  PoleDaty *eDataRejestracji, *ewEwidencjiOd, *eBadanieDo, *eUbezpieczenieDo, *eOstatniPrzeglad,
+      *eStanLicznikaData, *eNajblizszaRataDo, *ePrzegladDo;
+
+  void Pokaz(const PolaSamochodu& p);
+  // The edits into the fields; a character Windows-1250 cannot hold stops with a message.
+  void Czytaj(PolaSamochodu& p) const;
+};
+
+}  // namespace drogowid

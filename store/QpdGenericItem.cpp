@@ -24,9 +24,9 @@ void WczytajGrupe(tQpdStream& s, GrupaTekstow<N>& str, std::array<int32_t, N>& i
 }
 
 template <size_t N>
-void ZapiszGrupe(tQpdStream& s, const GrupaTekstow<N>& str,
-                 const std::array<int32_t, N>& i, const std::array<int64_t, N>& c,
-                 const std::array<bool, N>& b, const std::array<double, N>& d) {
+void ZapiszGrupe(tQpdStream& s, const GrupaTekstow<N>& str, const std::array<int32_t, N>& i,
+                 const std::array<int64_t, N>& c, const std::array<bool, N>& b,
+                 const std::array<double, N>& d) {
   for (const auto& t : str) s.WriteString(t);
   s.WriteBlock(std::span<const int32_t>(i));
   s.WriteBlock(std::span<const int64_t>(c));

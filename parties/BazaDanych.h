@@ -47,6 +47,12 @@ struct OknaStron {
   // The party editor on a working copy of the data; `strona` is the party of a list
   // (its sales options are edited in place on OK), null for a bare record. True on OK.
   std::function<bool(TDane& kopia, tQpdItem* strona, const std::string& podpis)> edytor;
+  // The tax-data editor on a working copy; true on OK.
+  std::function<bool(TSkarboweDane& kopia)> skarbowe;
+  // The table window on a list.
+  std::function<void(tQpdList& lista)> tabela;
+  // The tax office editor.
+  std::function<void()> urzedy;
 };
 void UstawOknaStron(OknaStron okna);
 const OknaStron& OtwieraczeStron();

@@ -6,6 +6,7 @@
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
+#include "parties/BazaDanych.h"
 #include "parties/NumeryKontrolne.h"
 #include "store/Foldery.h"
 #include "store/PlikiIni.h"
@@ -423,6 +424,10 @@ void ZapiszWyjatkiUrzedu(const TUrzadSkarbowy& urzad) {
     PrzypiszNIP(t.substr(i, koniec - i), urzad);
     i = koniec + 1;
   }
+}
+
+void EdytujUrzedy() {
+  if (OtwieraczeStron().urzedy) OtwieraczeStron().urzedy();
 }
 
 int ImportujBanki(const std::string& plik) {

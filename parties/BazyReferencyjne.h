@@ -120,6 +120,9 @@ void ZapiszWyjatkiUrzedu(const TUrzadSkarbowy& urzad);
 // Assigns one NIP to the office in the exception file.
 void PrzypiszNIP(const std::string& nip, const TUrzadSkarbowy& urzad);
 
+// Opens the tax office editor (through the window the ui layer installs).
+void EdytujUrzedy();
+
 // Replaces the bank table by the units of a tab-separated file, saves it and reports
 // the count. Returns the count.
 int ImportujBanki(const std::string& plik);

@@ -6,5 +6,7 @@ namespace drogowid {
 
 // Call once in the program before the start-up runs.
 void PodlaczCzesciStron();
+// Only the windows as the openers of the core operations (also for widget tests).
+void ZainstalujOknaStron();
 
 }  // namespace drogowid

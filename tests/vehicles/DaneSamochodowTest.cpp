@@ -11,6 +11,7 @@
 #include "base/Wyjatek.h"
 #include "store/Foldery.h"
 #include "store/QpdList.h"
+#include "support/KomunikatBledu.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
 #include "vehicles/KlasySamochodow.h"
@@ -41,12 +42,7 @@ class DaneSamochodow : public ::testing::Test {
 };
 
 std::string Komunikat(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Wyjatek& w) {
-    return Cp1250NaUtf8(w.Komunikat());
-  }
-  return "";
+  return test::KomunikatBledu(f);
 }
 
 TEST_F(DaneSamochodow, PierwszyStartTworzyObaPlikiTrasyPrzedSamochodami) {

@@ -13,6 +13,7 @@
 #include "finance/DaneKredytu.h"
 #include "store/QpdItem.h"
 #include "store/QpdList.h"
+#include "support/KomunikatBledu.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
 #include "vehicles/DaneSamochodow.h"
@@ -25,12 +26,7 @@ namespace {
 const double kDzis = KodujDate(2026, 2, 10);
 
 std::string Komunikat(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Wyjatek& w) {
-    return Cp1250NaUtf8(w.Komunikat());
-  }
-  return "";
+  return test::KomunikatBledu(f);
 }
 
 class EdycjaSamochodu : public ::testing::Test {

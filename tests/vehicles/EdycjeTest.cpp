@@ -8,6 +8,7 @@
 #include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
 #include "store/QpdList.h"
+#include "support/KomunikatBledu.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
 #include "vehicles/DaneSamochodow.h"
@@ -25,12 +26,7 @@ namespace {
 const double kTeraz = KodujDate(2026, 2, 10) + KodujCzas(9, 30, 0);
 
 std::string Komunikat(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Wyjatek& w) {
-    return Cp1250NaUtf8(w.Komunikat());
-  }
-  return "";
+  return test::KomunikatBledu(f);
 }
 
 class Edycje : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include "base/Teksty.h"
 #include "base/Wyjatek.h"
 #include "store/QpdList.h"
+#include "support/KomunikatBledu.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
 #include "vehicles/DaneSamochodow.h"
@@ -30,12 +31,7 @@ std::string Utf8(const std::string& s) {
 }
 
 std::string Komunikat(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Wyjatek& w) {
-    return Utf8(w.Komunikat());
-  }
-  return "";
+  return test::KomunikatBledu(f);
 }
 
 TStalaTrasa* Przejazd(tQpdList& l, const std::string& nazwa, double wyjazd, double przyjazd = 0,

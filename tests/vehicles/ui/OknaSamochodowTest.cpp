@@ -10,10 +10,12 @@
 #include <memory>
 #include <string>
 
+#include <QPlainTextEdit>
 #include "app/ui/TekstQt.h"
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
+#include "finance/ui/PoleLiczby.h"
 #include "store/QpdList.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
@@ -25,6 +27,7 @@
 #include "vehicles/Samochod.h"
 #include "vehicles/StalaTrasa.h"
 #include "vehicles/ui/PolaSamochodow.h"
+#include "vehicles/ui/TeEdycjaSamochodu.h"
 #include "vehicles/ui/TeEdycjaStalejTrasy.h"
 #include "vehicles/ui/TeKosztySamochodu.h"
 #include "vehicles/ui/TeModulSamochody.h"
@@ -221,6 +224,37 @@ TEST_F(OknaSamochodowUi, KosztyNowyKosztISuma) {
   EXPECT_EQ(okno.sg->Komorka(2, 1), QStringLiteral("10-02-2026"));
   EXPECT_EQ(okno.sg->Komorka(3, 3), DoQt(cp("150,50 zł")));
   okno.close();
+}
+
+TEST_F(OknaSamochodowUi, EdycjaSamochoduWczytujeIZapisuje) {
+  auto s = std::make_unique<TSamochod>();
+  s->MStr[1] = "KR 1";
+  s->MStr[2] = "Skoda";
+  s->MCur[1] = 12345000;
+  s->MDate[4] = kDzis;
+  s->Wlasciciel.Nazwa = "Firma";
+  TSamochod* samochod = s.get();
+  Qpd_dm_Samochod().ListaSamochodow.Add(std::move(s));
+  TeEdycjaSamochodu okno(*samochod);
+  EXPECT_EQ(okno.pola.eNumerRej->text(), QStringLiteral("KR 1"));
+  EXPECT_DOUBLE_EQ(okno.pola.eSumaPolisy->Wartosc(), 1234.5);
+  EXPECT_EQ(okno.pola.eUbezpieczenieDo->Data(), kDzis);
+  EXPECT_EQ(okno.pola.eNajblizszaRataDo->Data(), 0);
+  EXPECT_NE(okno.lbWlasciciel->text().indexOf(QStringLiteral("Firma")), -1);
+  okno.pola.eUwagi->setPlainText(QStringLiteral("dwie\nlinie"));
+  okno.pola.eMarkaModel->setText(QString());
+  try {
+    okno.bZapiszClick();
+    ADD_FAILURE() << "saved without a make";
+  } catch (const Wyjatek& w) {
+    EXPECT_EQ(w.Komunikat(), cp("Musisz podać markę i model samochodu!"));
+  }
+  okno.pola.eMarkaModel->setText(QStringLiteral("Skoda Fabia"));
+  okno.bZapiszClick();
+  EXPECT_EQ(okno.result(), QDialog::Accepted);
+  EXPECT_EQ(samochod->MStr[2], "Skoda Fabia");
+  EXPECT_EQ(samochod->MStr[5], "dwie\r\nlinie");
+  EXPECT_EQ(samochod->MCur[1], 12345000);
 }
 
 TEST_F(OknaSamochodowUi, EnterPrzechodziDoNastepnegoPola) {

@@ -1,0 +1,379 @@
+#include "parties/DaneTabela.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
+#include "parties/BazaDanych.h"
+#include "store/Foldery.h"
+#include "store/ZapisPliku.h"
+
+namespace drogowid {
+
+namespace {
+
+constexpr char kCrLf[] = "\r\n";
+
+std::optional<std::string> WybierzPlik(bool doZapisu, const std::string& podpis,
+                                       const std::string& filtr, const std::string& nazwa) {
+  ZadaniePliku z;
+  z.doZapisu = doZapisu;
+  z.podpis = podpis;
+  z.filtr = filtr;
+  z.folder = DoSystemuPlikow(ProgramFolder()).string();
+  z.nazwa = nazwa;
+  auto plik = Uzytkownik().Plik(z);
+  if (plik && plik->empty()) plik.reset();
+  return plik;
+}
+
+bool PoprawnyUtf8(const std::string& t, bool& nieAscii) {
+  nieAscii = false;
+  size_t i = 0;
+  while (i < t.size()) {
+    const auto b = static_cast<unsigned char>(t[i]);
+    size_t dalszych = 0;
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    nieAscii = true;
+    if ((b & 0xE0) == 0xC0 && b >= 0xC2)
+      dalszych = 1;
+    else if ((b & 0xF0) == 0xE0)
+      dalszych = 2;
+    else if ((b & 0xF8) == 0xF0 && b <= 0xF4)
+      dalszych = 3;
+    else
+      return false;
+    for (size_t k = 1; k <= dalszych; ++k)
+      if (i + k >= t.size() || (static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80) return false;
+    i += dalszych + 1;
+  }
+  return true;
+}
+
+std::string Html(const std::string& t) {
+  std::string wynik;
+  for (char z : t) {
+    switch (z) {
+      case '&':
+        wynik += "&amp;";
+        break;
+      case '<':
+        wynik += "&lt;";
+        break;
+      case '>':
+        wynik += "&gt;";
+        break;
+      case '"':
+        wynik += "&quot;";
+        break;
+      case '\r':
+        break;
+      case '\n':
+        wynik += "<br>";
+        break;
+      default:
+        wynik += z;
+    }
+  }
+  return wynik;
+}
+
+}  // namespace
+
+DaneTabela::DaneTabela(tQpdList& lista) : lista_(lista) {
+  Wypelnij();
+}
+
+const std::array<std::string, DaneTabela::Kolumn>& DaneTabela::Naglowki() {
+  static const std::array<std::string, Kolumn> naglowki{"identyfikator",
+                                                        "nazwa",
+                                                        cp("imię i nazwisko"),
+                                                        "firma",
+                                                        "adres",
+                                                        "kod",
+                                                        cp("miejscowość"),
+                                                        cp("adres wysyłki"),
+                                                        "kod w",
+                                                        "miasto w",
+                                                        "bank",
+                                                        "konto",
+                                                        "NIP",
+                                                        "Regon",
+                                                        "Pesel",
+                                                        "Paszport",
+                                                        cp("Dowód"),
+                                                        "email",
+                                                        "telefon",
+                                                        "faks",
+                                                        cp("komórka")};
+  return naglowki;
+}
+
+std::string& DaneTabela::Pole(TDane& d, int kolumna) {
+  static constexpr std::string TDane::*pola[Kolumn] = {
+      &TDane::id,         &TDane::Nazwa,         &TDane::ImieNazwisko, &TDane::Firma,
+      &TDane::Adres,      &TDane::Kod,           &TDane::Miasto,       &TDane::AdresWysylki,
+      &TDane::KodWysylki, &TDane::MiastoWysylki, &TDane::Bank,         &TDane::Konto,
+      &TDane::NIP,        &TDane::Regon,         &TDane::PEsel,        &TDane::Paszport,
+      &TDane::Dowod,      &TDane::email,         &TDane::telefon,      &TDane::faks,
+      &TDane::komorka};
+  return d.*pola[kolumna];
+}
+
+void DaneTabela::Wypelnij() {
+  strony_.clear();
+  for (int i = 0; i < lista_.Count(); ++i)
+    if (tQpdItem* s = StronaNa(lista_, i)) strony_.push_back(s);
+}
+
+tQpdItem* DaneTabela::Strona(int wiersz) const {
+  if (wiersz < 0 || wiersz >= static_cast<int>(strony_.size())) return nullptr;
+  return strony_[static_cast<size_t>(wiersz)];
+}
+
+std::string DaneTabela::Komorka(int wiersz, int kolumna) const {
+  tQpdItem* s = Strona(wiersz);
+  if (!s || kolumna < 0 || kolumna >= Kolumn) return {};
+  return Pole(s->Dane, kolumna);
+}
+
+void DaneTabela::UstawKomorke(int wiersz, int kolumna, const std::string& tekst) {
+  if (kolumna < 0 || kolumna >= Kolumn || wiersz < 0) return;
+  tQpdItem* s = Strona(wiersz);
+  if (!s) {
+    auto nowa = std::make_unique<tQpdItem>();
+    s = nowa.get();
+    lista_.Add(std::move(nowa));
+    strony_.push_back(s);
+  }
+  Pole(s->Dane, kolumna) = tekst;
+}
+
+std::string TekstPlikuCp1250(const std::string& bajty) {
+  std::string t = bajty;
+  bool utf8 = t.rfind("\xEF\xBB\xBF", 0) == 0;
+  if (utf8) t.erase(0, 3);
+  bool nieAscii = false;
+  if (!utf8) utf8 = PoprawnyUtf8(t, nieAscii) && nieAscii;
+  if (!utf8) return t;
+  std::string wynik;
+  int numer = 0;
+  size_t poczatek = 0;
+  while (poczatek <= t.size()) {
+    size_t koniec = t.find('\n', poczatek);
+    if (koniec == std::string::npos) koniec = t.size();
+    ++numer;
+    std::string znak;
+    const auto linia = Utf8NaCp1250(std::string_view(t).substr(poczatek, koniec - poczatek), &znak);
+    if (!linia)
+      Blad(Formatuj(cp("Wiersz %d pliku zawiera znak, którego nie da się zapisać w polskim "
+                       "kodowaniu Windows-1250: %s"),
+                    numer, Utf8NaCp1250(znak).value_or("?")) +
+           kCrLf + cp("Popraw plik i zaimportuj go jeszcze raz. Nic nie zostało dodane."));
+    wynik += *linia;
+    if (koniec < t.size()) wynik += '\n';
+    poczatek = koniec + 1;
+  }
+  return wynik;
+}
+
+std::vector<std::vector<std::string>> RekordyCSV(const std::string& t) {
+  std::vector<std::vector<std::string>> rekordy;
+  size_t i = 0;
+  int linia = 1;
+  while (i < t.size()) {
+    // The record's separator: TAB, or ";" when it holds no TAB and over 10 semicolons.
+    int taby = 0, sredniki = 0;
+    bool wCudzyslowie = false;
+    for (size_t k = i; k < t.size(); ++k) {
+      const char z = t[k];
+      if (z == '"') wCudzyslowie = !wCudzyslowie;
+      if (wCudzyslowie) continue;
+      if (z == '\n') break;
+      taby += z == '\t';
+      sredniki += z == ';';
+    }
+    const char sep = taby == 0 && sredniki > 10 ? ';' : '\t';
+    const int liniaRekordu = linia;
+    std::vector<std::string> pola(1);
+    bool poczatekPola = true;
+    bool koniecRekordu = false;
+    while (i < t.size() && !koniecRekordu) {
+      const char z = t[i];
+      if (poczatekPola && z == '"') {
+        // A quoted field: up to the closing quote, "" standing for one quote.
+        size_t k = i + 1;
+        bool zamkniety = false;
+        while (k < t.size()) {
+          if (t[k] == '"') {
+            if (k + 1 < t.size() && t[k + 1] == '"') {
+              pola.back() += '"';
+              k += 2;
+              continue;
+            }
+            zamkniety = true;
+            break;
+          }
+          if (t[k] == '\n') ++linia;
+          pola.back() += t[k++];
+        }
+        if (!zamkniety)
+          Blad(Formatuj(cp("Błędny plik: w wierszu %d cudzysłów nie został zamknięty."),
+                        liniaRekordu) +
+               kCrLf + cp("Nic nie zostało dodane."));
+        i = k + 1;
+        poczatekPola = false;
+        continue;
+      }
+      poczatekPola = false;
+      if (z == sep) {
+        pola.emplace_back();
+        poczatekPola = true;
+      } else if (z == '\n') {
+        ++linia;
+        koniecRekordu = true;
+      } else if (z != '\r' || (i + 1 < t.size() && t[i + 1] != '\n')) {
+        pola.back() += z;
+      }
+      ++i;
+    }
+    const bool pusty = pola.size() == 1 && Przyciety(pola[0]).empty();
+    if (!pusty) rekordy.push_back(std::move(pola));
+  }
+  return rekordy;
+}
+
+std::vector<std::unique_ptr<tQpdItem>> StronyZCSV(const std::string& bajty) {
+  std::vector<std::unique_ptr<tQpdItem>> strony;
+  for (const auto& pola : RekordyCSV(TekstPlikuCp1250(bajty))) {
+    auto s = std::make_unique<tQpdItem>();
+    // A TAB inside a field stands aside as \x01 while FromTabRow splits the row.
+    std::string wiersz;
+    for (size_t k = 0; k < pola.size(); ++k) {
+      std::string p = pola[k];
+      std::replace(p.begin(), p.end(), '\t', '\x01');
+      wiersz += (k ? "\t" : "") + p;
+    }
+    FromTabRow(wiersz, s->Dane);
+    for (int c = 0; c < DaneTabela::Kolumn; ++c) {
+      std::string& p = DaneTabela::Pole(s->Dane, c);
+      std::replace(p.begin(), p.end(), '\x01', '\t');
+    }
+    std::replace(s->Dane.www.begin(), s->Dane.www.end(), '\x01', '\t');
+    strony.push_back(std::move(s));
+  }
+  return strony;
+}
+
+std::string PoleCSV(const std::string& pole, char separator) {
+  if (pole.find_first_of(std::string("\"\r\n") + separator) == std::string::npos) return pole;
+  std::string wynik = "\"";
+  for (char z : pole) {
+    if (z == '"') wynik += '"';
+    wynik += z;
+  }
+  return wynik + '"';
+}
+
+int DaneTabela::ImportCSV() {
+  const auto plik = WybierzPlik(false, "Import z pliku CSV", "txt: pliki tekstowe|*.txt", "");
+  if (!plik) return 0;
+  return ImportCSV(ZSystemuPlikow(std::filesystem::path(*plik)));
+}
+
+int DaneTabela::ImportCSV(const std::string& plik) {
+  const auto bajty = CzytajPlikJesliJest(plik);
+  if (!bajty) Blad(cp("Nie udało się odczytać pliku:") + kCrLf + plik);
+  auto strony = StronyZCSV(*bajty);
+  if (strony.empty()) return 0;
+  tQpdList import;
+  for (auto& s : strony) import.Add(std::move(s));
+  PokazBazeDanych(import, "Import z pliku");
+  int dodane = 0;
+  if (Potwierdz(cp("Czy dodać wszystkie wybrane elementy do listy?"))) {
+    import.Pack();
+    while (import.N() > 0) {
+      lista_.Add(import.Extract(0));
+      ++dodane;
+    }
+  }
+  Wypelnij();
+  return dodane;
+}
+
+std::string DaneTabela::TekstEksportuCSV() const {
+  std::string wynik;
+  for (tQpdItem* s : strony_) {
+    TDane d = s->Dane;
+    for (int c = 0; c < Kolumn; ++c) Pole(d, c) = PoleCSV(Pole(d, c), '\t');
+    d.www = PoleCSV(d.www, '\t');
+    wynik += TabRow(d) + kCrLf;
+  }
+  return wynik;
+}
+
+void DaneTabela::EksportCSV() {
+  const auto plik = WybierzPlik(true, "Wybierz format zapisu...",
+                                "TXT: plik tekstowy|*.txt|HTM: pliki HTML|*.htm|DOC: plik Worda "
+                                "97/2000|*.doc|XLS: plik Excela 97/2000|*.xls",
+                                "");
+  if (!plik) return;
+  ZapiszPlikBezpiecznie(std::filesystem::path(*plik), TekstEksportuCSV());
+}
+
+std::string DaneTabela::Eksport(Format format) const {
+  std::vector<std::vector<std::string>> wiersze;
+  wiersze.emplace_back(Naglowki().begin(), Naglowki().end());
+  for (tQpdItem* s : strony_) {
+    std::vector<std::string> w;
+    for (int c = 0; c < Kolumn; ++c) w.push_back(Pole(s->Dane, c));
+    wiersze.push_back(std::move(w));
+  }
+  std::string wynik;
+  if (format == Format::Tekst || format == Format::CSV) {
+    const char sep = format == Format::CSV ? ';' : '\t';
+    for (const auto& w : wiersze) {
+      for (size_t c = 0; c < w.size(); ++c)
+        wynik += (c ? std::string(1, sep) : "") + PoleCSV(w[c], sep);
+      wynik += kCrLf;
+    }
+    return wynik;
+  }
+  // Word and Excel open an HTML table as a document of their own.
+  wynik =
+      "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+      "charset=windows-1250\"></head><body><table border=\"1\">\r\n";
+  for (size_t r = 0; r < wiersze.size(); ++r) {
+    wynik += "<tr>";
+    for (const auto& k : wiersze[r])
+      wynik += (r ? "<td>" : "<th>") + Html(k) + (r ? "</td>" : "</th>");
+    wynik += "</tr>\r\n";
+  }
+  return wynik + "</table></body></html>\r\n";
+}
+
+void DaneTabela::ZapiszDoPliku(Format format) {
+  struct Opis {
+    const char* podpis;
+    const char* nazwa;
+    const char* filtr;
+  };
+  static const Opis opisy[] = {
+      {"Zapisz bazę do pliku", "eksport.txt", "Pliki tekstowe|*.txt|Wszystkie pliki|*.*"},
+      {"Zapisz bazę do pliku CSV", "eksport.csv",
+       "Pliki tekstowe|*.txt|Pliki CSV|*.csv|Wszystkie pliki|*.*"},
+      {"Zapisz bazę do pliku Worda", "eksport.doc", "Pliki Worda|*.doc|Wszystkie pliki|*.*"},
+      {"Zapisz bazę do pliku Excela", "eksport.xls", "Pliki Excela|*.xls|Wszystkie pliki|*.*"},
+      {"Zapisz bazę do pliku Html", "eksport.htm", "Pliki Html|*.htm|Wszystkie pliki|*.*"}};
+  const Opis& o = opisy[static_cast<int>(format)];
+  const auto plik = WybierzPlik(true, cp(o.podpis), o.filtr, o.nazwa);
+  if (!plik) return;
+  ZapiszPlikBezpiecznie(std::filesystem::path(*plik), Eksport(format));
+}
+
+}  // namespace drogowid

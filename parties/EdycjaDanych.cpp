@@ -1,0 +1,187 @@
+#include "parties/EdycjaDanych.h"
+
+#include <algorithm>
+
+#include "app/Konwersje.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
+#include "parties/BazyReferencyjne.h"
+#include "parties/NumeryKontrolne.h"
+
+namespace drogowid {
+
+OpcjeStrony OpcjeStrony::Z(const tQpdItem& s) {
+  OpcjeStrony o;
+  o.grupa = s.Str[9];
+  o.domyslny = s.Domyslny;
+  o.rabat = s.StalyRabat;
+  o.marza = s.StalaMarza;
+  o.termin = s.StalyTerminPlatnosci;
+  o.poziomCen = s.Bool[1] ? 1 : (s.Bool[2] ? 2 : 0);
+  o.upowaznienieVAT = s.Bool[3];
+  o.dataUrodzenia = s.Date[0];
+  o.imionaRodzicow = s.Str[1];
+  o.miejsceFaktury = s.Str[2];
+  o.miejsceUrodzenia = s.Str[3];
+  o.uwagi = s.Str[10];
+  return o;
+}
+
+void OpcjeStrony::Do(tQpdItem& s) const {
+  s.Str[9] = grupa;
+  s.Domyslny = domyslny;
+  s.StalyRabat = rabat;
+  s.StalaMarza = marza;
+  s.StalyTerminPlatnosci = termin;
+  s.Bool[1] = poziomCen == 1;
+  s.Bool[2] = poziomCen == 2;
+  s.Bool[3] = upowaznienieVAT;
+  s.Date[0] = dataUrodzenia;
+  s.Str[1] = imionaRodzicow;
+  s.Str[2] = miejsceFaktury;
+  s.Str[3] = miejsceUrodzenia;
+  s.Str[10] = uwagi;
+}
+
+EdycjaDanych::EdycjaDanych(const TDane& kopia, tQpdItem* strona) : dane(kopia), strona_(strona) {
+  if (strona_) opcje = OpcjeStrony::Z(*strona_);
+}
+
+void EdycjaDanych::ZmianaImieniaLubFirmy() {
+  dane.Nazwa = dane.Firma.empty() ? dane.ImieNazwisko : dane.Firma;
+}
+
+void EdycjaDanych::UzytkownikPrywatny() {
+  dane.Nazwa = dane.ImieNazwisko;
+}
+
+void EdycjaDanych::Firma() {
+  dane.Nazwa = dane.Firma;
+}
+
+void EdycjaDanych::ZmianaKodu(bool wysylka) {
+  const std::string& kod = wysylka ? dane.KodWysylki : dane.Kod;
+  std::string& miasto = wysylka ? dane.MiastoWysylki : dane.Miasto;
+  if (kod.size() == 6 && miasto.empty()) miasto = MiastoZKodu(kod);
+}
+
+void EdycjaDanych::RozpoznajPoKodzie() {
+  dane.Miasto = MiastoZKodu(dane.Kod);
+  dane.MiastoWysylki = MiastoZKodu(dane.KodWysylki);
+}
+
+void EdycjaDanych::UstawBank() {
+  dane.Bank = BankZKonta(dane.Konto);
+}
+
+StanNumeru EdycjaDanych::StanNIP() const {
+  if (dane.NIP.empty()) return {};
+  if (!PoprawnyNIP(dane.NIP)) return {false, cp("BŁĘDNY NIP")};
+  return {true, UrzadZNIP(dane.NIP)};
+}
+
+StanNumeru EdycjaDanych::StanRegonu() const {
+  return {dane.Regon.empty() || PoprawnyRegon(dane.Regon), {}};
+}
+
+StanNumeru EdycjaDanych::StanPeselu() const {
+  return {dane.PEsel.empty() || PoprawnyPesel(dane.PEsel), {}};
+}
+
+void EdycjaDanych::LiteryPoLudzku() {
+  const auto popraw = [](std::string& t) {
+    if (t.find('@') == std::string::npos) t = WielkieLiteryAdresu(t);
+  };
+  TDane& d = dane;
+  for (std::string* t :
+       {&d.id,       &d.Nazwa,    &d.ImieNazwisko, &d.Firma,         &d.Adres,
+        &d.Kod,      &d.Miasto,   &d.AdresWysylki, &d.KodWysylki,    &d.MiastoWysylki,
+        &d.Bank,     &d.Konto,    &d.NIP,          &d.Regon,         &d.PEsel,
+        &d.Paszport, &d.samochod, &d.Dowod,        &d.dowodWystawca, &d.dowodDataW,
+        &d.telefon,  &d.faks,     &d.komorka})
+    popraw(*t);
+  if (strona_) {
+    for (std::string* t :
+         {&opcje.grupa, &opcje.imionaRodzicow, &opcje.miejsceFaktury, &opcje.miejsceUrodzenia})
+      popraw(*t);
+  }
+}
+
+std::string EdycjaDanych::AdresEmail() const {
+  const std::string adres = Przyciety(dane.email);
+  // Nothing that a mail program would read as further fields of the message.
+  const bool bezDodatkow =
+      std::count(adres.begin(), adres.end(), '@') == 1 &&
+      std::none_of(adres.begin(), adres.end(), [](char z) {
+        return static_cast<unsigned char>(z) < 0x20 ||
+               std::string_view("?&#%<>\"'\\/:;").find(z) != std::string_view::npos;
+      });
+  if (!PoprawnyEmail(adres) || !bezDodatkow) Blad("Wpisz poprawny adres email!");
+  return "mailto:" + adres;
+}
+
+std::string BezpiecznyAdresWWW(const std::string& tekst) {
+  const std::string t = Przyciety(tekst);
+  if (t.size() < 4 || t.find(' ') != std::string::npos || t.find(',') != std::string::npos)
+    Blad("Wpisz poprawny adres strony internetowej!");
+  std::string adres = t;
+  const auto dwukropek = t.find(':');
+  const bool zeSchematem =
+      dwukropek != std::string::npos &&
+      std::all_of(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(dwukropek),
+                  [](char z) {
+                    return (JestLitera(z) && static_cast<unsigned char>(z) < 0x80) ||
+                           JestCyfra(z) || z == '+' || z == '-' || z == '.';
+                  }) &&
+      t.compare(dwukropek, 3, "://") == 0;
+  if (zeSchematem) {
+    const std::string schemat = MaleLitery(t.substr(0, dwukropek));
+    if (schemat != "http" && schemat != "https") adres.clear();
+  } else if (dwukropek != std::string::npos && t.find('/') > dwukropek && t.find('.') > dwukropek) {
+    adres.clear();  // "file:", "javascript:", "c:..." and the like
+  } else {
+    adres = "http://" + t;
+  }
+  // The host: letters, digits, dots, hyphens and a port; never a path or a drive.
+  const auto poczatek = adres.find("://");
+  const std::string host =
+      poczatek == std::string::npos
+          ? ""
+          : adres.substr(poczatek + 3, adres.find_first_of("/?#", poczatek + 3) - poczatek - 3);
+  const bool dobryHost =
+      !host.empty() && host.front() != '.' && std::all_of(host.begin(), host.end(), [](char z) {
+        return JestLitera(z) || JestCyfra(z) || z == '.' || z == '-' || z == ':';
+      });
+  if (adres.empty() || !dobryHost || std::any_of(adres.begin(), adres.end(), [](char z) {
+        return static_cast<unsigned char>(z) < 0x20 || z == '\\';
+      }))
+    Blad(cp("Otwieram tylko adresy stron internetowych (http:// lub https://)."));
+  return adres;
+}
+
+std::string EdycjaDanych::AdresWWW() const {
+  return BezpiecznyAdresWWW(dane.www);
+}
+
+std::string EdycjaDanych::AdresTelefonu(const std::string& numer) {
+  std::string znaki;
+  for (char z : numer)
+    if (JestCyfra(z) || z == '+') znaki += z;
+  if (SameCyfry(znaki).empty()) Blad("Wpisz numer telefonu!");
+  return "tel:" + znaki;
+}
+
+bool EdycjaDanych::Zastosuj() {
+  const TDane& d = dane;
+  if (d.Nazwa.empty() && d.ImieNazwisko.empty() && d.Firma.empty() && d.Adres.empty() &&
+      d.Kod.empty() && d.Miasto.empty() &&
+      !Potwierdz(cp("Nie wprowadziłeś żadnych z ważnych danych. Czy na pewno chcesz "
+                    "kontynuować?") +
+                 "\r\n" + "Dane kontrahenta " + cp("powinny zawierać przynajmniej nazwę i adres.")))
+    return false;
+  if (strona_) opcje.Do(*strona_);
+  return true;
+}
+
+}  // namespace drogowid

@@ -1,0 +1,133 @@
+#include "parties/BazyReferencyjne.h"
+
+#include <gtest/gtest.h>
+
+#include "base/Kodowanie.h"
+#include "parties/EdycjaUrzedow.h"
+#include "store/Foldery.h"
+#include "store/PlikiIni.h"
+#include "store/Ustawienia.h"
+#include "support/SkryptowanaInterakcja.h"
+#include "support/Srodowisko.h"
+
+namespace drogowid {
+namespace {
+
+void DodajMiasto(const std::string& kod, const std::string& miasto) {
+  auto m = std::make_unique<TMiasto>();
+  m->Kod = kod;
+  m->Miasto = miasto;
+  ListaMiast().Add(std::move(m));
+}
+
+TUrzadSkarbowy* DodajUrzad(const std::string& nazwa, const std::string& miasto,
+                           const std::string& prefiks) {
+  auto u = std::make_unique<TUrzadSkarbowy>();
+  u->Nazwa = nazwa;
+  u->Miasto = miasto;
+  u->PrefiksNIP1 = prefiks;
+  TUrzadSkarbowy* w = u.get();
+  ListaUrzedow().Add(std::move(u));
+  return w;
+}
+
+class Referencje : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RejestrujKlasyReferencyjne();
+    for (tQpdList* l : {static_cast<tQpdList*>(&ListaMiast()), &ListaMalychBankow(),
+                        &ListaUrzedow(), &ListaBankow()}) {
+      l->FreeAll();
+      l->NotLoaded = false;
+      l->FileName.clear();
+    }
+  }
+  void TearDown() override { SetUp(); }
+
+  test::FolderTestowy folder;
+  test::SkryptowanaInterakcja uzytkownik;
+};
+
+TEST_F(Referencje, MiastoZKodu) {
+  DodajMiasto("80-180", cp("Gdańsk"));
+  DodajMiasto("80-180", cp("Gdańsk-Oliwa"));
+  DodajMiasto("81-001", "Sopot");
+  DodajMiasto("81-001", "Gdynia");
+  DodajMiasto("90-001", cp("Łódź"));
+  EXPECT_EQ(MiastoZKodu("80-180"), cp("Gdańsk"));
+  EXPECT_EQ(MiastoZKodu("81-001"), "Sopot, Gdynia");
+  EXPECT_EQ(MiastoZKodu("85-000"), "Gdynia");  // the nearest smaller code
+  EXPECT_EQ(MiastoZKodu("80180"), "");
+  EXPECT_EQ(MiastoZKodu("00-001"), "");
+}
+
+TEST_F(Referencje, BankZKonta) {
+  EXPECT_EQ(BankZKonta(""), "-");
+  EXPECT_EQ(BankZKonta("60102010260000042270201111"), cp("» brak bazy banków"));
+  auto b = std::make_unique<TMalyBAnk>();
+  b->Numer = "10201026";
+  b->Nazwa = "PKO BP";
+  ListaMalychBankow().Add(std::move(b));
+  // 26 digits with valid check digits: digits 3 to 10 name the unit.
+  EXPECT_EQ(BankZKonta("60 1020 1026 0000 0422 7020 1111"), "PKO BP");
+  const PodzialKonta p = RozdzielKonto("60102010260000042270201111");
+  EXPECT_TRUE(p.iban);
+  EXPECT_EQ(p.rachunek, "0000042270201111");
+  // The older form: the settlement number first.
+  EXPECT_EQ(BankZKonta("10201026-42270201111"), "PKO BP");
+  EXPECT_FALSE(RozdzielKonto("10201026-42270201111").iban);
+  EXPECT_EQ(BankZKonta("61102010270000042270201111"), cp("» nie rozpoznany bank"));
+}
+
+TEST_F(Referencje, UrzadZNIPWyjatkiPrzedPrefiksami) {
+  DodajUrzad("US Prefiks", "Gdynia", "123");
+  TUrzadSkarbowy* wyjatek = DodajUrzad("US Wyjatek", "Sopot", "999");
+  EXPECT_EQ(UrzadZNIP("1234563218"), "US Prefiks Gdynia");
+  EXPECT_EQ(UrzadZNIP("1234563219"), cp("BŁĘDNY NIP"));
+  IniWriteText(NipExceptionsFile(), cp("Wyjątki"), "1234563218", "us wyjatek|SOPOT");
+  EXPECT_EQ(ZnajdzUrzad("123-456-32-18"), wyjatek);
+
+  // The listed office is gone: the warning, then the prefixes.
+  IniWriteText(NipExceptionsFile(), cp("Wyjątki"), "1234563218", "Inny|Nigdzie");
+  EXPECT_EQ(UrzadZNIP("1234563218"), "US Prefiks Gdynia");
+  ASSERT_EQ(uzytkownik.pokazaneKomunikaty.size(), 1u);
+  EXPECT_EQ(uzytkownik.pokazaneKomunikaty[0].klucz, "BrakUrzeduDlaNIPuListaWyjatkow");
+}
+
+TEST_F(Referencje, KontaUrzedu) {
+  TUrzadSkarbowy u;
+  u.Konto = "10201026-0001";
+  EXPECT_EQ(KontoUrzedu(u, "222-3"), "10201026-0001222-3");
+  u.Konto = "10201026-";
+  EXPECT_EQ(KontoUrzedu(u, "-22223"), "10201026-22223");
+  EXPECT_EQ(KontoUrzedu(u, "22223"), "10201026-222-23");
+  u.IBAN = true;
+  u.Konto = "10201026-42";
+  const std::string konto = KontoUrzedu(u, "222-3");
+  ASSERT_EQ(konto.size(), 26u);
+  EXPECT_EQ(konto.substr(2), "102010260000422223000000");
+  EXPECT_TRUE(PoprawnyIBAN(konto));
+}
+
+TEST_F(Referencje, ImportBankow) {
+  const auto plik = folder / "banki.txt";
+  test::ZapiszPlik(plik, cp("PKO, centrala\t2\t3\tbank spółdzielczy\toddział 1\t7\tul.polna 5\t"
+                            "80-180\tgdańsk\t10\t11\t10201026, x\t1\t0\tz\r\n"
+                            "za\tmało\tpól\r\n"));
+  uzytkownik.OdpowiedzOK();
+  EXPECT_EQ(ImportujBanki(ZSystemuPlikow(plik)), 1);
+  ASSERT_EQ(ListaBankow().Count(), 1);
+  const auto* b = dynamic_cast<const TBAnk*>(ListaBankow().Get(0));
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->Str[0], "PKO");
+  EXPECT_EQ(b->Str[3], "BS O. 1");
+  EXPECT_EQ(b->Str[4], "ul. Polna 5");
+  EXPECT_EQ(b->Str[7], "10201026");
+  EXPECT_EQ(b->Int[0], 7);
+  EXPECT_TRUE(b->Bool[0]);
+  EXPECT_FALSE(b->Bool[1]);
+  EXPECT_EQ(uzytkownik.pokazaneKomunikaty.back().tresc, cp("Banków: 1"));
+}
+
+}  // namespace
+}  // namespace drogowid

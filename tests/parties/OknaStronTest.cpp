@@ -1,0 +1,307 @@
+// The logic of the party windows: list, selection, editor and table.
+#include <gtest/gtest.h>
+
+#include "base/Kodowanie.h"
+#include "base/Wyjatek.h"
+#include "parties/BazaDanych.h"
+#include "parties/BazyReferencyjne.h"
+#include "parties/DaneTabela.h"
+#include "parties/EdycjaDanych.h"
+#include "parties/ListaStron.h"
+#include "parties/WyborStrony.h"
+#include "store/Foldery.h"
+#include "support/SkryptowanaInterakcja.h"
+#include "support/Srodowisko.h"
+
+namespace drogowid {
+namespace {
+
+tQpdItem* Dodaj(tQpdList& lista, const std::string& id, const std::string& miasto = "") {
+  auto s = std::make_unique<tQpdItem>();
+  s->Dane.id = id;
+  s->Dane.Nazwa = id;
+  s->Dane.Firma = id;
+  s->Dane.Miasto = miasto;
+  tQpdItem* w = s.get();
+  lista.Add(std::move(s));
+  return w;
+}
+
+std::string Komunikat(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Wyjatek& w) {
+    return w.Komunikat();
+  }
+  return "(nic)";
+}
+
+class OknaStron : public ::testing::Test {
+ protected:
+  void SetUp() override { RejestrujKlasyStron(); }
+  test::FolderTestowy folder;
+  test::SkryptowanaInterakcja uzytkownik;
+  tQpdList lista;
+};
+
+TEST_F(OknaStron, WyszukiwanieWLiscie) {
+  Dodaj(lista, "Alfa", "Gdynia");
+  Dodaj(lista, "Beta", "Sopot");
+  ListaStron okno(lista);
+  okno.Pokaz();
+  okno.WybierzWiersz(1);
+  uzytkownik.teksty.push_back("gdynia");
+  okno.Wyszukaj();
+  EXPECT_EQ(okno.Wybrany(), 0);
+  EXPECT_EQ(ListaStron::OstatnioSzukany(), "gdynia");
+  EXPECT_EQ(okno.Licznik(), "element 1 z 2");
+  uzytkownik.teksty.push_back("Krak");
+  EXPECT_EQ(Komunikat([&] { okno.Wyszukaj(); }), cp("%Nic nie znalazłem!"));
+  EXPECT_EQ(okno.Wybrany(), 0);
+}
+
+TEST_F(OknaStron, UsuwanieKlonow) {
+  Dodaj(lista, "A");
+  Dodaj(lista, "A");
+  Dodaj(lista, "B");
+  tQpdItem* ostatniA = Dodaj(lista, "A");
+  ListaStron okno(lista);
+  okno.Pokaz();
+  uzytkownik.OdpowiedzOK();  // keep it so
+  uzytkownik.OdpowiedzOK();  // the notice about the file
+  okno.UsunKlony();
+  ASSERT_EQ(lista.Count(), 2);
+  EXPECT_EQ(lista.Get(1), ostatniA);
+  EXPECT_EQ(uzytkownik.pokazaneKomunikaty[0].tresc,
+            cp("Przed kompaktowaniem w bazie było 4 pozycji, teraz jest 2. Czy tak zostawić?"));
+  // The removed ones are kept in a file beside the program.
+  bool plik = false;
+  for (const auto& w : std::filesystem::directory_iterator(DoSystemuPlikow(ProgramFolder())))
+    plik |= w.path().filename().string().find("usuni") != std::string::npos;
+  EXPECT_TRUE(plik);
+  EXPECT_EQ(Komunikat([&] { okno.UsunKlony(); }), cp("%Nie było klonów."));
+
+  // Answered no: the removed ones go back at the end.
+  Dodaj(lista, "B");
+  uzytkownik.OdpowiedzAnuluj();
+  okno.UsunKlony();
+  ASSERT_EQ(lista.Count(), 3);
+  EXPECT_EQ(static_cast<tQpdItem*>(lista.Get(2))->Dane.id, "B");
+}
+
+TEST_F(OknaStron, AkcjeBezZaznaczenia) {
+  ListaStron okno(lista);
+  okno.Pokaz();
+  EXPECT_EQ(Komunikat([&] { okno.Usun(); }), cp("%Nie zaznaczyłeś żadnego elementu!"));
+  EXPECT_EQ(okno.Licznik(), "element 0 z 0");
+}
+
+TEST_F(OknaStron, PrzesuwanieIUsuwanie) {
+  tQpdItem* a = Dodaj(lista, "A");
+  Dodaj(lista, "B");
+  ListaStron okno(lista);
+  okno.Pokaz();
+  okno.WDol();
+  EXPECT_EQ(lista.Get(1), a);
+  EXPECT_EQ(okno.Wybrana(), a);
+  okno.WDol();  // already last
+  EXPECT_EQ(lista.Get(1), a);
+  uzytkownik.OdpowiedzOK();
+  okno.Usun();
+  EXPECT_EQ(lista.Count(), 1);
+  EXPECT_NE(uzytkownik.pokazaneKomunikaty[0].tresc.find("(A) A"), std::string::npos);
+}
+
+TEST_F(OknaStron, WyborZFiltrem) {
+  Dodaj(lista, "Alfa", "Gdynia");
+  tQpdItem* b = Dodaj(lista, "Beta", "Sopot");
+  b->Domyslny = true;
+  WyborStrony okno(lista);
+  okno.Pokaz(nullptr);
+  EXPECT_EQ(okno.Wybrana(), b);  // the default party of a list that is neither of the two
+  EXPECT_EQ(okno.Licznik(), "element 2 z 2 (w bazie: 2 z 2)");
+  EXPECT_EQ(okno.Wiersze()[0].komorki[0], "1<br></b>");
+  okno.UstawFiltr("sopot");
+  ASSERT_EQ(okno.Wiersze().size(), 1u);
+  EXPECT_EQ(okno.Wybrana(), b);
+  okno.UstawFiltr("nic takiego");
+  ASSERT_EQ(okno.Wiersze().size(), 1u);
+  EXPECT_EQ(okno.Wybrana(), nullptr);  // OK selects no party
+}
+
+TEST_F(OknaStron, KomorkaNazwy) {
+  TDane d;
+  d.id = "X";
+  d.ImieNazwisko = "Jan Kowalski";
+  d.Firma = "Bardzo Długa Nazwa Firmy Handlowej";
+  const std::string t = WyborStrony::KomorkaNazwy(d);
+  EXPECT_NE(t.find("<br>"), std::string::npos);
+  EXPECT_EQ(t.substr(t.size() - 8), "</b></b>");
+}
+
+TEST_F(OknaStron, EdytorKodINumery) {
+  ListaMiast().FreeAll();
+  auto m = std::make_unique<TMiasto>();
+  m->Kod = "80-180";
+  m->Miasto = cp("Gdańsk");
+  ListaMiast().Add(std::move(m));
+  EdycjaDanych e(TDane{}, nullptr);
+  e.dane.Kod = "80-18";
+  e.ZmianaKodu(false);
+  EXPECT_EQ(e.dane.Miasto, "");
+  e.dane.Kod = "80-180";
+  e.ZmianaKodu(false);
+  EXPECT_EQ(e.dane.Miasto, cp("Gdańsk"));
+  e.dane.Miasto = "Inne";
+  e.ZmianaKodu(false);  // a town already there stays
+  EXPECT_EQ(e.dane.Miasto, "Inne");
+  ListaMiast().FreeAll();
+
+  e.dane.ImieNazwisko = "Jan Nowak";
+  e.ZmianaImieniaLubFirmy();
+  EXPECT_EQ(e.dane.Nazwa, "Jan Nowak");
+  e.dane.Firma = "Nowak sp.";
+  e.ZmianaImieniaLubFirmy();
+  EXPECT_EQ(e.dane.Nazwa, "Nowak sp.");
+
+  e.dane.NIP = "123-456-32-19";
+  EXPECT_FALSE(e.StanNIP().poprawny);
+  EXPECT_EQ(e.StanNIP().opis, cp("BŁĘDNY NIP"));
+  e.dane.NIP = "";
+  EXPECT_TRUE(e.StanNIP().poprawny);
+  e.dane.Regon = "12345678";
+  EXPECT_FALSE(e.StanRegonu().poprawny);
+  e.dane.PEsel = "44051401359";
+  EXPECT_TRUE(e.StanPeselu().poprawny);
+}
+
+TEST_F(OknaStron, AdresyPrzyciskow) {
+  struct Przypadek {
+    const char* www;
+    const char* wynik;  // empty: refused
+  };
+  for (const auto& p : std::initializer_list<Przypadek>{
+           {"www.firma.pl", "http://www.firma.pl"},
+           {"https://firma.pl/o-nas?x=1", "https://firma.pl/o-nas?x=1"},
+           {"HTTP://firma.pl", "HTTP://firma.pl"},
+           {"file:///etc/passwd", ""},
+           {"/etc/passwd", ""},
+           {"c:\\windows\\system32", ""},
+           {"javascript:alert(1)", ""},
+           {"ftp://firma.pl", ""},
+           {"firma pl", ""},
+           {"a.b", ""},
+       }) {
+    SCOPED_TRACE(p.www);
+    EdycjaDanych e(TDane{}, nullptr);
+    e.dane.www = p.www;
+    if (*p.wynik)
+      EXPECT_EQ(e.AdresWWW(), p.wynik);
+    else
+      EXPECT_THROW(e.AdresWWW(), Wyjatek);
+  }
+  EdycjaDanych e(TDane{}, nullptr);
+  e.dane.email = "jan@firma.pl";
+  EXPECT_EQ(e.AdresEmail(), "mailto:jan@firma.pl");
+  for (const char* zly : {"jan", "jan@firma.pl?cc=x@y.pl", "jan@firma.pl&body=x", "a@b@c.pl"}) {
+    e.dane.email = zly;
+    EXPECT_EQ(Komunikat([&] { e.AdresEmail(); }), "%Wpisz poprawny adres email!") << zly;
+  }
+  EXPECT_EQ(EdycjaDanych::AdresTelefonu("+48 (58) 123-45-67 wew. 5"), "tel:+485812345675");
+  EXPECT_THROW(EdycjaDanych::AdresTelefonu("brak"), Wyjatek);
+}
+
+TEST_F(OknaStron, EdytorZastosujIOpcje) {
+  tQpdItem s;
+  s.Str[9] = "Grupa";
+  s.Bool[2] = true;
+  EdycjaDanych e(s.Dane, &s);
+  EXPECT_EQ(e.opcje.poziomCen, 2);
+  uzytkownik.OdpowiedzAnuluj();
+  EXPECT_FALSE(e.Zastosuj());  // nothing important typed: asked, stays open
+  e.dane.Firma = "F";
+  e.opcje.poziomCen = 1;
+  e.opcje.rabat = 5;
+  EXPECT_TRUE(e.Zastosuj());
+  EXPECT_TRUE(s.Bool[1]);
+  EXPECT_FALSE(s.Bool[2]);
+  EXPECT_EQ(s.StalyRabat, 5);
+  EXPECT_EQ(uzytkownik.pokazaneKomunikaty.size(), 1u);
+
+  e.dane.www = "www.FIRMA.pl/Strona";
+  e.dane.Adres = "ul. polna 5";
+  e.dane.email = "Jan@Firma.pl";
+  e.LiteryPoLudzku();
+  EXPECT_EQ(e.dane.Adres, "ul. Polna 5");
+  EXPECT_EQ(e.dane.www, "www.FIRMA.pl/Strona");
+  EXPECT_EQ(e.dane.email, "Jan@Firma.pl");
+}
+
+TEST_F(OknaStron, ImportCSV) {
+  // Twelve values and eleven semicolons, no TAB.
+  auto strony = StronyZCSV(
+      "id;Nazwa;Imie;Firma;Adres;80-180;Miasto;Bank;Konto;NIP;Regon;Pesel\r\n"
+      "\r\n"
+      "b\tB\r\n");
+  ASSERT_EQ(strony.size(), 2u);
+  EXPECT_EQ(strony[0]->Dane.id, "id");
+  EXPECT_EQ(strony[0]->Dane.Kod, "80-180");
+  EXPECT_EQ(strony[0]->Dane.PEsel, "Pesel");
+  EXPECT_EQ(strony[1]->Dane.Nazwa, "B");
+
+  // Quoted fields keep separators, quotes and line breaks; UTF-8 is read.
+  strony = StronyZCSV("\"a\tb\"\t\"Firma \"\"Krzak\"\"\r\nsp.\"\t\xC5\x81\xC3\xB3\x64\xC5\xBA\r\n");
+  ASSERT_EQ(strony.size(), 1u);
+  EXPECT_EQ(strony[0]->Dane.id, "a\tb");
+  EXPECT_EQ(strony[0]->Dane.Nazwa, "Firma \"Krzak\"\r\nsp.");
+  EXPECT_EQ(strony[0]->Dane.ImieNazwisko, cp("Łódź"));
+
+  EXPECT_EQ(Komunikat([] { StronyZCSV("a\tb\r\nc\t\"otwarty\r\n"); }).substr(0, 50),
+            cp("%Błędny plik: w wierszu 2 cudzysłów nie został zam").substr(0, 50));
+  const std::string bladZnaku =
+      Komunikat([] { StronyZCSV("a\r\n\xE2\x82\xAC ok\r\n\xE4\xB8\xAD\r\n"); });
+  EXPECT_NE(bladZnaku.find("Wiersz 3"), std::string::npos) << bladZnaku;
+}
+
+TEST_F(OknaStron, EksportIImportWRundzie) {
+  tQpdItem* s = Dodaj(lista, "X");
+  s->Dane.Nazwa = "Firma \"Krzak\";\tsp.\r\nz o.o.";
+  s->Dane.www = "www.x.pl";
+  s->Dane.Miasto = cp("Gdańsk");
+  DaneTabela tabela(lista);
+  const auto po = StronyZCSV(tabela.TekstEksportuCSV());
+  ASSERT_EQ(po.size(), 1u);
+  EXPECT_EQ(po[0]->Dane.Nazwa, s->Dane.Nazwa);
+  EXPECT_EQ(po[0]->Dane.www, "www.x.pl");
+  EXPECT_EQ(po[0]->Dane.Miasto, cp("Gdańsk"));
+  const std::string html = tabela.Eksport(DaneTabela::Format::Html);
+  EXPECT_NE(html.find("Firma &quot;Krzak&quot;"), std::string::npos);
+}
+
+TEST_F(OknaStron, ImportNieudanyNicNieDodaje) {
+  Dodaj(lista, "A");
+  DaneTabela tabela(lista);
+  const auto plik = folder / "import.txt";
+  test::ZapiszPlik(plik, "b\tB\r\n\"c\tC\r\n");
+  EXPECT_THROW(tabela.ImportCSV(ZSystemuPlikow(plik)), Wyjatek);
+  EXPECT_EQ(lista.Count(), 1);
+
+  test::ZapiszPlik(plik, "b\tB\r\nc\tC\r\n");
+  uzytkownik.OdpowiedzOK();
+  EXPECT_EQ(tabela.ImportCSV(ZSystemuPlikow(plik)), 2);
+  EXPECT_EQ(lista.Count(), 3);
+  EXPECT_EQ(tabela.Wierszy(), 4);
+}
+
+TEST_F(OknaStron, TabelaKomorki) {
+  DaneTabela tabela(lista);
+  EXPECT_EQ(tabela.Wierszy(), 1);
+  tabela.UstawKomorke(0, 6, "Sopot");  // the empty row gets a new party
+  ASSERT_EQ(lista.Count(), 1);
+  EXPECT_EQ(static_cast<tQpdItem*>(lista.Get(0))->Dane.Miasto, "Sopot");
+  EXPECT_EQ(tabela.Wierszy(), 2);
+  EXPECT_EQ(tabela.Komorka(0, 6), "Sopot");
+}
+
+}  // namespace
+}  // namespace drogowid

@@ -9,7 +9,10 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <QColor>
+
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace drogowid {
@@ -37,6 +40,9 @@ class TqpdHtmlGrid : public QTableView {
   void UstawObiekt(int kolumna, int wiersz, TObject* obiekt);
   // Empties every cell and forgets every object; the size stays.
   void WyczyscKomorki();
+  // The background of a row when it is not selected (an invalid colour: the grid's own);
+  // WyczyscKomorki forgets it.
+  void UstawKolorWiersza(int wiersz, const QColor& kolor);
   // Many changes at once: the view is told once, at KoniecZmian.
   void PoczatekZmian();
   void KoniecZmian();
@@ -87,6 +93,7 @@ class ModelSiatki : public QAbstractTableModel {
   TObject* Obiekt(int kolumna, int wiersz) const;
   void UstawObiekt(int kolumna, int wiersz, TObject* obiekt);
   void Wyczysc();
+  void UstawKolorWiersza(int wiersz, const QColor& kolor);
   void UstawWyrownanie(int kolumna, Qt::Alignment wyrownanie);
   Qt::Alignment Wyrownanie(int kolumna) const;
   void PoczatekZmian() { ++zmiany_; }
@@ -102,6 +109,7 @@ class ModelSiatki : public QAbstractTableModel {
   std::vector<QString> komorki_;
   std::vector<TObject*> obiekty_;
   std::vector<Qt::Alignment> wyrownania_;
+  std::map<int, QColor> koloryWierszy_;
   int zmiany_ = 0;
 };
 

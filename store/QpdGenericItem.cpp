@@ -14,9 +14,9 @@ namespace drogowid {
 namespace {
 
 template <size_t N>
-void WczytajGrupe(tQpdStream& s, std::array<std::string, N>& str, std::array<int32_t, N>& i,
+void WczytajGrupe(tQpdStream& s, GrupaTekstow<N>& str, std::array<int32_t, N>& i,
                   std::array<int64_t, N>& c, std::array<bool, N>& b, std::array<double, N>& d) {
-  for (auto& t : str) t = s.ReadString();
+  for (size_t k = 0; k < N; ++k) str.Ustaw(k, s.ReadString());
   s.ReadBlock(std::span<int32_t>(i));
   s.ReadBlock(std::span<int64_t>(c));
   s.ReadBlock(std::span<bool>(b));
@@ -24,9 +24,9 @@ void WczytajGrupe(tQpdStream& s, std::array<std::string, N>& str, std::array<int
 }
 
 template <size_t N>
-void ZapiszGrupe(tQpdStream& s, const std::array<std::string, N>& str,
-                 const std::array<int32_t, N>& i, const std::array<int64_t, N>& c,
-                 const std::array<bool, N>& b, const std::array<double, N>& d) {
+void ZapiszGrupe(tQpdStream& s, const GrupaTekstow<N>& str, const std::array<int32_t, N>& i,
+                 const std::array<int64_t, N>& c, const std::array<bool, N>& b,
+                 const std::array<double, N>& d) {
   for (const auto& t : str) s.WriteString(t);
   s.WriteBlock(std::span<const int32_t>(i));
   s.WriteBlock(std::span<const int64_t>(c));
@@ -35,7 +35,7 @@ void ZapiszGrupe(tQpdStream& s, const std::array<std::string, N>& str,
 }
 
 template <size_t N>
-void EksportujGrupe(std::string& w, char sep, const std::array<std::string, N>& str,
+void EksportujGrupe(std::string& w, char sep, const GrupaTekstow<N>& str,
                     const std::array<int32_t, N>& i, const std::array<int64_t, N>& c,
                     const std::array<bool, N>& b, const std::array<double, N>& d) {
   for (const auto& t : str) (w += t) += sep;
@@ -57,9 +57,9 @@ void TytulyGrupy(std::string& w, char sep, const char* przedrostek, size_t n) {
 }
 
 template <size_t N>
-bool RowneGrupy(const std::array<std::string, N>& s1, const std::array<int32_t, N>& i1,
+bool RowneGrupy(const GrupaTekstow<N>& s1, const std::array<int32_t, N>& i1,
                 const std::array<int64_t, N>& c1, const std::array<bool, N>& b1,
-                const std::array<double, N>& d1, const std::array<std::string, N>& s2,
+                const std::array<double, N>& d1, const GrupaTekstow<N>& s2,
                 const std::array<int32_t, N>& i2, const std::array<int64_t, N>& c2,
                 const std::array<bool, N>& b2, const std::array<double, N>& d2) {
   for (size_t k = 0; k < N; ++k)
@@ -67,25 +67,37 @@ bool RowneGrupy(const std::array<std::string, N>& s1, const std::array<int32_t, 
   return i1 == i2 && c1 == c2 && b1 == b2 && d1 == d2;
 }
 
+// "0" to "250": the element names of every group, made once (a dump of a large base
+// names millions of elements).
+const std::array<std::string, tQpdMegaItem::RozmiarM>& NazwyIndeksow() {
+  static const auto nazwy = [] {
+    std::array<std::string, tQpdMegaItem::RozmiarM> n;
+    for (size_t k = 0; k < n.size(); ++k) n[k] = std::to_string(k);
+    return n;
+  }();
+  return nazwy;
+}
+
 template <size_t N>
-void PodajGrupe(OdbiorcaPol& o, const char* przedrostek, const std::array<std::string, N>& str,
+void PodajGrupe(OdbiorcaPol& o, const char* przedrostek, const GrupaTekstow<N>& str,
                 const std::array<int32_t, N>& i, const std::array<int64_t, N>& c,
                 const std::array<bool, N>& b, const std::array<double, N>& d) {
   const std::string p = przedrostek;
+  const auto& nazwy = NazwyIndeksow();
   o.PoczatekRekordu(p + "Str");
-  for (size_t k = 0; k < N; ++k) o.Tekst(std::to_string(k), str[k]);
+  for (size_t k = 0; k < N; ++k) o.Tekst(nazwy[k], str[k]);
   o.KoniecRekordu();
   o.PoczatekRekordu(p + "Int");
-  for (size_t k = 0; k < N; ++k) o.Liczba(std::to_string(k), i[k]);
+  for (size_t k = 0; k < N; ++k) o.Liczba(nazwy[k], i[k]);
   o.KoniecRekordu();
   o.PoczatekRekordu(p + "Cur");
-  for (size_t k = 0; k < N; ++k) o.Kwota(std::to_string(k), c[k]);
+  for (size_t k = 0; k < N; ++k) o.Kwota(nazwy[k], c[k]);
   o.KoniecRekordu();
   o.PoczatekRekordu(p + "Bool");
-  for (size_t k = 0; k < N; ++k) o.Flaga(std::to_string(k), b[k]);
+  for (size_t k = 0; k < N; ++k) o.Flaga(nazwy[k], b[k]);
   o.KoniecRekordu();
   o.PoczatekRekordu(p + "Date");
-  for (size_t k = 0; k < N; ++k) o.Data(std::to_string(k), d[k]);
+  for (size_t k = 0; k < N; ++k) o.Data(nazwy[k], d[k]);
   o.KoniecRekordu();
 }
 

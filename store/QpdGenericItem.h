@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "store/GrupaTekstow.h"
 #include "store/QpdObject.h"
 
 namespace drogowid {
@@ -18,7 +19,7 @@ class TqpdGenericItem : public tQpdObject {
  public:
   static constexpr size_t Rozmiar = 11;
 
-  std::array<std::string, Rozmiar> Str{};
+  GrupaTekstow<Rozmiar> Str;
   std::array<int32_t, Rozmiar> Int{};
   std::array<int64_t, Rozmiar> Cur{};  // 1/10000 zł
   std::array<bool, Rozmiar> Bool{};
@@ -46,7 +47,7 @@ class tQpdMegaItem : public TqpdGenericItem {
  public:
   static constexpr size_t RozmiarM = 251;
 
-  std::array<std::string, RozmiarM> MStr{};
+  GrupaTekstow<RozmiarM> MStr;
   std::array<int32_t, RozmiarM> MInt{};
   std::array<int64_t, RozmiarM> MCur{};
   std::array<bool, RozmiarM> MBool{};
@@ -65,7 +66,7 @@ class tQpdBigItem : public TqpdGenericItem {
  public:
   static constexpr size_t RozmiarB = 31;
 
-  std::array<std::string, RozmiarB> BStr{};
+  GrupaTekstow<RozmiarB> BStr;
   std::array<int32_t, RozmiarB> BInt{};
   std::array<int64_t, RozmiarB> BCur{};
   std::array<bool, RozmiarB> BBool{};

@@ -14,6 +14,7 @@
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
 #include "store/Foldery.h"
+#include "store/PulaPamieci.h"
 #include "store/QpdGenericItem.h"
 #include "store/RodzajeTabel.h"
 #include "store/ZapisPliku.h"
@@ -173,6 +174,9 @@ void tQpdList::ForEach(const std::function<void(TObject*)>& akcja, int kierunek)
 }
 
 void tQpdList::ReadFromStream(tQpdStream& s) {
+  // The entries of a large file, and everything they hold, share large blocks of
+  // memory; lists nested in them read into the same pool.
+  PulaWczytywania pula(s.Pozostalo());
   const int16_t n = s.ReadInt16();
   s.ReadInt16();
   s.ReadInt16();

@@ -1,9 +1,11 @@
 #include "vehicles/WykazRekordow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Daty.h"
 #include "base/Dialogi.h"
+#include "base/DlugoscSkrotu.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
 #include "store/QpdList.h"
@@ -18,6 +20,20 @@ const char* const kDoPrawej = "<p align=\"alRight\">";
 
 std::string Pogrubiony(int n, const std::string& tekst) {
   return "<b>" + Skroc(n, tekst) + "</b>";
+}
+
+// Figures that grow with the length of a cell's text, for ranking the cells of one
+// column: a number's digits and sign, an empty date ("-") before any other.
+int64_t DlugoscLiczby(int64_t v) {
+  int64_t znakow = v < 0 ? 2 : 1;
+  for (uint64_t u = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); u >= 10;
+       u /= 10)
+    ++znakow;
+  return znakow;
+}
+
+int64_t DlugoscDaty(double data) {
+  return data == 0 ? 0 : 1;
 }
 
 WierszWykazu Naglowki(std::initializer_list<const char*> utf8) {
@@ -40,18 +56,62 @@ void WykazRekordow::Wypelnij(const FiltrListy& filtr, double dzis) {
       if (!rekord || !NalezyDoListy(*rekord)) continue;
       if (!filtr.Pokazuje(*rekord, DataOkresu(*rekord), dzis)) continue;
       obiekty_.push_back(rekord);
+      DodajDoSumy(*rekord);
     }
-  }
-  // The rows of the last fill are reused: a refill allocates little.
-  wiersze_.resize(obiekty_.size());
-  for (size_t i = 0; i < obiekty_.size(); ++i) {
-    WierszWykazu& w = wiersze_[i];
-    w.resize(naglowek_.size());
-    for (std::string& komorka : w) komorka.clear();
-    KomorkiWiersza(static_cast<int>(i + 1), *obiekty_[i], w);
   }
   suma_.assign(naglowek_.size(), std::string());
   if (maSume_ && !obiekty_.empty()) KomorkiSumy(suma_);
+}
+
+WierszWykazu WykazRekordow::Wiersz(int r) const {
+  WierszWykazu w(naglowek_.size());
+  KomorkiWiersza(r, *obiekty_[static_cast<size_t>(r - 1)], w);
+  return w;
+}
+
+void WykazRekordow::KomorkiSiatki(int r, WierszWykazu& komorki) const {
+  komorki.resize(naglowek_.size());
+  if (r >= 1 && r <= IloscWierszy()) {
+    for (std::string& k : komorki) k.clear();
+    KomorkiWiersza(r, *obiekty_[static_cast<size_t>(r - 1)], komorki);
+  } else if (r == IloscWierszy() + 1 && !obiekty_.empty() && maSume_) {
+    komorki = suma_;
+  } else {
+    for (std::string& k : komorki) k.clear();
+  }
+}
+
+void WykazRekordow::DlugosciKomorek(int r, const TqpdGenericItem& rekord, int64_t* dlugosci) const {
+  WierszWykazu w(naglowek_.size());
+  KomorkiWiersza(r, rekord, w);
+  for (size_t k = 0; k < w.size(); ++k) dlugosci[k] = static_cast<int64_t>(w[k].size());
+}
+
+std::vector<std::vector<int>> WykazRekordow::NajdluzszeWiersze(int ile) const {
+  const size_t kolumn = naglowek_.size();
+  const size_t n = obiekty_.size();
+  std::vector<std::vector<int>> wynik(kolumn);
+  if (n == 0) {
+    for (auto& w : wynik) w.push_back(1);
+    return wynik;
+  }
+  std::vector<int64_t> dlugosci(n * kolumn);
+  for (size_t i = 0; i < n; ++i)
+    DlugosciKomorek(static_cast<int>(i + 1), *obiekty_[i], &dlugosci[i * kolumn]);
+  const size_t wybrane = std::min(n, static_cast<size_t>(std::max(ile, 0)));
+  std::vector<int> wiersze(n);
+  for (size_t k = 0; k < kolumn; ++k) {
+    for (size_t i = 0; i < n; ++i) wiersze[i] = static_cast<int>(i + 1);
+    auto dluzszy = [&](int a, int b) {
+      return dlugosci[static_cast<size_t>(a - 1) * kolumn + k] >
+             dlugosci[static_cast<size_t>(b - 1) * kolumn + k];
+    };
+    std::nth_element(wiersze.begin(), wiersze.begin() + static_cast<std::ptrdiff_t>(wybrane),
+                     wiersze.end(), dluzszy);
+    wynik[k].assign(wiersze.begin(), wiersze.begin() + static_cast<std::ptrdiff_t>(wybrane));
+    if (maSume_) wynik[k].push_back(static_cast<int>(n + 1));
+  }
+  return wynik;
 }
 
 TqpdGenericItem* WykazRekordow::Obiekt(int r) const {
@@ -72,13 +132,10 @@ int WykazRekordow::WierszeSiatki() const {
 
 std::vector<WierszWykazu> WykazRekordow::Tabela() const {
   std::vector<WierszWykazu> t;
-  t.reserve(wiersze_.size() + 2);
+  const int wierszy = WierszeSiatki();
+  t.reserve(static_cast<size_t>(wierszy));
   t.push_back(naglowek_);
-  t.insert(t.end(), wiersze_.begin(), wiersze_.end());
-  if (obiekty_.empty())
-    t.emplace_back(naglowek_.size());
-  else if (maSume_)
-    t.push_back(suma_);
+  for (int r = 1; r < wierszy; ++r) KomorkiSiatki(r, t.emplace_back());
   return t;
 }
 
@@ -111,7 +168,6 @@ bool WykazRekordow::Usun(int r) {
   const int w = WierszObiektu(o);
   if (w > 0) {
     obiekty_.erase(obiekty_.begin() + (w - 1));
-    wiersze_.erase(wiersze_.begin() + (w - 1));
   }
   return true;
 }
@@ -142,7 +198,13 @@ void WykazPrzejazdow::ZerujSume() {
   czas_ = 0;
 }
 
-void WykazPrzejazdow::KomorkiWiersza(int r, const TqpdGenericItem& t, WierszWykazu& k) {
+void WykazPrzejazdow::DodajDoSumy(const TqpdGenericItem& t) {
+  km_ += t.Int[1];
+  koszt_ += t.Cur[1];
+  czas_ += t.Date[2] - t.Date[1];
+}
+
+void WykazPrzejazdow::KomorkiWiersza(int r, const TqpdGenericItem& t, WierszWykazu& k) const {
   k[0] = std::to_string(r);
   k[1] = Pogrubiony(36, t.Str[1]);
   k[2] = Skroc(24, t.Str[3]);
@@ -156,9 +218,23 @@ void WykazPrzejazdow::KomorkiWiersza(int r, const TqpdGenericItem& t, WierszWyka
   k[9] = Skroc(24, t.Str[6]);
   k[10] = Skroc(36, t.Str[5]);
   k[11] = Skroc(60, t.Str[2]);
-  km_ += t.Int[1];
-  koszt_ += t.Cur[1];
-  czas_ += czas;
+}
+
+void WykazPrzejazdow::DlugosciKomorek(int r, const TqpdGenericItem& t, int64_t* d) const {
+  const double czas = t.Date[2] - t.Date[1];
+  // Column 0 holds r itself, so r ranks it.
+  d[0] = r;
+  d[1] = DlugoscSkrotu(36, t.Str[1]);
+  d[2] = DlugoscSkrotu(24, t.Str[3]);
+  d[3] = DlugoscDaty(t.Date[1]);
+  d[4] = DlugoscSkrotu(24, t.Str[4]);
+  d[5] = DlugoscDaty(t.Date[2]);
+  d[6] = DlugoscLiczby(t.Int[1]);
+  d[7] = DlugoscLiczby(static_cast<int64_t>(czas * 24));  // the hours' digits
+  d[8] = DlugoscLiczby(t.Cur[1]);
+  d[9] = DlugoscSkrotu(24, t.Str[6]);
+  d[10] = DlugoscSkrotu(36, t.Str[5]);
+  d[11] = DlugoscSkrotu(60, t.Str[2]);
 }
 
 void WykazPrzejazdow::KomorkiSumy(WierszWykazu& k) const {
@@ -197,7 +273,11 @@ double WykazKosztow::DataOkresu(const TqpdGenericItem& rekord) const {
   return rekord.Date[1];
 }
 
-void WykazKosztow::KomorkiWiersza(int r, const TqpdGenericItem& k, WierszWykazu& c) {
+void WykazKosztow::DodajDoSumy(const TqpdGenericItem& k) {
+  koszt_ += k.Cur[1];
+}
+
+void WykazKosztow::KomorkiWiersza(int r, const TqpdGenericItem& k, WierszWykazu& c) const {
   c[0] = std::to_string(r);
   c[1] = Pogrubiony(36, k.Str[1]);
   c[2] = DataKrotko(k.Date[1]);
@@ -205,7 +285,16 @@ void WykazKosztow::KomorkiWiersza(int r, const TqpdGenericItem& k, WierszWykazu&
   c[4] = Skroc(24, k.Str[6]);
   c[5] = Skroc(36, k.Str[5]);
   c[6] = Skroc(60, k.Str[2]);
-  koszt_ += k.Cur[1];
+}
+
+void WykazKosztow::DlugosciKomorek(int r, const TqpdGenericItem& k, int64_t* d) const {
+  d[0] = r;
+  d[1] = DlugoscSkrotu(36, k.Str[1]);
+  d[2] = DlugoscDaty(k.Date[1]);
+  d[3] = DlugoscLiczby(k.Cur[1]);
+  d[4] = DlugoscSkrotu(24, k.Str[6]);
+  d[5] = DlugoscSkrotu(36, k.Str[5]);
+  d[6] = DlugoscSkrotu(60, k.Str[2]);
 }
 
 void WykazKosztow::KomorkiSumy(WierszWykazu& c) const {
@@ -237,7 +326,7 @@ bool WykazStalychTras::NalezyDoListy(const TqpdGenericItem& rekord) const {
   return dynamic_cast<const TStalaTrasa*>(&rekord) != nullptr;
 }
 
-void WykazStalychTras::KomorkiWiersza(int r, const TqpdGenericItem& t, WierszWykazu& k) {
+void WykazStalychTras::KomorkiWiersza(int r, const TqpdGenericItem& t, WierszWykazu& k) const {
   k[0] = std::to_string(r);
   k[1] = Pogrubiony(36, t.Str[1]);
   k[2] = Skroc(24, t.Str[3]);
@@ -254,6 +343,17 @@ OpisWydruku WykazStalychTras::Wydruk(const std::string&) const {
   o.tytul = "<titlefont>" + o.nazwa;
   o.podtytul = o.nazwa;
   return o;
+}
+
+void WykazStalychTras::DlugosciKomorek(int r, const TqpdGenericItem& t, int64_t* d) const {
+  d[0] = r;
+  d[1] = DlugoscSkrotu(36, t.Str[1]);
+  d[2] = DlugoscSkrotu(24, t.Str[3]);
+  d[3] = DlugoscSkrotu(24, t.Str[4]);
+  d[4] = DlugoscLiczby(t.Int[1]);
+  d[5] = DlugoscSkrotu(24, t.Str[6]);
+  d[6] = DlugoscSkrotu(36, t.Str[5]);
+  d[7] = DlugoscSkrotu(60, t.Str[2]);
 }
 
 }  // namespace drogowid

@@ -22,8 +22,8 @@ std::string Pogrubiony(int n, const std::string& tekst) {
   return "<b>" + Skroc(n, tekst) + "</b>";
 }
 
-// Figures that grow with the length of a cell's text, for ranking the cells of one
-// column: a number's digits and sign, an empty date ("-") before any other.
+// The lengths of cells' texts found without formatting them (for ranking the cells of
+// one column): a number's digits and sign.
 int64_t DlugoscLiczby(int64_t v) {
   int64_t znakow = v < 0 ? 2 : 1;
   for (uint64_t u = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); u >= 10;
@@ -32,8 +32,13 @@ int64_t DlugoscLiczby(int64_t v) {
   return znakow;
 }
 
-int64_t DlugoscDaty(double data) {
-  return data == 0 ? 0 : 1;
+// A date with the day (and the hour) written without a leading zero; "-" for none.
+int64_t DlugoscDaty(double data, bool zGodzina) {
+  if (data == 0) return 0;
+  int rok = 0, miesiac = 0, dzien = 0;
+  DekodujDate(data, rok, miesiac, dzien);
+  const double godziny = std::fabs(data - std::trunc(data)) * 24;
+  return 2 + (dzien >= 10 ? 1 : 0) + (zGodzina && godziny >= 10 ? 1 : 0);
 }
 
 WierszWykazu Naglowki(std::initializer_list<const char*> utf8) {
@@ -48,7 +53,10 @@ WierszWykazu Naglowki(std::initializer_list<const char*> utf8) {
 
 void WykazRekordow::Wypelnij(const FiltrListy& filtr, double dzis) {
   obiekty_.clear();
+  dlugosci_.clear();
   ZerujSume();
+  const size_t kolumn = naglowek_.size();
+  std::vector<int64_t> wiersz(kolumn);
   if (lista_) {
     const int n = lista_->Count();
     for (int i = 0; i < n; ++i) {
@@ -57,6 +65,10 @@ void WykazRekordow::Wypelnij(const FiltrListy& filtr, double dzis) {
       if (!filtr.Pokazuje(*rekord, DataOkresu(*rekord), dzis)) continue;
       obiekty_.push_back(rekord);
       DodajDoSumy(*rekord);
+      // While the record is at hand: its cells' lengths, for fitting the columns.
+      DlugosciKomorek(static_cast<int>(obiekty_.size()), *rekord, wiersz.data());
+      for (size_t k = 0; k < kolumn; ++k)
+        dlugosci_.push_back(static_cast<uint8_t>(std::clamp<int64_t>(wiersz[k], 0, 255)));
     }
   }
   suma_.assign(naglowek_.size(), std::string());
@@ -95,21 +107,30 @@ std::vector<std::vector<int>> WykazRekordow::NajdluzszeWiersze(int ile) const {
     for (auto& w : wynik) w.push_back(1);
     return wynik;
   }
-  std::vector<int64_t> dlugosci(n * kolumn);
-  for (size_t i = 0; i < n; ++i)
-    DlugosciKomorek(static_cast<int>(i + 1), *obiekty_[i], &dlugosci[i * kolumn]);
+  // A count of each length (a byte) picks a column's rows without sorting them.
+  constexpr int kNajwiecej = 255;
   const size_t wybrane = std::min(n, static_cast<size_t>(std::max(ile, 0)));
-  std::vector<int> wiersze(n);
   for (size_t k = 0; k < kolumn; ++k) {
-    for (size_t i = 0; i < n; ++i) wiersze[i] = static_cast<int>(i + 1);
-    auto dluzszy = [&](int a, int b) {
-      return dlugosci[static_cast<size_t>(a - 1) * kolumn + k] >
-             dlugosci[static_cast<size_t>(b - 1) * kolumn + k];
-    };
-    std::nth_element(wiersze.begin(), wiersze.begin() + static_cast<std::ptrdiff_t>(wybrane),
-                     wiersze.end(), dluzszy);
-    wynik[k].assign(wiersze.begin(), wiersze.begin() + static_cast<std::ptrdiff_t>(wybrane));
-    if (maSume_) wynik[k].push_back(static_cast<int>(n + 1));
+    const uint8_t* d = &dlugosci_[k];
+    size_t ilosc[kNajwiecej + 1] = {};
+    for (size_t i = 0; i < n; ++i) ++ilosc[d[i * kolumn]];
+    // The shortest length still taken, and how many of that length.
+    int prog = kNajwiecej;
+    size_t powyzej = 0;
+    while (prog > 0 && powyzej + ilosc[prog] < wybrane) powyzej += ilosc[prog--];
+    size_t zProgu = wybrane - powyzej;
+    auto& w = wynik[k];
+    w.reserve(wybrane + 1);
+    for (size_t i = 0; i < n && w.size() < wybrane; ++i) {
+      const int dlugosc = d[i * kolumn];
+      if (dlugosc == prog && zProgu > 0) {
+        --zProgu;
+        w.push_back(static_cast<int>(i + 1));
+      } else if (dlugosc > prog) {
+        w.push_back(static_cast<int>(i + 1));
+      }
+    }
+    if (maSume_) w.push_back(static_cast<int>(n + 1));
   }
   return wynik;
 }
@@ -168,6 +189,8 @@ bool WykazRekordow::Usun(int r) {
   const int w = WierszObiektu(o);
   if (w > 0) {
     obiekty_.erase(obiekty_.begin() + (w - 1));
+    const auto od = dlugosci_.begin() + static_cast<std::ptrdiff_t>((w - 1) * naglowek_.size());
+    dlugosci_.erase(od, od + static_cast<std::ptrdiff_t>(naglowek_.size()));
   }
   return true;
 }
@@ -222,16 +245,17 @@ void WykazPrzejazdow::KomorkiWiersza(int r, const TqpdGenericItem& t, WierszWyka
 
 void WykazPrzejazdow::DlugosciKomorek(int r, const TqpdGenericItem& t, int64_t* d) const {
   const double czas = t.Date[2] - t.Date[1];
-  // Column 0 holds r itself, so r ranks it.
-  d[0] = r;
+  d[0] = DlugoscLiczby(r);
   d[1] = DlugoscSkrotu(36, t.Str[1]);
   d[2] = DlugoscSkrotu(24, t.Str[3]);
-  d[3] = DlugoscDaty(t.Date[1]);
+  d[3] = DlugoscDaty(t.Date[1], true);
   d[4] = DlugoscSkrotu(24, t.Str[4]);
-  d[5] = DlugoscDaty(t.Date[2]);
+  d[5] = DlugoscDaty(t.Date[2], true);
   d[6] = DlugoscLiczby(t.Int[1]);
-  d[7] = DlugoscLiczby(static_cast<int64_t>(czas * 24));  // the hours' digits
-  d[8] = DlugoscLiczby(t.Cur[1]);
+  // The time of day of the duration: "-" for whole days, else "h:mm:ss".
+  const double godziny = std::fabs(czas - std::trunc(czas)) * 24;
+  d[7] = godziny == 0 ? 1 : (godziny >= 10 ? 8 : 7);
+  d[8] = DlugoscLiczby(ZaokraglijDoGroszy(t.Cur[1]));
   d[9] = DlugoscSkrotu(24, t.Str[6]);
   d[10] = DlugoscSkrotu(36, t.Str[5]);
   d[11] = DlugoscSkrotu(60, t.Str[2]);
@@ -288,10 +312,10 @@ void WykazKosztow::KomorkiWiersza(int r, const TqpdGenericItem& k, WierszWykazu&
 }
 
 void WykazKosztow::DlugosciKomorek(int r, const TqpdGenericItem& k, int64_t* d) const {
-  d[0] = r;
+  d[0] = DlugoscLiczby(r);
   d[1] = DlugoscSkrotu(36, k.Str[1]);
-  d[2] = DlugoscDaty(k.Date[1]);
-  d[3] = DlugoscLiczby(k.Cur[1]);
+  d[2] = DlugoscDaty(k.Date[1], false);
+  d[3] = DlugoscLiczby(ZaokraglijDoGroszy(k.Cur[1]));
   d[4] = DlugoscSkrotu(24, k.Str[6]);
   d[5] = DlugoscSkrotu(36, k.Str[5]);
   d[6] = DlugoscSkrotu(60, k.Str[2]);
@@ -346,7 +370,7 @@ OpisWydruku WykazStalychTras::Wydruk(const std::string&) const {
 }
 
 void WykazStalychTras::DlugosciKomorek(int r, const TqpdGenericItem& t, int64_t* d) const {
-  d[0] = r;
+  d[0] = DlugoscLiczby(r);
   d[1] = DlugoscSkrotu(36, t.Str[1]);
   d[2] = DlugoscSkrotu(24, t.Str[3]);
   d[3] = DlugoscSkrotu(24, t.Str[4]);

@@ -64,7 +64,8 @@ class WykazRekordow {
   // The count label: "title...|ilość: n".
   std::string TekstIlosci() const;
   // For each column, at most `ile` grid rows (from row 1) whose texts are the longest
-  // there, found without formatting the cells; the totals row is always among them.
+  // there, found without formatting the cells (the lengths come from the fill); the
+  // totals row is always among them.
   std::vector<std::vector<int>> NajdluzszeWiersze(int ile) const;
   // Columns right-aligned in the window.
   virtual std::vector<int> KolumnyDoPrawej() const { return {4, 5, 6}; }
@@ -110,6 +111,8 @@ class WykazRekordow {
   bool maSume_;
   Teksty teksty_;
   std::vector<TqpdGenericItem*> obiekty_;
+  // DlugosciKomorek of each row, a byte a cell (longer ones count as 255).
+  std::vector<uint8_t> dlugosci_;
   WierszWykazu suma_;
 };
 

@@ -146,7 +146,6 @@ TEST_F(Wykazy, NajdluzszeWierszeBezFormatowaniaWskazujaNajdluzszeTeksty) {
   const auto tabela = w.Tabela();
   ASSERT_EQ(najdluzsze.size(), tabela[0].size());
   for (size_t k = 0; k < najdluzsze.size(); ++k) {
-    if (k == 3 || k == 5) continue;  // dates: ranked only "-" before a date
     size_t wszystkie = 0, wybrane = 0;
     for (int r = 1; r <= w.IloscWierszy(); ++r)
       wszystkie = std::max(wszystkie, tabela[static_cast<size_t>(r)][k].size());

@@ -236,7 +236,7 @@ void ModelSiatki::Wyczysc() {
   for (auto& k : komorki_) k.clear();
   std::fill(obiekty_.begin(), obiekty_.end(), nullptr);
   bufor_.clear();
-  if (zmiany_ == 0) OglosZmiane();
+  OglosZmiane();
 }
 
 void ModelSiatki::OglosZmiane() {

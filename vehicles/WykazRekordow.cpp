@@ -93,6 +93,26 @@ void WykazRekordow::KomorkiSiatki(int r, WierszWykazu& komorki) const {
   }
 }
 
+std::string WykazRekordow::KomorkaSiatki(int r, int k) const {
+  if (k < 0 || static_cast<size_t>(k) >= naglowek_.size()) return {};
+  if (r >= 1 && r <= IloscWierszy())
+    return KomorkaWiersza(r, *obiekty_[static_cast<size_t>(r - 1)], k);
+  if (r == IloscWierszy() + 1 && !obiekty_.empty() && maSume_) return suma_[static_cast<size_t>(k)];
+  return {};
+}
+
+void WykazRekordow::KomorkiWiersza(int r, const TqpdGenericItem& rekord,
+                                   WierszWykazu& komorki) const {
+  for (size_t k = 0; k < komorki.size(); ++k)
+    komorki[k] = KomorkaWiersza(r, rekord, static_cast<int>(k));
+}
+
+std::string WykazRekordow::KomorkaWiersza(int r, const TqpdGenericItem& rekord, int k) const {
+  WierszWykazu w(naglowek_.size());
+  KomorkiWiersza(r, rekord, w);
+  return w[static_cast<size_t>(k)];
+}
+
 void WykazRekordow::DlugosciKomorek(int r, const TqpdGenericItem& rekord, int64_t* dlugosci) const {
   WierszWykazu w(naglowek_.size());
   KomorkiWiersza(r, rekord, w);
@@ -227,20 +247,35 @@ void WykazPrzejazdow::DodajDoSumy(const TqpdGenericItem& t) {
   czas_ += t.Date[2] - t.Date[1];
 }
 
-void WykazPrzejazdow::KomorkiWiersza(int r, const TqpdGenericItem& t, WierszWykazu& k) const {
-  k[0] = std::to_string(r);
-  k[1] = Pogrubiony(36, t.Str[1]);
-  k[2] = Skroc(24, t.Str[3]);
-  k[3] = DataGodzina(t.Date[1]);
-  k[4] = Skroc(24, t.Str[4]);
-  k[5] = DataGodzina(t.Date[2]);
-  k[6] = std::to_string(t.Int[1]);
-  const double czas = t.Date[2] - t.Date[1];
-  k[7] = CzasTrwania(czas);
-  k[8] = kDoPrawej + KwotaTekst(t.Cur[1]) + "</b>";
-  k[9] = Skroc(24, t.Str[6]);
-  k[10] = Skroc(36, t.Str[5]);
-  k[11] = Skroc(60, t.Str[2]);
+std::string WykazPrzejazdow::KomorkaWiersza(int r, const TqpdGenericItem& t, int k) const {
+  switch (k) {
+    case 0:
+      return std::to_string(r);
+    case 1:
+      return Pogrubiony(36, t.Str[1]);
+    case 2:
+      return Skroc(24, t.Str[3]);
+    case 3:
+      return DataGodzina(t.Date[1]);
+    case 4:
+      return Skroc(24, t.Str[4]);
+    case 5:
+      return DataGodzina(t.Date[2]);
+    case 6:
+      return std::to_string(t.Int[1]);
+    case 7:
+      return CzasTrwania(t.Date[2] - t.Date[1]);
+    case 8:
+      return kDoPrawej + KwotaTekst(t.Cur[1]) + "</b>";
+    case 9:
+      return Skroc(24, t.Str[6]);
+    case 10:
+      return Skroc(36, t.Str[5]);
+    case 11:
+      return Skroc(60, t.Str[2]);
+    default:
+      return {};
+  }
 }
 
 void WykazPrzejazdow::DlugosciKomorek(int r, const TqpdGenericItem& t, int64_t* d) const {

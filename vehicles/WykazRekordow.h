@@ -51,6 +51,8 @@ class WykazRekordow {
   // The cells of grid row r from row 1: a record row, the totals row or, without
   // records, the one empty row.
   void KomorkiSiatki(int r, WierszWykazu& komorki) const;
+  // One cell of grid row r from row 1 (column k).
+  std::string KomorkaSiatki(int r, int k) const;
   TqpdGenericItem* Obiekt(int r) const;
   // The grid row of a record, 0 when it is not shown.
   int WierszObiektu(const TqpdGenericItem* obiekt) const;
@@ -94,9 +96,10 @@ class WykazRekordow {
   virtual double DataOkresu(const TqpdGenericItem& rekord) const = 0;
   virtual void ZerujSume() {}
   virtual void DodajDoSumy(const TqpdGenericItem& rekord) { (void)rekord; }
-  // The cells of row r.
-  virtual void KomorkiWiersza(int r, const TqpdGenericItem& rekord,
-                              WierszWykazu& komorki) const = 0;
+  // The cells of row r: by default each through KomorkaWiersza.
+  virtual void KomorkiWiersza(int r, const TqpdGenericItem& rekord, WierszWykazu& komorki) const;
+  // Cell k of row r: by default from KomorkiWiersza. A class overrides one of them.
+  virtual std::string KomorkaWiersza(int r, const TqpdGenericItem& rekord, int k) const;
   // For each column a figure that grows with the length of row r's cell text (only the
   // order within a column matters); by default the cells' lengths.
   virtual void DlugosciKomorek(int r, const TqpdGenericItem& rekord, int64_t* dlugosci) const;
@@ -131,7 +134,7 @@ class WykazPrzejazdow final : public WykazRekordow {
   double DataOkresu(const TqpdGenericItem& rekord) const override;
   void ZerujSume() override;
   void DodajDoSumy(const TqpdGenericItem& rekord) override;
-  void KomorkiWiersza(int r, const TqpdGenericItem& rekord, WierszWykazu& komorki) const override;
+  std::string KomorkaWiersza(int r, const TqpdGenericItem& rekord, int k) const override;
   void DlugosciKomorek(int r, const TqpdGenericItem& rekord, int64_t* dlugosci) const override;
   void KomorkiSumy(WierszWykazu& komorki) const override;
 
@@ -153,7 +156,7 @@ class WykazKosztow final : public WykazRekordow {
   double DataOkresu(const TqpdGenericItem& rekord) const override;
   void ZerujSume() override { koszt_ = 0; }
   void DodajDoSumy(const TqpdGenericItem& rekord) override;
-  void KomorkiWiersza(int r, const TqpdGenericItem& rekord, WierszWykazu& komorki) const override;
+  std::string KomorkaWiersza(int r, const TqpdGenericItem& rekord, int k) const override;
   void DlugosciKomorek(int r, const TqpdGenericItem& rekord, int64_t* dlugosci) const override;
   void KomorkiSumy(WierszWykazu& komorki) const override;
 

@@ -156,11 +156,13 @@ TEST_F(Wykazy, NajdluzszeWierszeBezFormatowaniaWskazujaNajdluzszeTeksty) {
         wybrane = std::max(wybrane, tabela[static_cast<size_t>(r)][k].size());
     EXPECT_EQ(wybrane, wszystkie) << k;
   }
-  // Rows asked one by one are those of the whole table.
+  // Rows and cells asked one by one are those of the whole table.
   for (int r = 1; r < static_cast<int>(tabela.size()); ++r) {
     WierszWykazu komorki;
     w.KomorkiSiatki(r, komorki);
     EXPECT_EQ(komorki, tabela[static_cast<size_t>(r)]) << r;
+    for (size_t k = 0; k < komorki.size(); ++k)
+      EXPECT_EQ(w.KomorkaSiatki(r, static_cast<int>(k)), komorki[k]) << r << ' ' << k;
   }
 }
 

@@ -179,6 +179,7 @@ void TeOknoWykazu::Wypelnij() {
     q.resize(komorki.size());
     for (size_t k = 0; k < komorki.size(); ++k) q[k] = DoQt(komorki[k]);
   };
+  zrodlo.komorka = [this](int r, int k) { return DoQt(wykaz_.KomorkaSiatki(r, k)); };
   zrodlo.obiekt = [this](int r) { return static_cast<TObject*>(wykaz_.Obiekt(r)); };
   zrodlo.najdluzsze = [this](int ile) { return wykaz_.NajdluzszeWiersze(ile); };
   sg->PoczatekZmian();

@@ -394,7 +394,7 @@ void TqpdHtmlGrid::DopasujKolumny(int margines, int najdluzszych) {
       if (k == 0) najdluzszeZeZrodla = zrodlo->najdluzsze(najdluzszych);
       if (static_cast<size_t>(k) < najdluzszeZeZrodla.size())
         for (int w : najdluzszeZeZrodla[static_cast<size_t>(k)])
-          zmierz(QString(model_->Komorka(k, w)));
+          zmierz(zrodlo->komorka ? zrodlo->komorka(w, k) : QString(model_->Komorka(k, w)));
     } else if (najdluzszych <= 0 || zrodlo) {
       for (int w = StaleWiersze(); w < Wiersze(); ++w) {
         const QString t = model_->Komorka(k, w);

@@ -25,6 +25,8 @@ struct ZrodloWierszy {
   int wiersze = 0;  // rows below the heading
   // Fills the row's cells (as many as the grid has columns).
   std::function<void(int wiersz, std::vector<QString>& komorki)> komorki;
+  // Optional: one cell alone (columns are fitted through it).
+  std::function<QString(int wiersz, int kolumna)> komorka;
   // The object of the row's first cell.
   std::function<TObject*(int wiersz)> obiekt;
   // Optional: for each column, the rows whose texts are the longest there (at most

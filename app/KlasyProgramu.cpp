@@ -2,6 +2,7 @@
 
 #include "parties/BazaDanych.h"
 #include "parties/BazyReferencyjne.h"
+#include "reports/Dziennik.h"
 #include "store/RejestrKlas.h"
 #include "vehicles/KlasySamochodow.h"
 
@@ -12,6 +13,7 @@ void RejestrujKlasyProgramu() {
   RejestrujKlasyStron();
   RejestrujKlasyReferencyjne();
   RejestrujKlasySamochodow();
+  RejestrujKlasyDziennika();
 }
 
 }  // namespace drogowid

@@ -31,7 +31,7 @@ void UstawHakNazwyZestawu(std::function<std::string()> nazwa) {
 
 std::string TytulOknaGlownego() {
   const std::string zestaw = HakNazwyZestawu() ? HakNazwyZestawu()() : std::string();
-  return zestaw.empty() ? TytulAplikacji() : TytulAplikacji() + " - " + zestaw;
+  return zestaw.empty() ? TytulAplikacji() : TytulAplikacji() + "    [" + zestaw + "]";
 }
 
 std::string PytanieODrugiejKopii(const std::string& program) {

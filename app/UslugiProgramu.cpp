@@ -4,8 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "app/StartAplikacji.h"
 #include "base/Dialogi.h"
 #include "maintenance/MalaKopia.h"
+#include "maintenance/ZestawDanych.h"
 #include "store/Foldery.h"
 #include "store/QpdList.h"
 #include "store/Ustawienia.h"
@@ -37,6 +39,8 @@ void InstalujUslugiProgramu() {
   };
   UstawPamiecDialogow(std::move(pamiec));
   UstawKopiePrzedZapisem(MakeSmallBackup);
+  UstawZapisPoZapisieTabel(ZapiszZestawPoZapisieTabel);
+  UstawHakNazwyZestawu(NazwaZestawuWTytule);
 }
 
 }  // namespace drogowid

@@ -60,9 +60,10 @@ struct OdpowiedzWyboru {
 struct ZadaniePliku {
   bool doZapisu = false;
   std::string podpis;
-  std::string filtr;   // "Opis|*.dat;*.txt|..." pairs, Windows-1250
-  std::string folder;  // initial folder (local path)
-  std::string nazwa;   // initial file name
+  std::string filtr;     // "Opis|*.dat;*.txt|..." pairs, Windows-1250
+  std::string folder;    // initial folder (local path)
+  std::string nazwa;     // initial file name
+  bool katalog = false;  // choose a folder (`folder` is where the choice starts)
 };
 
 // Program cursors: the numbers of the program's cursor table, plus these.

@@ -97,7 +97,7 @@ const std::array<std::string, DaneTabela::Kolumn>& DaneTabela::Naglowki() {
                                                         "adres",
                                                         "kod",
                                                         cp("miejscowość"),
-                                                        "adres wysyłki",
+                                                        cp("adres wysyłki"),
                                                         "kod w",
                                                         "miasto w",
                                                         "bank",

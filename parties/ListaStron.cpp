@@ -142,7 +142,7 @@ std::vector<std::string> ListaStron::KolumnySortowania() {
 
 int ListaStron::WybierzSortowanie() {
   const auto kolumny = KolumnySortowania();
-  return WybierzZListy(&kolumny, "Wybierz porządek sortowania", "", -2);
+  return WybierzZListy(&kolumny, cp("Wybierz porządek sortowania"), "", -2);
 }
 
 void ListaStron::Sortuj() {

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@
 #include "base/Dialogi.h"
 #include "base/Wyjatek.h"
 #include "maintenance/MalaKopia.h"
+#include "maintenance/ui/OknaSerwisu.h"
 #include "parties/ui/CzesciStron.h"
+#include "parties/ui/TeModulBazyDanych.h"
+#include "reports/ui/DziennikOkna.h"
 #include "reports/ui/PodlaczWydruki.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
@@ -73,8 +77,15 @@ int main(int argc, char** argv) {
       },
       UstawOknoPrzelacznika);
   PodlaczCzesciStron();
+  PodlaczDziennikBlankora();
+  PodlaczModulBazyDanych();
   PodlaczCzesciSamochodow();
   PodlaczTerminy();
+  // After a restore the process ends at once: a save would overwrite the restored files.
+  PodlaczSerwis([&] {
+    blokada.Zwolnij();
+    std::_Exit(0);
+  });
 
   try {
     UruchomStart();

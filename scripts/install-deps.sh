@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgcab-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
-  fonts-liberation fonts-dejavu-core poppler-utils xvfb xdg-utils
+  fonts-liberation fonts-dejavu-core poppler-utils xvfb xdg-utils cabextract
 )
 missing=()
 for p in "${packages[@]}"; do

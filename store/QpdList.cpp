@@ -50,6 +50,11 @@ std::function<void(const std::string&)>& KopiaPrzedZapisem() {
   return kopia;
 }
 
+std::function<bool()>& ZapisPoZapisieTabel() {
+  static std::function<bool()> zapis;
+  return zapis;
+}
+
 // The copy of a file that could not be read: "_akz_yymmdd_hhmmss_<0..78><name>.akz".
 void KopiaNieczytelnego(const std::string& plik) {
   static std::mt19937 los{std::random_device{}()};
@@ -315,6 +320,10 @@ bool tQpdList::Wczytaj(const std::string& nazwaPliku, bool tylkoGdyPusta) {
   return true;
 }
 
+void UstawZapisPoZapisieTabel(std::function<bool()> zapis) {
+  ZapisPoZapisieTabel() = std::move(zapis);
+}
+
 void UstawKopiePrzedZapisem(std::function<void(const std::string& plikDanych)> kopia) {
   KopiaPrzedZapisem() = std::move(kopia);
 }
@@ -512,6 +521,11 @@ bool SaveAll() {
     }
     if (PoprawnyTypTabeli(l->Kind)) PokazStatus(OpisTabeli(l->Kind).plikDomyslny);
     PokazPostep(i, n - 1);
+  }
+  try {
+    if (ZapisPoZapisieTabel() && !ZapisPoZapisieTabel()()) wynik = false;
+  } catch (const std::exception&) {
+    wynik = false;
   }
   ZakonczStatus();
   return wynik;

@@ -118,7 +118,12 @@ bool& SkipFileCreation();
 // the store, so the program installs it at start-up; without it no copy is taken.
 void UstawKopiePrzedZapisem(std::function<void(const std::string& plikDanych)> kopia);
 
-// Saves every open table that is not lazy; false when one failed.
+// Run by SaveAll after the tables are written (the data set archive lives above the
+// store, so the program installs it at start-up); false makes SaveAll answer false.
+void UstawZapisPoZapisieTabel(std::function<bool()> zapis);
+
+// Saves every open table that is not lazy, then runs the step above; false when one
+// failed.
 bool SaveAll();
 // OpenLists first, then LazyLists, by Kind; null when none.
 tQpdList* FindOpenList(int rodzaj);

@@ -122,11 +122,6 @@ void DrukujWykaz(const std::vector<WierszWykazu>& wiersze, const OpisWydruku& op
   Okna().drukujTabele(wiersze, opis);
 }
 
-void PokazDziennik() {
-  if (!Okna().dziennik) throw Wyjatek(cp("*Dziennik wydruków nie jest jeszcze dostępny."));
-  Okna().dziennik();
-}
-
 namespace {
 
 TSamochod& WybranySamochod() {

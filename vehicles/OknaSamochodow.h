@@ -30,10 +30,9 @@ struct OknaSamochodow {
   // The car dialogs; true when the car was saved.
   std::function<bool()> nowySamochod;
   std::function<bool(TSamochod& samochod)> edycjaSamochodu;
-  // The table printer (landscape) and the print journal, filled by the report part.
+  // The table printer (landscape), filled by the report part.
   std::function<void(const std::vector<WierszWykazu>& wiersze, const OpisWydruku& opis)>
       drukujTabele;
-  std::function<void()> dziennik;
 };
 OknaSamochodow& Okna();
 
@@ -53,7 +52,7 @@ bool NowySamochod();
 bool EdytujSamochod(TSamochod* samochod);
 // The table printout; a notice while no printer is connected.
 void DrukujWykaz(const std::vector<WierszWykazu>& wiersze, const OpisWydruku& opis);
-void PokazDziennik();
+// The print journal is opened with PokazDziennik (reports/Dziennik.h).
 
 // The main window's entries: pick a car, then its window.
 void WejscieNowyPrzejazd();

@@ -90,7 +90,8 @@ std::optional<std::string> InterakcjaQt::Plik(const ZadaniePliku& zadanie) {
       zadanie.folder.empty() ? zadanie.nazwa : zadanie.folder + "/" + zadanie.nazwa);
   const QString tytul = DoQt(zadanie.podpis);
   const QString wybrany =
-      zadanie.doZapisu
+      zadanie.katalog ? QFileDialog::getExistingDirectory(Rodzic(), tytul, poczatek)
+      : zadanie.doZapisu
           ? QFileDialog::getSaveFileName(Rodzic(), tytul, poczatek, FiltrPlikow(zadanie.filtr))
           : QFileDialog::getOpenFileName(Rodzic(), tytul, poczatek, FiltrPlikow(zadanie.filtr));
   if (wybrany.isEmpty()) return std::nullopt;

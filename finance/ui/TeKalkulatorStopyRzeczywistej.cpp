@@ -20,6 +20,7 @@
 #include "finance/ui/OknaFinansow.h"
 #include "finance/ui/PoleLiczby.h"
 #include "finance/ui/WydrukiFinansow.h"
+#include "maintenance/ui/TeAutoAktualizacja.h"
 #include "reports/ui/UstawieniaDrukowania.h"
 
 namespace drogowid {
@@ -87,7 +88,9 @@ TeKalkulatorStopyRzeczywistej::TeKalkulatorStopyRzeczywistej(const TDaneKredytu&
   auto* aAktualizacja = mOpcje->addAction(Q("Aktualizacja automatyczna..."));
   auto* aUstawieniaDruku = mOpcje->addAction(Q("Ustawienia opcji druku..."));
   auto* aOProgramie = mOpcje->addAction(Q("O programie..."));
-  for (auto* a : {aAktualizacja, aOProgramie}) a->setEnabled(false);
+  aOProgramie->setEnabled(false);
+  connect(aAktualizacja, &QAction::triggered, this,
+          [] { WykonajZKomunikatem([] { AktualizujProgram(KodProduktuKalkulatora); }); });
 
   sgRaty = new QTableWidget(this);
   sgRaty->verticalHeader()->setVisible(false);

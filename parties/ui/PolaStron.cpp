@@ -1,5 +1,11 @@
 #include "parties/ui/PolaStron.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include "app/ui/TekstQt.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
@@ -15,6 +21,16 @@ std::optional<std::string> TekstPola(const QString& tekst) {
         QString::number(zly.at(0).unicode(), 16).toUpper().rightJustified(4, '0').toStdString() +
         cp("). Popraw tekst."));
   return wynik;
+}
+
+bool EnterDoNastepnego(QDialog* okno, QKeyEvent* e) {
+  QWidget* w = okno->focusWidget();
+  if ((e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) || !w ||
+      !(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w)))
+    return false;
+  // A dialog's focusNextChild is protected; the focus chain is the same.
+  if (QWidget* dalej = w->nextInFocusChain()) dalej->setFocus(Qt::TabFocusReason);
+  return true;
 }
 
 }  // namespace drogowid

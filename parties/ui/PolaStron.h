@@ -3,6 +3,9 @@
 
 #include <QString>
 
+class QDialog;
+class QKeyEvent;
+
 #include <optional>
 #include <string>
 
@@ -11,5 +14,8 @@ namespace drogowid {
 // A typed text as Windows-1250; a character the code page cannot hold is refused with
 // a message naming it, and nothing is returned.
 std::optional<std::string> TekstPola(const QString& tekst);
+
+// Enter in an edit, combo box or check box moves to the next control; true when it did.
+bool EnterDoNastepnego(QDialog* okno, QKeyEvent* e);
 
 }  // namespace drogowid

@@ -129,6 +129,8 @@ void TeDane::Odswiez() {
     const int w = static_cast<int>(i);
     sgBaza->UstawKomorke(0, w, DoQt(wiersze[i].tekst));
     sgBaza->UstawObiekt(0, w, wiersze[i].strona);
+    // Default parties stand out in yellow.
+    if (wiersze[i].strona && wiersze[i].strona->Domyslny) sgBaza->UstawKolorWiersza(w, Qt::yellow);
   }
   sgBaza->KoniecZmian();
   if (logika_.Wybrany() >= 0) sgBaza->UstawWiersz(logika_.Wybrany());

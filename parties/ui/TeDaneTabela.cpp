@@ -102,4 +102,8 @@ void TeDaneTabela::Wypelnij() {
   wypelniam_ = false;
 }
 
+void TeDaneTabela::keyPressEvent(QKeyEvent* e) {
+  if (!EnterDoNastepnego(this, e)) QDialog::keyPressEvent(e);
+}
+
 }  // namespace drogowid

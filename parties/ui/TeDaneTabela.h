@@ -22,6 +22,9 @@ class TeDaneTabela : public QDialog {
   QTableWidget* sg;
   QMenu* Menu;
 
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
   void Wypelnij();
   void Wykonaj(const std::function<void()>& akcja);

@@ -293,14 +293,7 @@ void TeEdycjaDanych::Otworz(const std::function<std::string()>& adres) {
 }
 
 void TeEdycjaDanych::keyPressEvent(QKeyEvent* e) {
-  // Enter moves to the next control, as in every party window.
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() &&
-      (qobject_cast<QLineEdit*>(focusWidget()) || qobject_cast<QComboBox*>(focusWidget()) ||
-       qobject_cast<QCheckBox*>(focusWidget()))) {
-    focusNextChild();
-    return;
-  }
-  QDialog::keyPressEvent(e);
+  if (!EnterDoNastepnego(this, e)) QDialog::keyPressEvent(e);
 }
 
 void TeEdycjaDanych::bZastosujClick() {

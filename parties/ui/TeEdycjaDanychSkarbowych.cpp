@@ -87,4 +87,8 @@ void TeEdycjaDanychSkarbowych::bZastosujClick() {
   if (ok) accept();
 }
 
+void TeEdycjaDanychSkarbowych::keyPressEvent(QKeyEvent* e) {
+  if (!EnterDoNastepnego(this, e)) QDialog::keyPressEvent(e);
+}
+
 }  // namespace drogowid

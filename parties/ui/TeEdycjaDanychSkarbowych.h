@@ -27,6 +27,9 @@ class TeEdycjaDanychSkarbowych : public QDialog {
   QRadioButton* rbNieFizyczna;
   QDateEdit* eDataUrodzenia;
 
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
   void bZastosujClick();
 

@@ -9,6 +9,7 @@
 #include "app/ui/TekstQt.h"
 #include "base/Kodowanie.h"
 #include "finance/ui/OknaFinansow.h"
+#include "parties/ui/PolaStron.h"
 #include "widgets/ui/TqpdHtmlGrid.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
 
@@ -102,6 +103,7 @@ void TeWybierzKontrahenta::Odswiez() {
     for (int k = 0; k < 4; ++k)
       sgBaza->UstawKomorke(k, w, DoQt(wiersze[i].komorki[static_cast<size_t>(k)]));
     sgBaza->UstawObiekt(0, w, wiersze[i].strona);
+    if (wiersze[i].strona && wiersze[i].strona->Domyslny) sgBaza->UstawKolorWiersza(w, Qt::yellow);
   }
   sgBaza->KoniecZmian();
   sgBaza->DopasujKolumny(2);
@@ -114,6 +116,10 @@ void TeWybierzKontrahenta::PokazWybor() {
   logika_.WybierzWiersz(sgBaza->Wiersz() - 1);
   lbLicznik->setText(DoQt(logika_.Licznik()));
   lbINfo->setText(DoQt(logika_.Info()));
+}
+
+void TeWybierzKontrahenta::keyPressEvent(QKeyEvent* e) {
+  if (!EnterDoNastepnego(this, e)) QDialog::keyPressEvent(e);
 }
 
 }  // namespace drogowid

@@ -34,6 +34,7 @@ class TeWybierzKontrahenta : public QDialog {
   QPushButton* bAnuluj;
 
  protected:
+  void keyPressEvent(QKeyEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
  private:

@@ -69,8 +69,13 @@ void RysujStronePodgladu(QPainter& p, const QRect& cel) {
   if (s.width() <= 0 || s.height() <= 0) return;
   p.save();
   p.translate(cel.topLeft());
-  p.scale(static_cast<double>(cel.width()) / s.width(),
-          static_cast<double>(cel.height()) / s.height());
+  // A picture played on a device of another resolution is scaled by Qt itself.
+  const QPaintDevice* urzadzenie = p.device();
+  const double kx =
+      urzadzenie ? static_cast<double>(strona->logicalDpiX()) / urzadzenie->logicalDpiX() : 1;
+  const double ky =
+      urzadzenie ? static_cast<double>(strona->logicalDpiY()) / urzadzenie->logicalDpiY() : 1;
+  p.scale(kx * cel.width() / s.width(), ky * cel.height() / s.height());
   p.translate(-s.topLeft());
   p.drawPicture(0, 0, *strona);
   p.restore();
@@ -247,14 +252,20 @@ void TeDPrinter::mapbitow1Click() {
 
 void TeDPrinter::Wydrukuj1Click() {
   if (!PotwierdzDrukZPodgladu(Dzis())) return;
-  TDrukarka& d = Drukarka();
-  QPrinter& drukarka = d.Drukarka();
+  QPrinter& drukarka = Drukarka().Drukarka();
   QPrintDialog pd(&drukarka, this);
   if (pd.exec() != QDialog::Accepted) return;
+  DrukujStronyPodgladu(drukarka);
+  reject();
+}
+
+void DrukujStronyPodgladu(QPrinter& drukarka) {
+  TDrukarka& d = Drukarka();
   drukarka.setDocName(QStringLiteral("PW-") + drukarka.docName());
   QPainter p;
   if (!p.begin(&drukarka)) Blad(cp("Nie udało się rozpocząć drukowania."));
-  const QRect cel = d.ObszarDrukarki();
+  const QRect strona = drukarka.pageRect(QPrinter::DevicePixel).toRect();
+  const QRect cel(0, 0, strona.width(), strona.height());
   const int biezaca = d.BiezacaStrona();
   for (size_t i = 0; i < d.Strony().size(); ++i) {
     if (i) drukarka.newPage();
@@ -265,7 +276,6 @@ void TeDPrinter::Wydrukuj1Click() {
   p.end();
   d.podglad = false;
   d.wydrukowano = true;
-  reject();
 }
 
 }  // namespace drogowid

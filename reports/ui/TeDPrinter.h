@@ -6,6 +6,8 @@
 
 class QComboBox;
 class QMenu;
+class QPainter;
+class QPrinter;
 class QPushButton;
 class QScrollArea;
 
@@ -45,6 +47,9 @@ class TeDPrinter : public QDialog {
 };
 
 // Draws the current page of the engine, stretched over `cel`.
-void RysujStronePodgladu(class QPainter& p, const QRect& cel);
+void RysujStronePodgladu(QPainter& p, const QRect& cel);
+// Prints every recorded page on the printer's printable area (as "PW-" + the document's
+// title); the job then counts as printed.
+void DrukujStronyPodgladu(QPrinter& drukarka);
 
 }  // namespace drogowid

@@ -270,9 +270,23 @@ void UlozTabele(std::vector<std::string>& wiersze, const UstawieniaTabeli& u, co
   dekoracje();
 
   std::set<std::pair<int, int>> bezLinii(u.komorkiBezLinii.begin(), u.komorkiBezLinii.end());
+  std::vector<int> granice(static_cast<size_t>(n) + 1);
+  std::vector<char> pionowe(static_cast<size_t>(n) + 1), gorne(static_cast<size_t>(n)),
+      dolne(static_cast<size_t>(n)), dolnePoprzedniego(static_cast<size_t>(n));
+  std::vector<int> otwartaOd(static_cast<size_t>(n) + 1, -1);
+  int dolnaPoprzedniego = -1;
+  const auto zamknijPionowe = [&] {
+    for (size_t k = 0; k < otwartaOd.size(); ++k)
+      if (otwartaOd[k] >= 0) {
+        p.drawLine(granice[k], otwartaOd[k], granice[k], y);
+        otwartaOd[k] = -1;
+      }
+  };
   for (int i = 0; i < m; ++i) {
     const int h = wysokosci[static_cast<size_t>(i)];
     if (y + h > dol) {
+      zamknijPionowe();
+      dolnaPoprzedniego = -1;
       if (d.LiczbaStron() == 1) NumerStrony("&gt;&gt;");
       StronaDalej(SlotPlotna::Tabela);
       obliczCialo(gora, dol, tytulBox, stopkaBox);
@@ -283,22 +297,49 @@ void UlozTabele(std::vector<std::string>& wiersze, const UstawieniaTabeli& u, co
     const auto komorki = KomorkiWiersza(wiersze[static_cast<size_t>(i)], n);
     int x = cialoLewo;
     for (int j = 0; j < n; ++j) {
-      const int sz = szerokosci[static_cast<size_t>(j)];
+      const size_t js = static_cast<size_t>(j);
+      const int sz = szerokosci[js];
       const int prawo = std::min(x + sz - wx, cialoPrawo);
       p.setFont(czcionkaWiersza(i));
-      if (!komorki[static_cast<size_t>(j)].empty())
-        Rysuj(std::string(komorki[static_cast<size_t>(j)]),
+      if (!komorki[js].empty())
+        Rysuj(std::string(komorki[js]),
               QRect(QPoint(x + wx, y + wy), QPoint(std::max(x + wx, prawo - 1), y + h - 1)), false);
       const LinieKomorki l = LinieKomorkiTabeli(j, i, n, m, !bezLinii.contains({j, i}), linie);
-      if (l.lewa) p.drawLine(x, y, x, y + h);
-      if (l.prawa) p.drawLine(x + sz, y, x + sz, y + h);
-      if (l.gorna) p.drawLine(x, y, x + sz, y);
-      if (l.dolna) p.drawLine(x, y + h, x + sz, y + h);
+      granice[js] = x;
+      granice[js + 1] = x + sz;
+      pionowe[js] = pionowe[js] || l.lewa;
+      pionowe[js + 1] = l.prawa;
+      gorne[js] = l.gorna;
+      dolne[js] = l.dolna;
       x += sz;
     }
+    // A line shared by two cells is drawn once: vertical lines run down as far as the
+    // rows below continue them, a row's top that the row above closed is not drawn again,
+    // and a row's edges are long lines. The page then holds a few lines per row.
+    for (size_t k = 0; k < granice.size(); ++k) {
+      if (pionowe[k] && otwartaOd[k] < 0) otwartaOd[k] = y;
+      if (!pionowe[k] && otwartaOd[k] >= 0) {
+        p.drawLine(granice[k], otwartaOd[k], granice[k], y);
+        otwartaOd[k] = -1;
+      }
+    }
+    if (dolnaPoprzedniego == y)
+      for (size_t j = 0; j < gorne.size(); ++j) gorne[j] = gorne[j] && !dolnePoprzedniego[j];
+    for (const auto& [krawedz, wysokosc] : {std::pair{&gorne, y}, std::pair{&dolne, y + h}}) {
+      for (size_t j = 0; j < krawedz->size();) {
+        size_t k = j;
+        while (k < krawedz->size() && (*krawedz)[k]) ++k;
+        if (k > j) p.drawLine(granice[j], wysokosc, granice[k], wysokosc);
+        j = k + 1;
+      }
+    }
+    std::fill(pionowe.begin(), pionowe.end(), 0);
+    dolnePoprzedniego = dolne;
     y += h;
+    dolnaPoprzedniego = y;
   }
 
+  zamknijPionowe();
   const std::string poL = zTekstem(u.poLewy), poP = zTekstem(u.poPrawy);
   const std::string koncowy = zTekstem(u.tekstKoncowy);
   const QRect dalej(cialoLewo, y, w, std::max(1, dol - y));

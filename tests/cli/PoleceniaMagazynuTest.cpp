@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "base/Kodowanie.h"
+#include "reports/Dziennik.h"
 #include "store/QpdGenericItem.h"
 #include "store/QpdList.h"
 #include "support/Srodowisko.h"
@@ -203,6 +204,44 @@ TEST_F(PoleceniaMagazynu, EksportZSeparatorem) {
   r = Uruchom({"eksport", Sciezka("l.dat"), Sciezka("sr.txt")});
   EXPECT_EQ(r.kod, 1);
   EXPECT_NE(test::CzytajPlik(Sciezka("sr.txt")).find(';'), std::string::npos);
+}
+
+// The print journal: both raw blocks hold every byte value and come back whole.
+TEST_F(PoleceniaMagazynu, DziennikBlankora) {
+  RejestrujKlasyDziennika();
+  tQpdGenericLIst l;
+  auto w = std::make_unique<TDziennikItem>();
+  w->Int[0] = 3;
+  w->Str[2] = cp("Składka ZUS");
+  w->Odbiorca.Nazwa = "ZUS";
+  for (size_t i = 0; i < w->DanePrzelewu.size(); ++i)
+    w->DanePrzelewu[i] = static_cast<unsigned char>(i);
+  for (size_t i = 0; i < w->DaneWplaty.size(); ++i)
+    w->DaneWplaty[i] = static_cast<unsigned char>(255 - i);
+  l.Add(std::move(w));
+  tQpdStream s1(Zapisana(l));
+  tQpdGenericLIst wczytana;
+  wczytana.ReadFromStream(s1);
+  const std::string plik = Zapisana(wczytana);
+  test::ZapiszPlik(Sciezka("Dziennik Blankora.dat"), plik);
+
+  Wynik r = Uruchom({"przepisz", Sciezka("Dziennik Blankora.dat"), Sciezka("kopia.dat")});
+  EXPECT_EQ(r.kod, 0) << r.wyjscie;
+  EXPECT_TRUE(test::RowneBajty(test::CzytajPlik(Sciezka("kopia.dat")), plik));
+
+  r = Uruchom({"sprawdz", Sciezka("Dziennik Blankora.dat")});
+  EXPECT_EQ(r.kod, 0) << r.wyjscie;
+  EXPECT_NE(r.wyjscie.find("4029 TDziennikItem"), std::string::npos) << r.wyjscie;
+
+  r = Uruchom({"zrzut", Sciezka("Dziennik Blankora.dat")});
+  EXPECT_EQ(r.kod, 0);
+  EXPECT_NE(r.wyjscie.find("\"DanePrzelewu\":\"000102030405"), std::string::npos) << r.wyjscie;
+  EXPECT_NE(r.wyjscie.find("dcdddedfe0\""), std::string::npos);
+  EXPECT_NE(r.wyjscie.find("\"DaneWplaty\":\"fffefdfc"), std::string::npos);
+
+  r = Uruchom({"eksport", Sciezka("Dziennik Blankora.dat"), Sciezka("d.txt")});
+  EXPECT_EQ(r.kod, 0) << r.wyjscie;
+  EXPECT_NE(test::CzytajPlik(Sciezka("d.txt")).find(cp("Składka ZUS")), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Kodowanie.h"
+#include "base/Wyjatek.h"
 #include "parties/EdycjaUrzedow.h"
 #include "store/Foldery.h"
 #include "store/PlikiIni.h"
@@ -127,6 +128,70 @@ TEST_F(Referencje, ImportBankow) {
   EXPECT_TRUE(b->Bool[0]);
   EXPECT_FALSE(b->Bool[1]);
   EXPECT_EQ(uzytkownik.pokazaneKomunikaty.back().tresc, cp("Banków: 1"));
+}
+
+}  // namespace
+}  // namespace drogowid
+
+namespace drogowid {
+namespace {
+
+TEST_F(Referencje, EdytorUrzedow) {
+  DodajUrzad("US A", "Gdynia", "586");
+  EdycjaUrzedow e;
+  EXPECT_EQ(e.Wybrany(), -1);
+  EXPECT_TRUE(e.pola.IBAN);
+  EXPECT_EQ(e.KontaUrzedu(), "-");
+  EXPECT_THROW(e.Zastosuj(), Wyjatek);
+  EXPECT_EQ(uzytkownik.pokazaneKomunikaty.size(), 0u);
+
+  e.Wybierz(0);
+  EXPECT_EQ(e.pola.Nazwa, "US A");
+  e.pola.Konto = "10201026-42";
+  e.Zastosuj();
+  EXPECT_EQ(static_cast<TUrzadSkarbowy*>(ListaUrzedow().Get(0))->Konto, "10201026-42");
+
+  // A NIP assigned for good, then found through the exception file.
+  uzytkownik.teksty.push_back("123-456-32-18");
+  uzytkownik.OdpowiedzOK();
+  e.DodajNIP();
+  EXPECT_EQ(ZnajdzUrzad("1234563218"), e.Urzad());
+  uzytkownik.teksty.push_back("1234563218");
+  EXPECT_THROW(e.DodajNIP(), Wyjatek);  // already assigned
+  uzytkownik.teksty.push_back("1234563219");
+  EXPECT_THROW(e.DodajNIP(), Wyjatek);  // wrong check digit
+
+  // The table page: a row edited, an empty row ignored, a row removed.
+  e.NowyUrzad();
+  EXPECT_EQ(ListaUrzedow().Count(), 2);
+  auto wiersze = e.Tabela();
+  ASSERT_EQ(wiersze.size(), 3u);
+  wiersze.erase(wiersze.begin() + 1);  // the copy removed
+  wiersze[0].komorki[3] = "Sopot";
+  e.ZastosujTabele(wiersze);
+  ASSERT_EQ(ListaUrzedow().Count(), 1);
+  EXPECT_EQ(static_cast<TUrzadSkarbowy*>(ListaUrzedow().Get(0))->Miasto, "Sopot");
+  EXPECT_TRUE(std::filesystem::exists(DoSystemuPlikow(ListaUrzedow().FileName)));
+}
+
+TEST_F(Referencje, ImportUrzedow) {
+  DodajUrzad("Stary", "Gdynia", "");
+  static_cast<TUrzadSkarbowy*>(ListaUrzedow().Get(0))->Konto = "10100071";
+  EdycjaUrzedow e;
+  const auto plik = folder / "urzedy.txt";
+  std::string linia =
+      "1\t81-001\tUS Nowy\tGdynia\t5\tul. Morska 1\t7\t10100071-222-223\t9\t"
+      "Gdynia<br>Rumia\t11\t12\t13\tpomorskie\t15\t16\t17\tGdynia, Rumia";
+  test::ZapiszPlik(plik, linia + "\r\nkrotka\tlinia\r\n" + linia + "x\r\n");
+  EXPECT_EQ(e.Importuj(ZSystemuPlikow(plik)), 2);
+  ASSERT_EQ(ListaUrzedow().Count(), 1);  // both lines updated "Stary" (same town, account)
+  const auto* u = static_cast<TUrzadSkarbowy*>(ListaUrzedow().Get(0));
+  EXPECT_EQ(u->Nazwa, "US Nowy");
+  EXPECT_EQ(u->Konto, "10100071");
+  EXPECT_EQ(u->Zasieg, "Gdynia Rumia");
+  EXPECT_EQ(u->Wojewodztwo, "pomorskie");
+  EXPECT_EQ(u->MiastaGminy, "Gdynia, Rumiax");
+  EXPECT_TRUE(u->Importowany);
 }
 
 }  // namespace

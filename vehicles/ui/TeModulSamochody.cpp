@@ -11,6 +11,7 @@
 #include "base/Interakcja.h"
 #include "base/Kodowanie.h"
 #include "finance/ui/OknaFinansow.h"
+#include "reports/Dziennik.h"
 #include "store/QpdList.h"
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/Samochod.h"

@@ -160,14 +160,44 @@ QSizeF RysujZnaczniki(QPainter& painter, const QString& tekst, const QRectF& pud
   if (!tylkoMierz) {
     const QPen pioro = painter.pen();
     const QBrush pedzel = painter.brush();
+    // Neighbouring words and blanks of one style on one line are drawn as one run, and
+    // the font and pen are set only when they change: a printed page then holds a few
+    // text objects per line instead of one per word.
+    const Styl* ustawiony = nullptr;
+    const Styl* stylRunu = nullptr;
+    std::string run;
+    QPointF poczatekRunu;
+    double koniecRunu = 0;
+    const auto rysujRun = [&] {
+      if (run.empty()) return;
+      if (!ustawiony || !(*ustawiony == *stylRunu)) {
+        painter.setFont(metryka.Czcionka(*stylRunu));
+        painter.setPen(QColor::fromRgb(stylRunu->kolor));
+        ustawiony = stylRunu;
+      }
+      painter.drawText(poczatekRunu, QString::fromStdString(run));
+      run.clear();
+    };
     for (const auto& e : u.elementy) {
       const double x = pudelko.left() + e.x;
       const double y = pudelko.top() + e.y;
+      if (e.rodzaj == znaczniki::Element::Rodzaj::Tekst) {
+        if (!run.empty() && e.styl == *stylRunu && y == poczatekRunu.y() &&
+            std::abs(x - koniecRunu) < 0.01) {
+          run += e.tekst;
+        } else {
+          rysujRun();
+          run = e.tekst;
+          stylRunu = &e.styl;
+          poczatekRunu = QPointF(x, y);
+        }
+        koniecRunu = x + e.szerokosc;
+        continue;
+      }
+      rysujRun();
+      ustawiony = nullptr;
       switch (e.rodzaj) {
         case znaczniki::Element::Rodzaj::Tekst:
-          painter.setFont(metryka.Czcionka(e.styl));
-          painter.setPen(QColor::fromRgb(e.styl.kolor));
-          painter.drawText(QPointF(x, y), QString::fromStdString(e.tekst));
           break;
         case znaczniki::Element::Rodzaj::Obrazek:
           painter.drawPixmap(QRectF(x, y, e.szerokosc, e.wysokosc),
@@ -183,6 +213,7 @@ QSizeF RysujZnaczniki(QPainter& painter, const QString& tekst, const QRectF& pud
         }
       }
     }
+    rysujRun();
     painter.setPen(pioro);
     painter.setBrush(pedzel);
   }

@@ -29,6 +29,8 @@ class DelegatSiatki final : public QStyledItemDelegate {
     if (opcje.state & QStyle::State_Selected) {
       p->fillRect(opcje.rect, opcje.palette.color(QPalette::Highlight));
       kolor = opcje.palette.color(QPalette::HighlightedText);
+    } else if (const QVariant tlo = i.data(Qt::BackgroundRole); tlo.isValid()) {
+      p->fillRect(opcje.rect, tlo.value<QColor>());
     }
     p->setClipRect(opcje.rect);
     p->setFont(opcje.font);
@@ -120,6 +122,10 @@ QVariant ModelSiatki::data(const QModelIndex& indeks, int rola) const {
   if (rola == RolaZnacznikow) return Komorka(indeks.column(), wiersz);
   if (rola == Qt::DisplayRole) return TekstZnacznikow(Komorka(indeks.column(), wiersz));
   if (rola == Qt::TextAlignmentRole) return static_cast<int>(Wyrownanie(indeks.column()));
+  if (rola == Qt::BackgroundRole) {
+    const auto k = koloryWierszy_.find(wiersz);
+    if (k != koloryWierszy_.end()) return k->second;
+  }
   return {};
 }
 
@@ -232,7 +238,17 @@ void ModelSiatki::UstawObiekt(int kolumna, int wiersz, TObject* obiekt) {
   if (Jest(kolumna, wiersz) && wiersz < Przechowane()) obiekty_[Pole(kolumna, wiersz)] = obiekt;
 }
 
+void ModelSiatki::UstawKolorWiersza(int wiersz, const QColor& kolor) {
+  if (kolor.isValid())
+    koloryWierszy_[wiersz] = kolor;
+  else
+    koloryWierszy_.erase(wiersz);
+  if (zmiany_ > 0 || wiersz < stale_ || wiersz >= wiersze_ || kolumny_ == 0) return;
+  emit dataChanged(index(wiersz - stale_, 0), index(wiersz - stale_, kolumny_ - 1));
+}
+
 void ModelSiatki::Wyczysc() {
+  koloryWierszy_.clear();
   for (auto& k : komorki_) k.clear();
   std::fill(obiekty_.begin(), obiekty_.end(), nullptr);
   bufor_.clear();
@@ -345,6 +361,10 @@ void TqpdHtmlGrid::WyczyscKomorki() {
 }
 void TqpdHtmlGrid::UstawZrodlo(int kolumny, ZrodloWierszy zrodlo) {
   model_->UstawZrodlo(kolumny, std::move(zrodlo));
+}
+
+void TqpdHtmlGrid::UstawKolorWiersza(int wiersz, const QColor& kolor) {
+  model_->UstawKolorWiersza(wiersz, kolor);
 }
 void TqpdHtmlGrid::PoczatekZmian() {
   model_->PoczatekZmian();

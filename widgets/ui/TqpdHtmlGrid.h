@@ -9,8 +9,11 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <QColor>
+
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -57,6 +60,9 @@ class TqpdHtmlGrid : public QTableView {
   // `kolumny` columns whose rows below the heading come from `zrodlo` (the heading
   // cells stay stored). Changing the size or UstawWiersze goes back to stored cells.
   void UstawZrodlo(int kolumny, ZrodloWierszy zrodlo);
+  // The background of a row when it is not selected (an invalid colour: the grid's own);
+  // WyczyscKomorki forgets it.
+  void UstawKolorWiersza(int wiersz, const QColor& kolor);
   // Many changes at once: the view is told once, at KoniecZmian.
   void PoczatekZmian();
   void KoniecZmian();
@@ -109,6 +115,7 @@ class ModelSiatki : public QAbstractTableModel {
   TObject* Obiekt(int kolumna, int wiersz) const;
   void UstawObiekt(int kolumna, int wiersz, TObject* obiekt);
   void Wyczysc();
+  void UstawKolorWiersza(int wiersz, const QColor& kolor);
   void UstawWyrownanie(int kolumna, Qt::Alignment wyrownanie);
   Qt::Alignment Wyrownanie(int kolumna) const;
   void PoczatekZmian() { ++zmiany_; }
@@ -128,6 +135,7 @@ class ModelSiatki : public QAbstractTableModel {
   std::vector<QString> komorki_;
   std::vector<TObject*> obiekty_;
   std::vector<Qt::Alignment> wyrownania_;
+  std::map<int, QColor> koloryWierszy_;
   int zmiany_ = 0;
   ZrodloWierszy zrodlo_;
   // The rows of the source formatted lately (the visible ones).

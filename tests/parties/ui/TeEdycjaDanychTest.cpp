@@ -82,6 +82,7 @@ TEST(TeDane, WierszeIWybor) {
     auto s = std::make_unique<tQpdItem>();
     s->Dane.id = id;
     s->Dane.Nazwa = id;
+    s->Domyslny = std::string(id) == "B";
     lista.Add(std::move(s));
   }
   TeDane okno(lista, "Kontrahenci...");
@@ -89,12 +90,17 @@ TEST(TeDane, WierszeIWybor) {
   EXPECT_EQ(okno.sgBaza->Wiersze(), 2);
   EXPECT_TRUE(okno.sgBaza->Komorka(0, 1).contains(QStringLiteral("<b>B</b>")));
   EXPECT_EQ(okno.lbLicznik->text(), QStringLiteral("element 1 z 2"));
+  // The default party's row is yellow.
+  const QAbstractItemModel* model = okno.sgBaza->model();
+  EXPECT_FALSE(model->data(model->index(0, 0), Qt::BackgroundRole).isValid());
+  EXPECT_EQ(model->data(model->index(1, 0), Qt::BackgroundRole).value<QColor>(),
+            QColor(Qt::yellow));
   okno.close();
 
   TeWybierzKontrahenta wybor(lista, nullptr, "Wybierz:  Kontrahenci...");
   wybor.show();
-  EXPECT_EQ(wybor.sgBaza->Wiersze(), 3);  // the heading and two parties
-  EXPECT_EQ(wybor.Logika().Wybrana(), lista.Get(0));
+  EXPECT_EQ(wybor.sgBaza->Wiersze(), 3);              // the heading and two parties
+  EXPECT_EQ(wybor.Logika().Wybrana(), lista.Get(1));  // the default one
   wybor.reject();
 }
 

@@ -239,6 +239,23 @@ TEST_F(WydrukiTest, OknoPodgladu) {
   Drukarka().Strony().clear();
 }
 
+TEST_F(WydrukiTest, WydrukZPodgladuZostajeTekstemIJestWydrukiem) {
+  if (!JestPdfToText()) GTEST_SKIP() << "poppler-utils missing";
+  DoPodgladu();
+  Drukarka().RozpocznijWydruk("x", false, false, true);
+  DrukujTekst("", cp("Zażółć gęślą jaźń<newpage>druga strona"), nullptr, 0, 0, 10);
+  Drukarka().ZakonczWydruk();
+  Drukarka().podglad = true;
+  Drukarka().UstawPlikPdf(pdf.string());
+  DrukujStronyPodgladu(Drukarka().Drukarka());
+  EXPECT_TRUE(Drukarka().wydrukowano);
+  EXPECT_FALSE(Drukarka().podglad);
+  EXPECT_EQ(Strony(pdf), 2);
+  EXPECT_NE(TekstStrony(pdf, 1).find("Zażółć gęślą jaźń"), std::string::npos);
+  EXPECT_NE(TekstStrony(pdf, 2).find("druga strona"), std::string::npos);
+  Drukarka().Strony().clear();
+}
+
 TEST_F(WydrukiTest, NaglowekIPodsumowanieWCzcionceOpisu) {
   if (!JestPdfToText()) GTEST_SKIP() << "poppler-utils missing";
   DoPdf();

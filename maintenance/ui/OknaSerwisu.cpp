@@ -1,0 +1,84 @@
+#include "maintenance/ui/OknaSerwisu.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QUrl>
+
+#include "app/Start.h"
+#include "app/StartAplikacji.h"
+#include "app/ui/TeMain.h"
+#include "app/ui/TekstQt.h"
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
+#include "maintenance/Aktualizacja.h"
+#include "maintenance/KopieZapasowe.h"
+#include "maintenance/ZestawDanych.h"
+#include "maintenance/ui/TeAutoAktualizacja.h"
+#include "maintenance/ui/TeKontaktTechniczny.h"
+#include "maintenance/ui/TeOpcjeKopiiZapasowych.h"
+#include "maintenance/ui/TeQpdCabRozpakuj.h"
+#include "store/Foldery.h"
+#include "widgets/ui/TqpdHtmlLabel.h"
+
+namespace drogowid {
+
+QWidget* PolaZOpisem(QAbstractButton* przycisk, const std::string& znaczniki) {
+  auto* pole = new QWidget(przycisk->parentWidget());
+  auto* opis = new TqpdHtmlLabel(DoQt(znaczniki), pole);
+  QObject::connect(opis, &TqpdHtmlLabel::Click, przycisk, [przycisk] { przycisk->click(); });
+  auto* uklad = new QHBoxLayout(pole);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  przycisk->setParent(pole);
+  uklad->addWidget(przycisk, 0, Qt::AlignTop);
+  uklad->addWidget(opis, 1);
+  return pole;
+}
+
+QWidget* OknoRodzica() {
+  return QApplication::activeWindow();
+}
+
+void ZaproponujOczekujace() {
+  for (const auto& p : OczekujacePliki()) {
+    const std::string sciezka = ProgramFolder() + p.nazwa;
+    if (!MoznaUruchomic(sciezka, p.sha256)) {
+      UsunOczekujacy(p.nazwa);
+      Potwierdz(cp("!Pobranego pliku ") + sciezka +
+                cp(" nie uruchomię: lista aktualizacji nie podała jego sumy kontrolnej SHA-256 "
+                   "albo plik zmienił się od pobrania."));
+      continue;
+    }
+    if (!Potwierdz(cp("?Aktualizacja czeka na instalację:") + "\r\n" + p.polecenie + "\r\n" +
+                   cp("Czy uruchomić teraz instalator nowej wersji programu?")))
+      continue;
+    UsunOczekujacy(p.nazwa);
+    if (!QDesktopServices::openUrl(
+            QUrl::fromLocalFile(QString::fromStdString(DoSystemuPlikow(sciezka).string()))))
+      Potwierdz(cp("!Nie udało się uruchomić pliku ") + sciezka);
+  }
+}
+
+void PodlaczSerwis(std::function<void()> konczProces) {
+  TeMain::PodlaczWejscie("Opcjekopiizapasowych1", [] { ShowBackupOptions(false); });
+  TeMain::PodlaczWejscie("Automatycznaaktualizacja1", [] { AktualizujProgram("Drogowid"); });
+  TeMain::PodlaczWejscie("Kontakttechniczny1", [] { PokazKontaktTechniczny("Drogowid"); });
+  UstawOknoPrzelacznika("/kopiezapasowe", [] { ShowBackupOptions(false); });
+  UstawOknoOdtwarzania(PokazOdtwarzanie);
+  UstawZakonczenieProcesu(std::move(konczProces));
+  UstawZakonczenieProgramu([] {
+    QApplication::closeAllWindows();
+    QApplication::quit();
+  });
+  const auto tytul = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("TeMain")) w->setWindowTitle(DoQt(TytulOknaGlownego()));
+  };
+  UstawOdswiezenieTytulu(tytul);
+  UstawOdswiezenieOkien(tytul);
+  DodajKrokStartu(EtapStartu::UstawieniaAplikacji, "zestaw danych", WczytajZestawDanych);
+  DodajKrokStartu(EtapStartu::DaneSamochodow, "oczekujace aktualizacje", ZaproponujOczekujace);
+}
+
+}  // namespace drogowid

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "base/Kodowanie.h"
+#include "maintenance/Archiwum.h"
+#include "store/Foldery.h"
+#include "support/Srodowisko.h"
+#include "support/UruchomCli.h"
+
+namespace drogowid {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PoleceniaKopii, KopiaPrintsTheArchiveThatArchiwumLists) {
+  test::FolderTestowy folder;
+  fs::create_directories(folder / "data" / "QPD" / "Drogowid");
+  test::ZapiszPlik(folder / "data" / "QPD" / "Drogowid" / "Samochody.dat", "auta");
+  fs::create_directory(folder / "kopie");
+  const auto kopia = test::UruchomCli({"kopia", "--folder", (folder / "kopie").string()});
+  ASSERT_EQ(kopia.kod, 0) << kopia.wyjscie;
+  const std::string archiwum = kopia.wyjscie.substr(0, kopia.wyjscie.find('\n'));
+  EXPECT_EQ(fs::path(archiwum).parent_path(), folder / "kopie");
+  EXPECT_TRUE(fs::path(archiwum).filename().string().starts_with("qpdKopiaZapasowa_"));
+
+  const auto lista = test::UruchomCli({"archiwum", archiwum});
+  EXPECT_EQ(lista.kod, 0);
+  EXPECT_NE(lista.wyjscie.find("           4  Samochody.dat\n"), std::string::npos)
+      << lista.wyjscie;
+
+  EXPECT_EQ(test::UruchomCli({"kopia", "--folder", (folder / "brak").string()}).kod, 1);
+  EXPECT_EQ(test::UruchomCli({"archiwum", (folder / "brak.qpd").string()}).kod, 1);
+  test::ZapiszPlik(folder / "zly.qpd", "nie archiwum");
+  const auto zly = test::UruchomCli({"archiwum", (folder / "zly.qpd").string()});
+  EXPECT_EQ(zly.kod, 1);
+  EXPECT_NE(zly.wyjscie.find("błąd: Plik nie jest poprawnym archiwum CAB"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace drogowid

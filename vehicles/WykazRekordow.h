@@ -156,7 +156,7 @@ class WykazKosztow final : public WykazRekordow {
   double DataOkresu(const TqpdGenericItem& rekord) const override;
   void ZerujSume() override { koszt_ = 0; }
   void DodajDoSumy(const TqpdGenericItem& rekord) override;
-  std::string KomorkaWiersza(int r, const TqpdGenericItem& rekord, int k) const override;
+  void KomorkiWiersza(int r, const TqpdGenericItem& rekord, WierszWykazu& komorki) const override;
   void DlugosciKomorek(int r, const TqpdGenericItem& rekord, int64_t* dlugosci) const override;
   void KomorkiSumy(WierszWykazu& komorki) const override;
 

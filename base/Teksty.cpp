@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "base/DlugoscSkrotu.h"
 #include "base/Kodowanie.h"
 
 namespace drogowid {
@@ -36,13 +37,17 @@ void ZamienBezWielkosci(std::string_view wzor, std::string_view zamiennik, std::
 
 }  // namespace
 
+size_t DlugoscSkrotu(int n, const std::string& tekst) {
+  if (n <= 0 || tekst.size() <= static_cast<size_t>(n)) return tekst.size();
+  size_t dlugosc = static_cast<size_t>(n);
+  const size_t polowa = static_cast<size_t>(n / 2);
+  while (dlugosc > polowa && tekst[dlugosc - 1] != ' ') --dlugosc;
+  return dlugosc + 1;  // the ellipsis
+}
+
 std::string Skroc(int n, const std::string& tekst) {
   if (n <= 0 || tekst.size() <= static_cast<size_t>(n)) return tekst;
-  std::string wynik = tekst.substr(0, static_cast<size_t>(n));
-  const size_t polowa = static_cast<size_t>(n / 2);
-  while (wynik.size() > polowa && wynik.back() != ' ') wynik.pop_back();
-  wynik += Wielokropek;
-  return wynik;
+  return tekst.substr(0, DlugoscSkrotu(n, tekst) - 1) + Wielokropek;
 }
 
 std::string SkrocLubNie(int n, const std::string& tekst, bool skracaj) {

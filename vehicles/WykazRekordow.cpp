@@ -1,9 +1,11 @@
 #include "vehicles/WykazRekordow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Daty.h"
 #include "base/Dialogi.h"
+#include "base/DlugoscSkrotu.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
 #include "store/QpdList.h"
@@ -20,6 +22,25 @@ std::string Pogrubiony(int n, const std::string& tekst) {
   return "<b>" + Skroc(n, tekst) + "</b>";
 }
 
+// The lengths of cells' texts found without formatting them (for ranking the cells of
+// one column): a number's digits and sign.
+int64_t DlugoscLiczby(int64_t v) {
+  int64_t znakow = v < 0 ? 2 : 1;
+  for (uint64_t u = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); u >= 10;
+       u /= 10)
+    ++znakow;
+  return znakow;
+}
+
+// A date with the day (and the hour) written without a leading zero; "-" for none.
+int64_t DlugoscDaty(double data, bool zGodzina) {
+  if (data == 0) return 0;
+  int rok = 0, miesiac = 0, dzien = 0;
+  DekodujDate(data, rok, miesiac, dzien);
+  const double godziny = std::fabs(data - std::trunc(data)) * 24;
+  return 2 + (dzien >= 10 ? 1 : 0) + (zGodzina && godziny >= 10 ? 1 : 0);
+}
+
 WierszWykazu Naglowki(std::initializer_list<const char*> utf8) {
   WierszWykazu w;
   for (const char* t : utf8) w.push_back(cp(t));
@@ -32,7 +53,10 @@ WierszWykazu Naglowki(std::initializer_list<const char*> utf8) {
 
 void WykazRekordow::Wypelnij(const FiltrListy& filtr, double dzis) {
   obiekty_.clear();
+  dlugosci_.clear();
   ZerujSume();
+  const size_t kolumn = naglowek_.size();
+  std::vector<int64_t> wiersz(kolumn);
   if (lista_) {
     const int n = lista_->Count();
     for (int i = 0; i < n; ++i) {
@@ -40,18 +64,95 @@ void WykazRekordow::Wypelnij(const FiltrListy& filtr, double dzis) {
       if (!rekord || !NalezyDoListy(*rekord)) continue;
       if (!filtr.Pokazuje(*rekord, DataOkresu(*rekord), dzis)) continue;
       obiekty_.push_back(rekord);
+      DodajDoSumy(*rekord);
+      // While the record is at hand: its cells' lengths, for fitting the columns.
+      DlugosciKomorek(static_cast<int>(obiekty_.size()), *rekord, wiersz.data());
+      for (size_t k = 0; k < kolumn; ++k)
+        dlugosci_.push_back(static_cast<uint8_t>(std::clamp<int64_t>(wiersz[k], 0, 255)));
     }
-  }
-  // The rows of the last fill are reused: a refill allocates little.
-  wiersze_.resize(obiekty_.size());
-  for (size_t i = 0; i < obiekty_.size(); ++i) {
-    WierszWykazu& w = wiersze_[i];
-    w.resize(naglowek_.size());
-    for (std::string& komorka : w) komorka.clear();
-    KomorkiWiersza(static_cast<int>(i + 1), *obiekty_[i], w);
   }
   suma_.assign(naglowek_.size(), std::string());
   if (maSume_ && !obiekty_.empty()) KomorkiSumy(suma_);
+}
+
+WierszWykazu WykazRekordow::Wiersz(int r) const {
+  WierszWykazu w(naglowek_.size());
+  KomorkiWiersza(r, *obiekty_[static_cast<size_t>(r - 1)], w);
+  return w;
+}
+
+void WykazRekordow::KomorkiSiatki(int r, WierszWykazu& komorki) const {
+  komorki.resize(naglowek_.size());
+  if (r >= 1 && r <= IloscWierszy()) {
+    for (std::string& k : komorki) k.clear();
+    KomorkiWiersza(r, *obiekty_[static_cast<size_t>(r - 1)], komorki);
+  } else if (r == IloscWierszy() + 1 && !obiekty_.empty() && maSume_) {
+    komorki = suma_;
+  } else {
+    for (std::string& k : komorki) k.clear();
+  }
+}
+
+std::string WykazRekordow::KomorkaSiatki(int r, int k) const {
+  if (k < 0 || static_cast<size_t>(k) >= naglowek_.size()) return {};
+  if (r >= 1 && r <= IloscWierszy())
+    return KomorkaWiersza(r, *obiekty_[static_cast<size_t>(r - 1)], k);
+  if (r == IloscWierszy() + 1 && !obiekty_.empty() && maSume_) return suma_[static_cast<size_t>(k)];
+  return {};
+}
+
+void WykazRekordow::KomorkiWiersza(int r, const TqpdGenericItem& rekord,
+                                   WierszWykazu& komorki) const {
+  for (size_t k = 0; k < komorki.size(); ++k)
+    komorki[k] = KomorkaWiersza(r, rekord, static_cast<int>(k));
+}
+
+std::string WykazRekordow::KomorkaWiersza(int r, const TqpdGenericItem& rekord, int k) const {
+  WierszWykazu w(naglowek_.size());
+  KomorkiWiersza(r, rekord, w);
+  return w[static_cast<size_t>(k)];
+}
+
+void WykazRekordow::DlugosciKomorek(int r, const TqpdGenericItem& rekord, int64_t* dlugosci) const {
+  WierszWykazu w(naglowek_.size());
+  KomorkiWiersza(r, rekord, w);
+  for (size_t k = 0; k < w.size(); ++k) dlugosci[k] = static_cast<int64_t>(w[k].size());
+}
+
+std::vector<std::vector<int>> WykazRekordow::NajdluzszeWiersze(int ile) const {
+  const size_t kolumn = naglowek_.size();
+  const size_t n = obiekty_.size();
+  std::vector<std::vector<int>> wynik(kolumn);
+  if (n == 0) {
+    for (auto& w : wynik) w.push_back(1);
+    return wynik;
+  }
+  // A count of each length (a byte) picks a column's rows without sorting them.
+  constexpr int kNajwiecej = 255;
+  const size_t wybrane = std::min(n, static_cast<size_t>(std::max(ile, 0)));
+  for (size_t k = 0; k < kolumn; ++k) {
+    const uint8_t* d = &dlugosci_[k];
+    size_t ilosc[kNajwiecej + 1] = {};
+    for (size_t i = 0; i < n; ++i) ++ilosc[d[i * kolumn]];
+    // The shortest length still taken, and how many of that length.
+    int prog = kNajwiecej;
+    size_t powyzej = 0;
+    while (prog > 0 && powyzej + ilosc[prog] < wybrane) powyzej += ilosc[prog--];
+    size_t zProgu = wybrane - powyzej;
+    auto& w = wynik[k];
+    w.reserve(wybrane + 1);
+    for (size_t i = 0; i < n && w.size() < wybrane; ++i) {
+      const int dlugosc = d[i * kolumn];
+      if (dlugosc == prog && zProgu > 0) {
+        --zProgu;
+        w.push_back(static_cast<int>(i + 1));
+      } else if (dlugosc > prog) {
+        w.push_back(static_cast<int>(i + 1));
+      }
+    }
+    if (maSume_) w.push_back(static_cast<int>(n + 1));
+  }
+  return wynik;
 }
 
 TqpdGenericItem* WykazRekordow::Obiekt(int r) const {
@@ -72,13 +173,10 @@ int WykazRekordow::WierszeSiatki() const {
 
 std::vector<WierszWykazu> WykazRekordow::Tabela() const {
   std::vector<WierszWykazu> t;
-  t.reserve(wiersze_.size() + 2);
+  const int wierszy = WierszeSiatki();
+  t.reserve(static_cast<size_t>(wierszy));
   t.push_back(naglowek_);
-  t.insert(t.end(), wiersze_.begin(), wiersze_.end());
-  if (obiekty_.empty())
-    t.emplace_back(naglowek_.size());
-  else if (maSume_)
-    t.push_back(suma_);
+  for (int r = 1; r < wierszy; ++r) KomorkiSiatki(r, t.emplace_back());
   return t;
 }
 
@@ -111,7 +209,8 @@ bool WykazRekordow::Usun(int r) {
   const int w = WierszObiektu(o);
   if (w > 0) {
     obiekty_.erase(obiekty_.begin() + (w - 1));
-    wiersze_.erase(wiersze_.begin() + (w - 1));
+    const auto od = dlugosci_.begin() + static_cast<std::ptrdiff_t>((w - 1) * naglowek_.size());
+    dlugosci_.erase(od, od + static_cast<std::ptrdiff_t>(naglowek_.size()));
   }
   return true;
 }
@@ -142,23 +241,59 @@ void WykazPrzejazdow::ZerujSume() {
   czas_ = 0;
 }
 
-void WykazPrzejazdow::KomorkiWiersza(int r, const TqpdGenericItem& t, WierszWykazu& k) {
-  k[0] = std::to_string(r);
-  k[1] = Pogrubiony(36, t.Str[1]);
-  k[2] = Skroc(24, t.Str[3]);
-  k[3] = DataGodzina(t.Date[1]);
-  k[4] = Skroc(24, t.Str[4]);
-  k[5] = DataGodzina(t.Date[2]);
-  k[6] = std::to_string(t.Int[1]);
-  const double czas = t.Date[2] - t.Date[1];
-  k[7] = CzasTrwania(czas);
-  k[8] = kDoPrawej + KwotaTekst(t.Cur[1]) + "</b>";
-  k[9] = Skroc(24, t.Str[6]);
-  k[10] = Skroc(36, t.Str[5]);
-  k[11] = Skroc(60, t.Str[2]);
+void WykazPrzejazdow::DodajDoSumy(const TqpdGenericItem& t) {
   km_ += t.Int[1];
   koszt_ += t.Cur[1];
-  czas_ += czas;
+  czas_ += t.Date[2] - t.Date[1];
+}
+
+std::string WykazPrzejazdow::KomorkaWiersza(int r, const TqpdGenericItem& t, int k) const {
+  switch (k) {
+    case 0:
+      return std::to_string(r);
+    case 1:
+      return Pogrubiony(36, t.Str[1]);
+    case 2:
+      return Skroc(24, t.Str[3]);
+    case 3:
+      return DataGodzina(t.Date[1]);
+    case 4:
+      return Skroc(24, t.Str[4]);
+    case 5:
+      return DataGodzina(t.Date[2]);
+    case 6:
+      return std::to_string(t.Int[1]);
+    case 7:
+      return CzasTrwania(t.Date[2] - t.Date[1]);
+    case 8:
+      return kDoPrawej + KwotaTekst(t.Cur[1]) + "</b>";
+    case 9:
+      return Skroc(24, t.Str[6]);
+    case 10:
+      return Skroc(36, t.Str[5]);
+    case 11:
+      return Skroc(60, t.Str[2]);
+    default:
+      return {};
+  }
+}
+
+void WykazPrzejazdow::DlugosciKomorek(int r, const TqpdGenericItem& t, int64_t* d) const {
+  const double czas = t.Date[2] - t.Date[1];
+  d[0] = DlugoscLiczby(r);
+  d[1] = DlugoscSkrotu(36, t.Str[1]);
+  d[2] = DlugoscSkrotu(24, t.Str[3]);
+  d[3] = DlugoscDaty(t.Date[1], true);
+  d[4] = DlugoscSkrotu(24, t.Str[4]);
+  d[5] = DlugoscDaty(t.Date[2], true);
+  d[6] = DlugoscLiczby(t.Int[1]);
+  // The time of day of the duration: "-" for whole days, else "h:mm:ss".
+  const double godziny = std::fabs(czas - std::trunc(czas)) * 24;
+  d[7] = godziny == 0 ? 1 : (godziny >= 10 ? 8 : 7);
+  d[8] = DlugoscLiczby(ZaokraglijDoGroszy(t.Cur[1]));
+  d[9] = DlugoscSkrotu(24, t.Str[6]);
+  d[10] = DlugoscSkrotu(36, t.Str[5]);
+  d[11] = DlugoscSkrotu(60, t.Str[2]);
 }
 
 void WykazPrzejazdow::KomorkiSumy(WierszWykazu& k) const {
@@ -197,7 +332,11 @@ double WykazKosztow::DataOkresu(const TqpdGenericItem& rekord) const {
   return rekord.Date[1];
 }
 
-void WykazKosztow::KomorkiWiersza(int r, const TqpdGenericItem& k, WierszWykazu& c) {
+void WykazKosztow::DodajDoSumy(const TqpdGenericItem& k) {
+  koszt_ += k.Cur[1];
+}
+
+void WykazKosztow::KomorkiWiersza(int r, const TqpdGenericItem& k, WierszWykazu& c) const {
   c[0] = std::to_string(r);
   c[1] = Pogrubiony(36, k.Str[1]);
   c[2] = DataKrotko(k.Date[1]);
@@ -205,7 +344,16 @@ void WykazKosztow::KomorkiWiersza(int r, const TqpdGenericItem& k, WierszWykazu&
   c[4] = Skroc(24, k.Str[6]);
   c[5] = Skroc(36, k.Str[5]);
   c[6] = Skroc(60, k.Str[2]);
-  koszt_ += k.Cur[1];
+}
+
+void WykazKosztow::DlugosciKomorek(int r, const TqpdGenericItem& k, int64_t* d) const {
+  d[0] = DlugoscLiczby(r);
+  d[1] = DlugoscSkrotu(36, k.Str[1]);
+  d[2] = DlugoscDaty(k.Date[1], false);
+  d[3] = DlugoscLiczby(ZaokraglijDoGroszy(k.Cur[1]));
+  d[4] = DlugoscSkrotu(24, k.Str[6]);
+  d[5] = DlugoscSkrotu(36, k.Str[5]);
+  d[6] = DlugoscSkrotu(60, k.Str[2]);
 }
 
 void WykazKosztow::KomorkiSumy(WierszWykazu& c) const {
@@ -237,7 +385,7 @@ bool WykazStalychTras::NalezyDoListy(const TqpdGenericItem& rekord) const {
   return dynamic_cast<const TStalaTrasa*>(&rekord) != nullptr;
 }
 
-void WykazStalychTras::KomorkiWiersza(int r, const TqpdGenericItem& t, WierszWykazu& k) {
+void WykazStalychTras::KomorkiWiersza(int r, const TqpdGenericItem& t, WierszWykazu& k) const {
   k[0] = std::to_string(r);
   k[1] = Pogrubiony(36, t.Str[1]);
   k[2] = Skroc(24, t.Str[3]);
@@ -254,6 +402,17 @@ OpisWydruku WykazStalychTras::Wydruk(const std::string&) const {
   o.tytul = "<titlefont>" + o.nazwa;
   o.podtytul = o.nazwa;
   return o;
+}
+
+void WykazStalychTras::DlugosciKomorek(int r, const TqpdGenericItem& t, int64_t* d) const {
+  d[0] = DlugoscLiczby(r);
+  d[1] = DlugoscSkrotu(36, t.Str[1]);
+  d[2] = DlugoscSkrotu(24, t.Str[3]);
+  d[3] = DlugoscSkrotu(24, t.Str[4]);
+  d[4] = DlugoscLiczby(t.Int[1]);
+  d[5] = DlugoscSkrotu(24, t.Str[6]);
+  d[6] = DlugoscSkrotu(36, t.Str[5]);
+  d[7] = DlugoscSkrotu(60, t.Str[2]);
 }
 
 }  // namespace drogowid

@@ -41,12 +41,18 @@ class WykazRekordow {
   void UstawListe(tQpdList* lista) { lista_ = lista; }
 
   const WierszWykazu& Naglowek() const { return naglowek_; }
-  // Builds the rows of the records that pass the filter, and the totals.
+  // Picks the records that pass the filter and sums them; the cells of a row are
+  // formatted only when asked for (a window draws only its visible rows).
   void Wypelnij(const FiltrListy& filtr, double dzis);
   // Record rows (the totals row not counted).
   int IloscWierszy() const { return static_cast<int>(obiekty_.size()); }
   // Row r (1..IloscWierszy()) of the grid; the cells and the record.
-  const WierszWykazu& Wiersz(int r) const { return wiersze_[static_cast<size_t>(r - 1)]; }
+  WierszWykazu Wiersz(int r) const;
+  // The cells of grid row r from row 1: a record row, the totals row or, without
+  // records, the one empty row.
+  void KomorkiSiatki(int r, WierszWykazu& komorki) const;
+  // One cell of grid row r from row 1 (column k).
+  std::string KomorkaSiatki(int r, int k) const;
   TqpdGenericItem* Obiekt(int r) const;
   // The grid row of a record, 0 when it is not shown.
   int WierszObiektu(const TqpdGenericItem* obiekt) const;
@@ -59,6 +65,10 @@ class WykazRekordow {
   std::vector<WierszWykazu> Tabela() const;
   // The count label: "title...|ilość: n".
   std::string TekstIlosci() const;
+  // For each column, at most `ile` grid rows (from row 1) whose texts are the longest
+  // there, found without formatting the cells (the lengths come from the fill); the
+  // totals row is always among them.
+  std::vector<std::vector<int>> NajdluzszeWiersze(int ile) const;
   // Columns right-aligned in the window.
   virtual std::vector<int> KolumnyDoPrawej() const { return {4, 5, 6}; }
 
@@ -85,8 +95,14 @@ class WykazRekordow {
   // The date the period filter looks at (none: the period filters nothing).
   virtual double DataOkresu(const TqpdGenericItem& rekord) const = 0;
   virtual void ZerujSume() {}
-  // The cells of row r; adds the record to the totals.
-  virtual void KomorkiWiersza(int r, const TqpdGenericItem& rekord, WierszWykazu& komorki) = 0;
+  virtual void DodajDoSumy(const TqpdGenericItem& rekord) { (void)rekord; }
+  // The cells of row r: by default each through KomorkaWiersza.
+  virtual void KomorkiWiersza(int r, const TqpdGenericItem& rekord, WierszWykazu& komorki) const;
+  // Cell k of row r: by default from KomorkiWiersza. A class overrides one of them.
+  virtual std::string KomorkaWiersza(int r, const TqpdGenericItem& rekord, int k) const;
+  // For each column a figure that grows with the length of row r's cell text (only the
+  // order within a column matters); by default the cells' lengths.
+  virtual void DlugosciKomorek(int r, const TqpdGenericItem& rekord, int64_t* dlugosci) const;
   virtual void KomorkiSumy(WierszWykazu& komorki) const { (void)komorki; }
   // Whether the list in which an empty row shows is empty (the empty-list message).
   virtual bool ListaPusta() const;
@@ -97,8 +113,9 @@ class WykazRekordow {
   WierszWykazu naglowek_;
   bool maSume_;
   Teksty teksty_;
-  std::vector<WierszWykazu> wiersze_;
   std::vector<TqpdGenericItem*> obiekty_;
+  // DlugosciKomorek of each row, a byte a cell (longer ones count as 255).
+  std::vector<uint8_t> dlugosci_;
   WierszWykazu suma_;
 };
 
@@ -116,7 +133,9 @@ class WykazPrzejazdow final : public WykazRekordow {
   bool NalezyDoListy(const TqpdGenericItem& rekord) const override;
   double DataOkresu(const TqpdGenericItem& rekord) const override;
   void ZerujSume() override;
-  void KomorkiWiersza(int r, const TqpdGenericItem& rekord, WierszWykazu& komorki) override;
+  void DodajDoSumy(const TqpdGenericItem& rekord) override;
+  std::string KomorkaWiersza(int r, const TqpdGenericItem& rekord, int k) const override;
+  void DlugosciKomorek(int r, const TqpdGenericItem& rekord, int64_t* dlugosci) const override;
   void KomorkiSumy(WierszWykazu& komorki) const override;
 
  private:
@@ -136,7 +155,9 @@ class WykazKosztow final : public WykazRekordow {
   bool NalezyDoListy(const TqpdGenericItem& rekord) const override;
   double DataOkresu(const TqpdGenericItem& rekord) const override;
   void ZerujSume() override { koszt_ = 0; }
-  void KomorkiWiersza(int r, const TqpdGenericItem& rekord, WierszWykazu& komorki) override;
+  void DodajDoSumy(const TqpdGenericItem& rekord) override;
+  void KomorkiWiersza(int r, const TqpdGenericItem& rekord, WierszWykazu& komorki) const override;
+  void DlugosciKomorek(int r, const TqpdGenericItem& rekord, int64_t* dlugosci) const override;
   void KomorkiSumy(WierszWykazu& komorki) const override;
 
  private:
@@ -152,7 +173,8 @@ class WykazStalychTras final : public WykazRekordow {
  protected:
   bool NalezyDoListy(const TqpdGenericItem& rekord) const override;
   double DataOkresu(const TqpdGenericItem&) const override { return 0; }
-  void KomorkiWiersza(int r, const TqpdGenericItem& rekord, WierszWykazu& komorki) override;
+  void KomorkiWiersza(int r, const TqpdGenericItem& rekord, WierszWykazu& komorki) const override;
+  void DlugosciKomorek(int r, const TqpdGenericItem& rekord, int64_t* dlugosci) const override;
 };
 
 }  // namespace drogowid

@@ -1,3 +1,4 @@
+#include "base/DlugoscSkrotu.h"
 #include "base/Teksty.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,9 @@ TEST(Skroc, CutsAfterBlankOrAtHalf) {
   EXPECT_EQ(Skroc(30, litery), litery);
   EXPECT_EQ(SkrocLubNie(10, litery, false), litery);
   EXPECT_EQ(SkrocLubNie(10, litery, true), Skroc(10, litery));
+  for (int n : {0, 1, 5, 8, 9, 10, 29, 30, 31})
+    for (const std::string& t : {litery, zBlankiem, std::string(), std::string("a b c d e f")})
+      EXPECT_EQ(DlugoscSkrotu(n, t), Skroc(n, t).size()) << n << ' ' << t;
 }
 
 TEST(Teksty, CaseInsensitiveComparisonAndSearchUsePolishLetters) {

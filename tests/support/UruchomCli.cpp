@@ -13,7 +13,10 @@ WynikCli UruchomCli(const std::vector<std::string>& argumenty) {
   if (!cli) throw std::runtime_error("DROGOWID_CLI not set");
   std::string polecenie = std::string("'") + cli + "'";
   for (const auto& a : argumenty) polecenie += " '" + a + "'";
-  polecenie += " 2>&1";
+  return UruchomPolecenie(polecenie + " 2>&1");
+}
+
+WynikCli UruchomPolecenie(const std::string& polecenie) {
   WynikCli w;
   FILE* p = popen(polecenie.c_str(), "r");
   if (!p) return w;

@@ -13,5 +13,7 @@ struct WynikCli {
 };
 
 WynikCli UruchomCli(const std::vector<std::string>& argumenty);
+// Runs a shell command line and collects its standard output and exit code.
+WynikCli UruchomPolecenie(const std::string& polecenie);
 
 }  // namespace drogowid::test

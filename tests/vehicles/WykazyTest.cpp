@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -125,6 +127,43 @@ TEST_F(Wykazy, PrzejazdyWierszeISumy) {
   EXPECT_EQ(Utf8(s[8]), "150,50 zł");
   EXPECT_EQ(Utf8(w.TekstIlosci()), "Lista pzejazdów...|ilość: 2");
   EXPECT_EQ(w.Tabela().size(), 4u);
+}
+
+TEST_F(Wykazy, NajdluzszeWierszeBezFormatowaniaWskazujaNajdluzszeTeksty) {
+  tQpdList l;
+  const double d = KodujDate(2024, 2, 1);
+  for (int i = 0; i < 60; ++i) {
+    // Names past 36 letters are shortened: with and without a blank to cut at.
+    const std::string nazwa =
+        std::string(static_cast<size_t>(i % 45 + 1), 'a') + (i % 7 == 0 ? " koniec trasy" : "");
+    TStalaTrasa* t =
+        Przejazd(l, nazwa, d + i, d + i + (i % 5) * 0.45, i * 37 % 1001 - 50, i * 12345 % 999999);
+    t->Str[2] = std::string(static_cast<size_t>(i * 7 % 70), 'k');
+  }
+  WykazPrzejazdow w(&l);
+  w.Wypelnij({}, kDzis);
+  const auto najdluzsze = w.NajdluzszeWiersze(3);
+  const auto tabela = w.Tabela();
+  ASSERT_EQ(najdluzsze.size(), tabela[0].size());
+  for (size_t k = 0; k < najdluzsze.size(); ++k) {
+    size_t wszystkie = 0, wybrane = 0;
+    for (int r = 1; r <= w.IloscWierszy(); ++r)
+      wszystkie = std::max(wszystkie, tabela[static_cast<size_t>(r)][k].size());
+    ASSERT_EQ(najdluzsze[k].size(), 4u) << k;  // three and the totals row
+    EXPECT_EQ(najdluzsze[k].back(), w.IloscWierszy() + 1);
+    for (int r : najdluzsze[k])
+      if (r <= w.IloscWierszy())
+        wybrane = std::max(wybrane, tabela[static_cast<size_t>(r)][k].size());
+    EXPECT_EQ(wybrane, wszystkie) << k;
+  }
+  // Rows and cells asked one by one are those of the whole table.
+  for (int r = 1; r < static_cast<int>(tabela.size()); ++r) {
+    WierszWykazu komorki;
+    w.KomorkiSiatki(r, komorki);
+    EXPECT_EQ(komorki, tabela[static_cast<size_t>(r)]) << r;
+    for (size_t k = 0; k < komorki.size(); ++k)
+      EXPECT_EQ(w.KomorkaSiatki(r, static_cast<int>(k)), komorki[k]) << r << ' ' << k;
+  }
 }
 
 TEST_F(Wykazy, DataGodzinaJakFormatDaty) {

@@ -169,11 +169,23 @@ FiltrListy TeOknoWykazu::Filtr() const {
 void TeOknoWykazu::Wypelnij() {
   const int wiersz = sg->Wiersz();
   wykaz_.Wypelnij(Filtr(), Dzis());
-  WypelnijSiatke(
-      sg, wykaz_.Naglowek(), wykaz_.IloscWierszy(),
-      [this](int r) -> const WierszWykazu& { return wykaz_.Wiersz(r); },
-      [this](int r) { return static_cast<TObject*>(wykaz_.Obiekt(r)); },
-      wykaz_.MaSume() ? &wykaz_.Suma() : nullptr);
+  // The grid asks for a row's cells only when it draws or measures them.
+  const WierszWykazu& naglowek = wykaz_.Naglowek();
+  const int kolumn = static_cast<int>(naglowek.size());
+  ZrodloWierszy zrodlo;
+  zrodlo.wiersze = wykaz_.WierszeSiatki() - 1;
+  zrodlo.komorki = [this, komorki = WierszWykazu()](int r, std::vector<QString>& q) mutable {
+    wykaz_.KomorkiSiatki(r, komorki);
+    q.resize(komorki.size());
+    for (size_t k = 0; k < komorki.size(); ++k) q[k] = DoQt(komorki[k]);
+  };
+  zrodlo.komorka = [this](int r, int k) { return DoQt(wykaz_.KomorkaSiatki(r, k)); };
+  zrodlo.obiekt = [this](int r) { return static_cast<TObject*>(wykaz_.Obiekt(r)); };
+  zrodlo.najdluzsze = [this](int ile) { return wykaz_.NajdluzszeWiersze(ile); };
+  sg->PoczatekZmian();
+  sg->UstawZrodlo(kolumn, std::move(zrodlo));
+  for (int k = 0; k < kolumn; ++k) sg->UstawKomorke(k, 0, DoQt(naglowek[static_cast<size_t>(k)]));
+  sg->KoniecZmian();
   for (int k : wykaz_.KolumnyDoPrawej()) sg->UstawWyrownanieKolumny(k, Qt::AlignRight);
   sg->DopasujKolumny(2, kMierzonychTekstow);
   if (wiersz > 0 && wiersz < sg->Wiersze()) sg->UstawWiersz(wiersz);

@@ -141,18 +141,22 @@ void ModelSiatki::UstawRozmiar(int kolumny, int wiersze, int stale) {
   kolumny = std::max(0, kolumny);
   stale = std::clamp(stale, 0, 1);
   wiersze = std::max(stale, wiersze);
-  if (kolumny == kolumny_ && wiersze == wiersze_ && stale == stale_) return;
+  const bool zeZrodla = Zrodlo() != nullptr;
+  if (!zeZrodla && kolumny == kolumny_ && wiersze == wiersze_ && stale == stale_) return;
   beginResetModel();
   // Cells keep their place in grid numbering, as in a string grid.
+  const int przechowane = Przechowane();
   std::vector<QString> komorki(static_cast<size_t>(kolumny) * static_cast<size_t>(wiersze));
   std::vector<TObject*> obiekty(komorki.size(), nullptr);
-  for (int w = 0; w < std::min(wiersze, wiersze_); ++w)
+  for (int w = 0; w < std::min(wiersze, przechowane); ++w)
     for (int k = 0; k < std::min(kolumny, kolumny_); ++k) {
       const size_t nowe =
           static_cast<size_t>(w) * static_cast<size_t>(kolumny) + static_cast<size_t>(k);
       komorki[nowe] = std::move(komorki_[Pole(k, w)]);
       obiekty[nowe] = obiekty_[Pole(k, w)];
     }
+  zrodlo_ = {};
+  bufor_.clear();
   komorki_ = std::move(komorki);
   obiekty_ = std::move(obiekty);
   kolumny_ = kolumny;
@@ -160,6 +164,41 @@ void ModelSiatki::UstawRozmiar(int kolumny, int wiersze, int stale) {
   stale_ = stale;
   wyrownania_.resize(static_cast<size_t>(kolumny), Qt::AlignLeft);
   endResetModel();
+}
+
+void ModelSiatki::UstawZrodlo(int kolumny, ZrodloWierszy zrodlo) {
+  kolumny = std::max(0, kolumny);
+  const int wiersze = stale_ + std::max(0, zrodlo.wiersze);
+  bufor_.clear();
+  if (Zrodlo() && kolumny == kolumny_ && wiersze == wiersze_) {
+    // Same shape: the view keeps its current row and scroll position.
+    zrodlo_ = std::move(zrodlo);
+    OglosZmiane();
+    return;
+  }
+  beginResetModel();
+  std::vector<QString> komorki(static_cast<size_t>(kolumny) * static_cast<size_t>(stale_));
+  for (int w = 0; w < std::min(stale_, Przechowane()); ++w)
+    for (int k = 0; k < std::min(kolumny, kolumny_); ++k)
+      komorki[static_cast<size_t>(w * kolumny + k)] = std::move(komorki_[Pole(k, w)]);
+  komorki_ = std::move(komorki);
+  obiekty_.assign(komorki_.size(), nullptr);
+  zrodlo_ = std::move(zrodlo);
+  kolumny_ = kolumny;
+  wiersze_ = wiersze;
+  wyrownania_.resize(static_cast<size_t>(kolumny), Qt::AlignLeft);
+  endResetModel();
+}
+
+const std::vector<QString>& ModelSiatki::WierszZrodla(int wiersz) const {
+  auto it = bufor_.find(wiersz);
+  if (it != bufor_.end()) return it->second;
+  // A screenful or a few: dropped all at once when it grows past them.
+  if (bufor_.size() >= 512) bufor_.clear();
+  std::vector<QString>& w = bufor_[wiersz];
+  zrodlo_.komorki(wiersz, w);
+  w.resize(static_cast<size_t>(kolumny_));
+  return w;
 }
 
 bool ModelSiatki::Jest(int kolumna, int wiersz) const {
@@ -171,11 +210,13 @@ size_t ModelSiatki::Pole(int kolumna, int wiersz) const {
 }
 
 const QString& ModelSiatki::Komorka(int kolumna, int wiersz) const {
-  return Jest(kolumna, wiersz) ? komorki_[Pole(kolumna, wiersz)] : kPusty;
+  if (!Jest(kolumna, wiersz)) return kPusty;
+  if (wiersz >= Przechowane()) return WierszZrodla(wiersz)[static_cast<size_t>(kolumna)];
+  return komorki_[Pole(kolumna, wiersz)];
 }
 
 void ModelSiatki::UstawKomorke(int kolumna, int wiersz, const QString& tekst) {
-  if (!Jest(kolumna, wiersz)) return;
+  if (!Jest(kolumna, wiersz) || wiersz >= Przechowane()) return;
   komorki_[Pole(kolumna, wiersz)] = tekst;
   if (zmiany_ > 0) return;
   if (wiersz < stale_) {
@@ -187,11 +228,14 @@ void ModelSiatki::UstawKomorke(int kolumna, int wiersz, const QString& tekst) {
 }
 
 TObject* ModelSiatki::Obiekt(int kolumna, int wiersz) const {
-  return Jest(kolumna, wiersz) ? obiekty_[Pole(kolumna, wiersz)] : nullptr;
+  if (!Jest(kolumna, wiersz)) return nullptr;
+  if (wiersz >= Przechowane())
+    return kolumna == 0 && zrodlo_.obiekt ? zrodlo_.obiekt(wiersz) : nullptr;
+  return obiekty_[Pole(kolumna, wiersz)];
 }
 
 void ModelSiatki::UstawObiekt(int kolumna, int wiersz, TObject* obiekt) {
-  if (Jest(kolumna, wiersz)) obiekty_[Pole(kolumna, wiersz)] = obiekt;
+  if (Jest(kolumna, wiersz) && wiersz < Przechowane()) obiekty_[Pole(kolumna, wiersz)] = obiekt;
 }
 
 void ModelSiatki::UstawKolorWiersza(int wiersz, const QColor& kolor) {
@@ -207,6 +251,11 @@ void ModelSiatki::Wyczysc() {
   koloryWierszy_.clear();
   for (auto& k : komorki_) k.clear();
   std::fill(obiekty_.begin(), obiekty_.end(), nullptr);
+  bufor_.clear();
+  OglosZmiane();
+}
+
+void ModelSiatki::OglosZmiane() {
   if (zmiany_ > 0) return;
   if (kolumny_ > 0) emit headerDataChanged(Qt::Horizontal, 0, kolumny_ - 1);
   if (rowCount() > 0 && kolumny_ > 0)
@@ -225,9 +274,7 @@ Qt::Alignment ModelSiatki::Wyrownanie(int kolumna) const {
 
 void ModelSiatki::KoniecZmian() {
   if (zmiany_ == 0 || --zmiany_ > 0) return;
-  if (kolumny_ > 0) emit headerDataChanged(Qt::Horizontal, 0, kolumny_ - 1);
-  if (rowCount() > 0 && kolumny_ > 0)
-    emit dataChanged(index(0, 0), index(rowCount() - 1, kolumny_ - 1));
+  OglosZmiane();
 }
 
 // ---- heading ----
@@ -312,6 +359,9 @@ void TqpdHtmlGrid::UstawObiekt(int kolumna, int wiersz, TObject* obiekt) {
 void TqpdHtmlGrid::WyczyscKomorki() {
   model_->Wyczysc();
 }
+void TqpdHtmlGrid::UstawZrodlo(int kolumny, ZrodloWierszy zrodlo) {
+  model_->UstawZrodlo(kolumny, std::move(zrodlo));
+}
 
 void TqpdHtmlGrid::UstawKolorWiersza(int wiersz, const QColor& kolor) {
   model_->UstawKolorWiersza(wiersz, kolor);
@@ -347,6 +397,7 @@ void TqpdHtmlGrid::DopasujKolumny(int margines, int najdluzszych) {
   margines_ = std::max(0, margines);
   MiaryKolumny miary{font(), {}};
   const QFont czcionkaNaglowka = horizontalHeader()->font();
+  std::vector<std::vector<int>> najdluzszeZeZrodla;
   for (int k = 0; k < Kolumny(); ++k) {
     double najwieksza = Wiersze() > 0 && StaleWiersze() > 0
                             ? MierzZnaczniki(czcionkaNaglowka, model_->Komorka(k, 0), 0).width()
@@ -358,9 +409,15 @@ void TqpdHtmlGrid::DopasujKolumny(int margines, int najdluzszych) {
       if (it == zmierzone.constEnd()) it = zmierzone.insert(t, SzerokoscTekstu(t, miary));
       najwieksza = std::max(najwieksza, *it);
     };
-    if (najdluzszych <= 0) {
+    const ZrodloWierszy* zrodlo = model_->Zrodlo();
+    if (zrodlo && najdluzszych > 0 && zrodlo->najdluzsze) {
+      if (k == 0) najdluzszeZeZrodla = zrodlo->najdluzsze(najdluzszych);
+      if (static_cast<size_t>(k) < najdluzszeZeZrodla.size())
+        for (int w : najdluzszeZeZrodla[static_cast<size_t>(k)])
+          zmierz(zrodlo->komorka ? zrodlo->komorka(w, k) : QString(model_->Komorka(k, w)));
+    } else if (najdluzszych <= 0 || zrodlo) {
       for (int w = StaleWiersze(); w < Wiersze(); ++w) {
-        const QString& t = model_->Komorka(k, w);
+        const QString t = model_->Komorka(k, w);
         if (!t.isEmpty()) zmierz(t);
       }
     } else {

@@ -12,13 +12,30 @@
 #include <QColor>
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace drogowid {
 
 class TObject;
 class ModelSiatki;
+
+// Rows given on demand instead of stored: a long list's cells are formatted only when
+// they are drawn or measured. Rows are in grid numbering (the first is StaleWiersze()).
+struct ZrodloWierszy {
+  int wiersze = 0;  // rows below the heading
+  // Fills the row's cells (as many as the grid has columns).
+  std::function<void(int wiersz, std::vector<QString>& komorki)> komorki;
+  // Optional: one cell alone (columns are fitted through it).
+  std::function<QString(int wiersz, int kolumna)> komorka;
+  // The object of the row's first cell.
+  std::function<TObject*(int wiersz)> obiekt;
+  // Optional: for each column, the rows whose texts are the longest there (at most
+  // `ile` of them); DopasujKolumny then measures only those.
+  std::function<std::vector<std::vector<int>>(int ile)> najdluzsze;
+};
 
 class TqpdHtmlGrid : public QTableView {
   Q_OBJECT
@@ -40,6 +57,9 @@ class TqpdHtmlGrid : public QTableView {
   void UstawObiekt(int kolumna, int wiersz, TObject* obiekt);
   // Empties every cell and forgets every object; the size stays.
   void WyczyscKomorki();
+  // `kolumny` columns whose rows below the heading come from `zrodlo` (the heading
+  // cells stay stored). Changing the size or UstawWiersze goes back to stored cells.
+  void UstawZrodlo(int kolumny, ZrodloWierszy zrodlo);
   // The background of a row when it is not selected (an invalid colour: the grid's own);
   // WyczyscKomorki forgets it.
   void UstawKolorWiersza(int wiersz, const QColor& kolor);
@@ -88,6 +108,8 @@ class ModelSiatki : public QAbstractTableModel {
   int Wiersze() const { return wiersze_; }
   int Stale() const { return stale_; }
   void UstawRozmiar(int kolumny, int wiersze, int stale);
+  void UstawZrodlo(int kolumny, ZrodloWierszy zrodlo);
+  const ZrodloWierszy* Zrodlo() const { return zrodlo_.komorki ? &zrodlo_ : nullptr; }
   const QString& Komorka(int kolumna, int wiersz) const;
   void UstawKomorke(int kolumna, int wiersz, const QString& tekst);
   TObject* Obiekt(int kolumna, int wiersz) const;
@@ -102,6 +124,10 @@ class ModelSiatki : public QAbstractTableModel {
  private:
   bool Jest(int kolumna, int wiersz) const;
   size_t Pole(int kolumna, int wiersz) const;
+  // Rows held in komorki_: all of them, or only the heading with a row source.
+  int Przechowane() const { return Zrodlo() ? stale_ : wiersze_; }
+  const std::vector<QString>& WierszZrodla(int wiersz) const;
+  void OglosZmiane();
 
   int kolumny_ = 0;
   int wiersze_ = 0;
@@ -111,6 +137,9 @@ class ModelSiatki : public QAbstractTableModel {
   std::vector<Qt::Alignment> wyrownania_;
   std::map<int, QColor> koloryWierszy_;
   int zmiany_ = 0;
+  ZrodloWierszy zrodlo_;
+  // The rows of the source formatted lately (the visible ones).
+  mutable std::unordered_map<int, std::vector<QString>> bufor_;
 };
 
 // The heading row: mark-up drawn by the renderer.

@@ -1,9 +1,7 @@
 #include "app/ui/WydrukBezOkien.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,6 +12,7 @@
 #include "store/QpdList.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
+#include "support/UruchomCli.h"
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/KlasySamochodow.h"
 #include "vehicles/KosztSamochodu.h"
@@ -23,35 +22,17 @@
 namespace drogowid {
 namespace {
 
-struct Wynik {
-  int kod = -1;
-  std::string wyjscie;  // stdout and stderr
-};
+using Wynik = test::WynikCli;
 
 // The program as a script runs it: no display, no platform chosen.
 Wynik Program(const std::string& argumenty) {
-  Wynik w;
-  const std::string polecenie =
+  return test::UruchomPolecenie(
       std::string("env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY '") +
-      std::getenv("DROGOWID_PROGRAM") + "' " + argumenty + " 2>&1";
-  FILE* p = popen(polecenie.c_str(), "r");
-  if (!p) return w;
-  char bufor[4096];
-  size_t n;
-  while ((n = fread(bufor, 1, sizeof bufor, p)) > 0) w.wyjscie.append(bufor, n);
-  const int status = pclose(p);
-  w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return w;
+      std::getenv("DROGOWID_PROGRAM") + "' " + argumenty + " 2>&1");
 }
 
 std::string Tekst(const std::filesystem::path& pdf) {
-  Wynik w;
-  FILE* p = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r");
-  char bufor[4096];
-  size_t n;
-  while ((n = fread(bufor, 1, sizeof bufor, p)) > 0) w.wyjscie.append(bufor, n);
-  pclose(p);
-  return w.wyjscie;
+  return test::UruchomPolecenie("pdftotext -layout '" + pdf.string() + "' -").wyjscie;
 }
 
 class WydrukBezOkienTest : public ::testing::Test {

@@ -8,8 +8,10 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
@@ -223,6 +225,64 @@ TEST(TqpdHtmlGrid, AListOf32767RowsFillsSizesAndScrolls) {
   EXPECT_LE(liczacy.rysowane, widoczne * sg.Kolumny());
   EXPECT_EQ(liczacy.mierzone, 0);
   sg.setItemDelegate(nullptr);
+}
+
+TEST(TqpdHtmlGrid, ARowSourceFormatsOnlyTheRowsDrawnOrMeasured) {
+  TqpdHtmlGrid sg;
+  sg.resize(600, 300);
+  sg.UstawStaleWiersze(1);
+  sg.UstawWysokoscWiersza(17);
+  TObject obiekt;
+  std::vector<int> pytane;
+  auto zrodlo = [&](int wierszy) {
+    ZrodloWierszy z;
+    z.wiersze = wierszy;
+    z.komorki = [&](int w, std::vector<QString>& k) {
+      pytane.push_back(w);
+      k = {QString::number(w), QStringLiteral("<b>%1</b>").arg(QString(w % 10 + 1, 'x'))};
+    };
+    z.obiekt = [&](int w) { return w == 3 ? &obiekt : nullptr; };
+    z.najdluzsze = [](int) { return std::vector<std::vector<int>>{{30000}, {9, 19}}; };
+    return z;
+  };
+  sg.UstawZrodlo(2, zrodlo(32767));
+  sg.UstawKomorke(0, 0, QStringLiteral("lp"));
+  sg.UstawKomorke(1, 0, QStringLiteral("nazwa"));
+  EXPECT_EQ(sg.Wiersze(), 32768);
+  EXPECT_TRUE(pytane.empty());
+  EXPECT_EQ(sg.Komorka(0, 0), QStringLiteral("lp"));
+  EXPECT_EQ(sg.Komorka(1, 12), QStringLiteral("<b>xxx</b>"));
+  EXPECT_EQ(sg.Obiekt(0, 3), &obiekt);
+  EXPECT_EQ(sg.Obiekt(1, 3), nullptr);
+  EXPECT_EQ(pytane, std::vector<int>{12});
+
+  // Only the rows named as the longest are measured.
+  pytane.clear();
+  sg.DopasujKolumny(2, 40);
+  std::sort(pytane.begin(), pytane.end());
+  EXPECT_EQ(pytane, (std::vector<int>{9, 19, 30000}));
+  const int szeroka = sg.SzerokoscKolumny(1);
+  sg.UstawKomorke(1, 0, QString());
+  sg.DopasujKolumny(2, 40);
+  EXPECT_EQ(sg.SzerokoscKolumny(1), szeroka);  // "xxxxxxxxxx" is wider than "nazwa"
+
+  // Drawing asks only for the visible rows; a refill of the same size keeps the row.
+  sg.show();
+  QApplication::processEvents();
+  sg.UstawWiersz(20000);
+  pytane.clear();
+  sg.viewport()->grab();
+  EXPECT_FALSE(pytane.empty());
+  EXPECT_LE(pytane.size(), static_cast<size_t>(sg.viewport()->height() / 17 + 2));
+  sg.UstawZrodlo(2, zrodlo(32767));
+  EXPECT_EQ(sg.Wiersz(), 20000);
+
+  // Stored cells again: the heading stays.
+  sg.UstawWiersze(3);
+  EXPECT_EQ(sg.Komorka(0, 0), QStringLiteral("lp"));
+  EXPECT_EQ(sg.Komorka(0, 1), QString());
+  sg.UstawKomorke(0, 2, QStringLiteral("b"));
+  EXPECT_EQ(sg.Komorka(0, 2), QStringLiteral("b"));
 }
 
 TEST(TqpdHTMListbox, AListOf32767ItemsIsMeasuredOnceAndScrolls) {

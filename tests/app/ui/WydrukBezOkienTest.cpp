@@ -24,11 +24,16 @@ namespace {
 
 using Wynik = test::WynikCli;
 
+std::string SciezkaProgramu() {
+  const char* zmienna = std::getenv("DROGOWID_PROGRAM");
+  return zmienna ? zmienna : DROGOWID_PROGRAM_PATH;
+}
+
 // The program as a script runs it: no display, no platform chosen.
 Wynik Program(const std::string& argumenty) {
   return test::UruchomPolecenie(
-      std::string("env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY '") +
-      std::getenv("DROGOWID_PROGRAM") + "' " + argumenty + " 2>&1");
+      std::string("env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY '") + SciezkaProgramu() +
+      "' " + argumenty + " 2>&1");
 }
 
 std::string Tekst(const std::filesystem::path& pdf) {
@@ -38,8 +43,7 @@ std::string Tekst(const std::filesystem::path& pdf) {
 class WydrukBezOkienTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("DROGOWID_PROGRAM") || std::system("pdftotext -v >/dev/null 2>&1") != 0)
-      GTEST_SKIP() << "program or poppler-utils missing";
+    if (std::system("pdftotext -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils missing";
     RejestrujKlasySamochodow();
     u.OdpowiedzOK();
     u.OdpowiedzOK();

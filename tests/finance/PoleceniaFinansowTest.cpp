@@ -8,7 +8,7 @@
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
 #include "finance/KalkulatorKredytu.h"
-#include "support/Cli.h"
+#include "support/UruchomCli.h"
 
 namespace drogowid {
 namespace {

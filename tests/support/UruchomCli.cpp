@@ -7,12 +7,25 @@
 #include <stdexcept>
 
 namespace drogowid::test {
+namespace {
+
+std::string WCudzyslowie(const std::string& tekst) {
+  std::string wynik = "'";
+  for (char c : tekst) wynik += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return wynik + "'";
+}
+
+}  // namespace
+
+bool MamCli() {
+  return std::getenv("DROGOWID_CLI") != nullptr;
+}
 
 WynikCli UruchomCli(const std::vector<std::string>& argumenty) {
   const char* cli = std::getenv("DROGOWID_CLI");
   if (!cli) throw std::runtime_error("DROGOWID_CLI not set");
-  std::string polecenie = std::string("'") + cli + "'";
-  for (const auto& a : argumenty) polecenie += " '" + a + "'";
+  std::string polecenie = WCudzyslowie(cli);
+  for (const auto& a : argumenty) polecenie += " " + WCudzyslowie(a);
   return UruchomPolecenie(polecenie + " 2>&1");
 }
 

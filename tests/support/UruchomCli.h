@@ -12,6 +12,8 @@ struct WynikCli {
   std::string wyjscie;  // stdout and stderr
 };
 
+// Whether DROGOWID_CLI names the program.
+bool MamCli();
 WynikCli UruchomCli(const std::vector<std::string>& argumenty);
 // Runs a shell command line and collects its standard output and exit code.
 WynikCli UruchomPolecenie(const std::string& polecenie);

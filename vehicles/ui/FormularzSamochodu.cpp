@@ -1,6 +1,7 @@
 #include "vehicles/ui/FormularzSamochodu.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -76,6 +77,11 @@ FormularzSamochodu::FormularzSamochodu(QWidget* r) {
   eStanLicznikaData = Data(r, "eStanLicznikaData");
   eNajblizszaRataDo = Data(r, "eNajblizszaRataDo");
   ePrzegladDo = Data(r, "ePrzegladDo");
+  eEwidencjaOd = Data(r, "eEwidencjaOd");
+  eEwidencjaDo = Data(r, "eEwidencjaDo");
+  eLicznikNaPoczatek = Liczba(r, "eLicznikNaPoczatek", " km", 9999999);
+  cbOkresRozliczen = Nazwany(new QComboBox(r), "cbOkresRozliczen");
+  cbOkresRozliczen->addItems({DoQt(cp("miesięczny")), DoQt(cp("kwartalny"))});
 }
 
 void FormularzSamochodu::Pokaz(const PolaSamochodu& p) {
@@ -113,6 +119,10 @@ void FormularzSamochodu::Pokaz(const PolaSamochodu& p) {
   eStanLicznikaData->UstawDate(p.eStanLicznikaData);
   eNajblizszaRataDo->UstawDate(p.eNajblizszaRataDo);
   ePrzegladDo->UstawDate(p.ePrzegladDo);
+  eEwidencjaOd->UstawDate(p.eEwidencjaOd);
+  eEwidencjaDo->UstawDate(p.eEwidencjaDo);
+  eLicznikNaPoczatek->UstawWartosc(p.eLicznikNaPoczatek);
+  cbOkresRozliczen->setCurrentIndex(p.cbKwartalne ? 1 : 0);
 }
 
 void FormularzSamochodu::Czytaj(PolaSamochodu& p) const {
@@ -152,6 +162,10 @@ void FormularzSamochodu::Czytaj(PolaSamochodu& p) const {
   p.eStanLicznikaData = eStanLicznikaData->Data();
   p.eNajblizszaRataDo = eNajblizszaRataDo->Data();
   p.ePrzegladDo = ePrzegladDo->Data();
+  p.eEwidencjaOd = eEwidencjaOd->Data();
+  p.eEwidencjaDo = eEwidencjaDo->Data();
+  p.eLicznikNaPoczatek = calkowita(eLicznikNaPoczatek);
+  p.cbKwartalne = cbOkresRozliczen->currentIndex() == 1;
 }
 
 }  // namespace drogowid

@@ -39,9 +39,8 @@ std::vector<OkresDoWyboru> OkresyDoWyboru(double dzis, bool kwartaly) {
       const int kwartal = (m - 1) / 3 + 1;
       // A quarter heads its months: before its last month, or its latest one this year.
       if (kwartaly && (m % 3 == 0 || (r == rok && m == miesiac)))
-        okresy.push_back({KodKwartalu(r, kwartal),
-                          std::string(kKwartaly[kwartal - 1]) + cp(" kwartał ") +
-                              std::to_string(r)});
+        okresy.push_back({KodKwartalu(r, kwartal), std::string(kKwartaly[kwartal - 1]) +
+                                                       cp(" kwartał ") + std::to_string(r)});
       okresy.push_back({KodMiesiaca(r, m), FormatujDate("mmmm yyyy", KodujDate(r, m, 1))});
     }
   return okresy;
@@ -49,14 +48,13 @@ std::vector<OkresDoWyboru> OkresyDoWyboru(double dzis, bool kwartaly) {
 
 std::string PoprzedniOkres(double dzis, bool kwartalne) {
   int rok = 0, miesiac = 0, dzien = 0;
-  const double poprzedni =
-      (kwartalne ? PoczatekKwartalu(dzis) : PierwszyDzienMiesiaca(dzis)) - 1;
+  const double poprzedni = (kwartalne ? PoczatekKwartalu(dzis) : PierwszyDzienMiesiaca(dzis)) - 1;
   DekodujDate(poprzedni, rok, miesiac, dzien);
   return kwartalne ? KodKwartalu(rok, (miesiac - 1) / 3 + 1) : KodMiesiaca(rok, miesiac);
 }
 
-bool WybierzOkres(const std::string& podpis, double dzis, bool kwartaly, bool kwartalne,
-                  double& od, double& doDnia) {
+bool WybierzOkres(const std::string& podpis, double dzis, bool kwartaly, bool kwartalne, double& od,
+                  double& doDnia) {
   const auto okresy = OkresyDoWyboru(dzis, kwartaly);
   const std::string domyslny = PoprzedniOkres(dzis, kwartalne);
   ZadanieWyboru z;
@@ -85,8 +83,8 @@ TSamochod* SamochodPrzejazdow(const tQpdList* przejazdy) {
 bool DrukujEwidencjeVat(const TSamochod& samochod) {
   const bool kwartalne = RozliczeniaKwartalne(samochod);
   double od = 0, doDnia = 0;
-  if (!WybierzOkres(cp("Ewidencja przebiegu pojazdu ") + samochod.MStr[1], Dzis(), true,
-                    kwartalne, od, doDnia))
+  if (!WybierzOkres(cp("Ewidencja przebiegu pojazdu ") + samochod.MStr[1], Dzis(), true, kwartalne,
+                    od, doDnia))
     return false;
   const EwidencjaVat ewidencja(samochod, od, doDnia, kwartalne);
   ewidencja.SprawdzKompletnosc();

@@ -27,8 +27,8 @@ std::string PoprzedniOkres(double dzis, bool kwartalne);
 
 // Asks for the period with the previous settlement period selected; false when
 // cancelled.
-bool WybierzOkres(const std::string& podpis, double dzis, bool kwartaly, bool kwartalne,
-                  double& od, double& doDnia);
+bool WybierzOkres(const std::string& podpis, double dzis, bool kwartaly, bool kwartalne, double& od,
+                  double& doDnia);
 
 // The car whose trip list this is, or null.
 TSamochod* SamochodPrzejazdow(const tQpdList* przejazdy);

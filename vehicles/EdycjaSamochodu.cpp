@@ -11,6 +11,7 @@
 #include "store/QpdList.h"
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/EwidencjaVat.h"
+#include "vehicles/Kilometrowka.h"
 #include "vehicles/Samochod.h"
 
 namespace drogowid {
@@ -60,6 +61,8 @@ void PolaSamochodu::Wczytaj(const TSamochod& s) {
   eEwidencjaOd = s.MDate[kElementPoczatkuEwidencji];
   eEwidencjaDo = s.MDate[kElementKoncaEwidencji];
   eLicznikNaPoczatek = s.MInt[kElementLicznikaNaPoczatek];
+  const int rodzaj = s.MInt[kElementRodzajuPojazdu];
+  cbRodzajPojazdu = rodzaj >= 0 && rodzaj <= 2 ? rodzaj : -1;
 }
 
 void PolaSamochodu::Zapisz(TSamochod& s, bool nowySamochod) const {
@@ -101,6 +104,8 @@ void PolaSamochodu::Zapisz(TSamochod& s, bool nowySamochod) const {
   s.MCur[4] = NaJednostki(eNajblizszaRataIle);
   s.MCur[5] = NaJednostki(eStawkaKilometrowki);
   s.MDate[7] = eNajblizszaRataDo;
+  if (cbRodzajPojazdu >= 0 && cbRodzajPojazdu != s.MInt[kElementRodzajuPojazdu])
+    UstawRodzajPojazdu(s, static_cast<RodzajPojazdu>(cbRodzajPojazdu));
 }
 
 void PolaSamochodu::SprawdzEwidencje() const {

@@ -32,10 +32,14 @@ struct PolaSamochodu {
   double eEwidencjaOd = 0, eEwidencjaDo = 0;
   int eLicznikNaPoczatek = 0;
   bool cbKwartalne = false;
+  // The kind of vehicle of the allowance record (RodzajPojazdu in Kilometrowka.h); -1
+  // for a stored value that is none of them, kept until another is chosen.
+  int cbRodzajPojazdu = 0;
 
   void Wczytaj(const TSamochod& s);
   // Every element the dialog holds; the new car dialog leaves out the remarks, the lump
-  // sum, the written-off sum, the instalment, the mileage rate and its date.
+  // sum, the written-off sum, the instalment, the mileage rate, its date and the kind of
+  // vehicle.
   void Zapisz(TSamochod& s, bool nowySamochod) const;
   // The checks of the VAT record's edits, each failure raising its message.
   void SprawdzEwidencje() const;

@@ -6,9 +6,11 @@
 #include "base/Dialogi.h"
 #include "base/Interakcja.h"
 #include "base/Kodowanie.h"
+#include "base/Teksty.h"
 #include "store/QpdList.h"
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/EwidencjaVat.h"
+#include "vehicles/Kilometrowka.h"
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/Samochod.h"
 
@@ -26,6 +28,14 @@ std::string KodMiesiaca(int rok, int miesiac) {
 
 std::string KodKwartalu(int rok, int kwartal) {
   return std::to_string(rok) + "K" + std::to_string(kwartal);
+}
+
+void SprawdzKilometrowke(const TSamochod& samochod) {
+  Sprawdz(!JestKilometrowka(samochod),
+          cp("Samochód ") + samochod.MStr[1] +
+              cp(" nie jest oznaczony jako \"prywatny pojazd pracownika\". Kilometrówkę "
+                 "prowadzi się tylko dla prywatnych samochodów pracowników: zaznacz to pole "
+                 "w danych samochodu (strona \"Koszty użytkowania\")."));
 }
 
 }  // namespace
@@ -92,8 +102,38 @@ bool DrukujEwidencjeVat(const TSamochod& samochod) {
   return true;
 }
 
+bool DrukujKilometrowke(const TSamochod& samochod) {
+  SprawdzKilometrowke(samochod);
+  double od = 0, doDnia = 0;
+  if (!WybierzOkres(cp("Kilometrówka ") + samochod.MStr[1], Dzis(), false, false, od, doDnia))
+    return false;
+  const Kilometrowka kilometrowka(samochod, od, doDnia);
+  kilometrowka.SprawdzKompletnosc();
+  DrukujWykaz(kilometrowka.Tabela(), kilometrowka.Wydruk());
+  return true;
+}
+
+int UzupelnijKosztyKilometrowki(TSamochod& samochod) {
+  SprawdzKilometrowke(samochod);
+  double od = 0, doDnia = 0;
+  if (!WybierzOkres(cp("Uzupełnij koszty z kilometrówki ") + samochod.MStr[1], Dzis(), false, false,
+                    od, doDnia))
+    return 0;
+  const int zmienione = UzupelnijKosztyZKilometrowki(samochod, od, doDnia);
+  if (zmienione > 0) SaveAll();
+  Potwierdz(zmienione == 0
+                ? cp("*Żaden koszt przejazdu nie został zmieniony.")
+                : LiczbaZOdmiana(cp("*Uzupełniono koszt %d %s z kilometrówki."), "przejazdu",
+                                 cp("przejazdów"), cp("przejazdów"), zmienione));
+  return zmienione;
+}
+
 void WejscieEwidencjaVat() {
   DrukujEwidencjeVat(*WybierzSamochod(cp("Wybierz samochód...")));
+}
+
+void WejscieKilometrowka() {
+  DrukujKilometrowke(*WybierzSamochod(cp("Wybierz samochód...")));
 }
 
 }  // namespace drogowid

@@ -36,7 +36,16 @@ TSamochod* SamochodPrzejazdow(const tQpdList* przejazdy);
 // "Ewidencja przebiegu pojazdu (VAT)...": true when the record went to the printer.
 bool DrukujEwidencjeVat(const TSamochod& samochod);
 
-// The main window's entry: pick a car, then its record.
+// "Kilometrówka...": only for an employee's private car (a message otherwise); the month
+// picked, true when the record went to the printer.
+bool DrukujKilometrowke(const TSamochod& samochod);
+// "Uzupełnij koszty z kilometrówki...": the month picked, the trips' costs filled (a
+// stored cost replaced only when the user agrees), the change saved. Returns the number
+// of trips changed.
+int UzupelnijKosztyKilometrowki(TSamochod& samochod);
+
+// The main window's entries: pick a car, then its record.
 void WejscieEwidencjaVat();
+void WejscieKilometrowka();
 
 }  // namespace drogowid

@@ -18,6 +18,7 @@
 #include "support/Srodowisko.h"
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/EwidencjaVat.h"
+#include "vehicles/Kilometrowka.h"
 #include "vehicles/KlasySamochodow.h"
 #include "vehicles/Samochod.h"
 
@@ -194,6 +195,21 @@ TEST_F(EdycjaSamochodu, EwidencjaVatZapisanaWSamochodzieIUWlasciciela) {
   EXPECT_EQ(ponownie.pola.eLicznikNaPoczatek, 12345);
   EXPECT_TRUE(ponownie.pola.cbKwartalne);
   EXPECT_EQ(EdycjaSamochoduLogika(*b).pola.eEwidencjaOd, 0);
+}
+
+// The kind of vehicle: a stored value that is none of the kinds stays until one is
+// chosen; a chosen kind reaches MInt[10].
+TEST_F(EdycjaSamochodu, RodzajPojazduKilometrowki) {
+  TSamochod* a = Istniejacy("WA 1");
+  a->MInt[kElementRodzajuPojazdu] = 7;
+  EdycjaSamochoduLogika e(*a);
+  EXPECT_EQ(e.pola.cbRodzajPojazdu, -1);
+  e.Zapisz();
+  EXPECT_EQ(a->MInt[kElementRodzajuPojazdu], 7);
+  e.pola.cbRodzajPojazdu = static_cast<int>(RodzajPojazdu::Motorower);
+  e.Zapisz();
+  EXPECT_EQ(RodzajPojazduSamochodu(*a), RodzajPojazdu::Motorower);
+  EXPECT_EQ(EdycjaSamochoduLogika(*a).pola.cbRodzajPojazdu, 2);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "support/Srodowisko.h"
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/EwidencjaVat.h"
+#include "vehicles/Kilometrowka.h"
 #include "vehicles/KlasySamochodow.h"
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/Samochod.h"
@@ -49,7 +50,7 @@ TEST(OkresyDoWyboru, KwartalyPrzedSwoimiMiesiacamiIPoprzedniOkres) {
   for (const auto& o : okresy) EXPECT_TRUE(OkresEwidencji(o.kod, od, doDnia)) << o.kod;
 }
 
-class DrukEwidencjiVat : public ::testing::Test {
+class RozliczeniaZOkien : public ::testing::Test {
  protected:
   void SetUp() override {
     RejestrujKlasySamochodow();
@@ -91,7 +92,7 @@ class DrukEwidencjiVat : public ::testing::Test {
   std::vector<std::string> tytuly;
 };
 
-TEST_F(DrukEwidencjiVat, PoprzedniKwartalWlascicielaDrukowanyPrzezWykazy) {
+TEST_F(RozliczeniaZOkien, PoprzedniKwartalWlascicielaDrukowanyPrzezWykazy) {
   UstawRozliczeniaKwartalne(*samochod, true);
   u.wybory.push_back({true, 3, {}});
   EXPECT_TRUE(DrukujEwidencjeVat(*samochod));
@@ -110,7 +111,7 @@ TEST_F(DrukEwidencjiVat, PoprzedniKwartalWlascicielaDrukowanyPrzezWykazy) {
   EXPECT_EQ(wydruki.size(), 1u);
 }
 
-TEST_F(DrukEwidencjiVat, BrakiZatrzymujaWydruk) {
+TEST_F(RozliczeniaZOkien, BrakiZatrzymujaWydruk) {
   Przejazd(KodujDate(2025, 12, 1), "");
   u.wybory.push_back({true, 3, {}});  // IV kwartał 2025
   const std::string komunikat = test::KomunikatBledu([&] { DrukujEwidencjeVat(*samochod); });
@@ -119,11 +120,57 @@ TEST_F(DrukEwidencjiVat, BrakiZatrzymujaWydruk) {
   EXPECT_TRUE(wydruki.empty());
 }
 
-TEST_F(DrukEwidencjiVat, SamochodListyPrzejazdow) {
+TEST_F(RozliczeniaZOkien, SamochodListyPrzejazdow) {
   EXPECT_EQ(SamochodPrzejazdow(samochod->Przejazdy.get()), samochod);
   tQpdList obca;
   EXPECT_EQ(SamochodPrzejazdow(&obca), nullptr);
   EXPECT_EQ(SamochodPrzejazdow(nullptr), nullptr);
+}
+
+// "Kilometrówka...": refused for a company car before anything is asked; for a private
+// car the previous month is offered, missing data stops it, then it prints.
+TEST_F(RozliczeniaZOkien, KilometrowkaTylkoDlaPrywatnegoIBezBrakow) {
+  EXPECT_NE(test::KomunikatBledu([&] {
+              DrukujKilometrowke(*samochod);
+            }).find("nie jest oznaczony jako \"prywatny pojazd pracownika\""),
+            std::string::npos);
+  EXPECT_NE(test::KomunikatBledu([&] { UzupelnijKosztyKilometrowki(*samochod); }), "");
+  EXPECT_TRUE(u.pokazaneWybory.empty());
+
+  samochod->MBool[kElementPrywatnegoPojazdu] = true;
+  samochod->MInt[1] = 1200;
+  Przejazd(KodujDate(2026, 1, 12), "Jan Nowak");
+  u.wybory.push_back({true, 1, {}});
+  EXPECT_NE(
+      test::KomunikatBledu([&] { DrukujKilometrowke(*samochod); }).find("brak adresu użytkownika"),
+      std::string::npos);
+  EXPECT_EQ(u.pokazaneWybory[0].indeks, 1);  // luty 2026, styczeń 2026: the previous month
+  EXPECT_TRUE(wydruki.empty());
+
+  samochod->Uzytkownik.ImieNazwisko = "Jan Nowak";
+  samochod->Uzytkownik.Adres = "ul. Polna 1";
+  samochod->Uzytkownik.Miasto = cp("Kraków");
+  u.wybory.push_back({true, 1, {}});
+  EXPECT_TRUE(DrukujKilometrowke(*samochod));
+  ASSERT_EQ(wydruki.size(), 1u);
+}
+
+// "Uzupełnij koszty z kilometrówki...": the chosen month's trips priced, saved, and the
+// count told; a cancelled pick changes nothing.
+TEST_F(RozliczeniaZOkien, UzupelnienieKosztowZKilometrowki) {
+  samochod->MBool[kElementPrywatnegoPojazdu] = true;
+  samochod->MInt[1] = 1200;
+  TStalaTrasa* styczen = Przejazd(KodujDate(2026, 1, 12), "Jan Nowak");
+  u.wybory.push_back({false, 0, {}});
+  EXPECT_EQ(UzupelnijKosztyKilometrowki(*samochod), 0);
+  EXPECT_EQ(styczen->Cur[1], 0);
+  u.wybory.push_back({true, 1, {}});
+  u.OdpowiedzOK();
+  EXPECT_EQ(UzupelnijKosztyKilometrowki(*samochod), 1);
+  EXPECT_EQ(styczen->Cur[1], 40 * StawkaKilometrowki(*samochod, KodujDate(2026, 1, 12)));
+  ASSERT_EQ(u.pokazaneKomunikaty.size(), 1u);
+  EXPECT_EQ(Cp1250NaUtf8(u.pokazaneKomunikaty[0].tresc),
+            "Uzupełniono koszt 1 przejazdu z kilometrówki.");
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ void PodlaczCzesciSamochodow() {
   TeMain::PodlaczWejscie("qpdClickableLabel11", WejscieNowyKoszt);
   TeMain::PodlaczWejscie("qpdClickableLabel2", WejscieNowyPrzejazd);
   TeMain::PodlaczWejscie("EwidencjaVat1", WejscieEwidencjaVat);
+  TeMain::PodlaczWejscie("Kilometrowka1", WejscieKilometrowka);
 }
 
 }  // namespace drogowid

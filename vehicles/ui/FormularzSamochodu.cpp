@@ -9,6 +9,7 @@
 #include "base/Kodowanie.h"
 #include "finance/ui/PoleLiczby.h"
 #include "vehicles/EdycjaSamochodu.h"
+#include "vehicles/Kilometrowka.h"
 #include "vehicles/ui/PolaSamochodow.h"
 
 namespace drogowid {
@@ -82,6 +83,9 @@ FormularzSamochodu::FormularzSamochodu(QWidget* r) {
   eLicznikNaPoczatek = Liczba(r, "eLicznikNaPoczatek", " km", 9999999);
   cbOkresRozliczen = Nazwany(new QComboBox(r), "cbOkresRozliczen");
   cbOkresRozliczen->addItems({DoQt(cp("miesięczny")), DoQt(cp("kwartalny"))});
+  cbRodzajPojazdu = Nazwany(new QComboBox(r), "cbRodzajPojazdu");
+  for (auto rodzaj : {RodzajPojazdu::Samochod, RodzajPojazdu::Motocykl, RodzajPojazdu::Motorower})
+    cbRodzajPojazdu->addItem(DoQt(NazwaRodzajuPojazdu(rodzaj)));
 }
 
 void FormularzSamochodu::Pokaz(const PolaSamochodu& p) {
@@ -123,6 +127,7 @@ void FormularzSamochodu::Pokaz(const PolaSamochodu& p) {
   eEwidencjaDo->UstawDate(p.eEwidencjaDo);
   eLicznikNaPoczatek->UstawWartosc(p.eLicznikNaPoczatek);
   cbOkresRozliczen->setCurrentIndex(p.cbKwartalne ? 1 : 0);
+  cbRodzajPojazdu->setCurrentIndex(p.cbRodzajPojazdu);
 }
 
 void FormularzSamochodu::Czytaj(PolaSamochodu& p) const {
@@ -166,6 +171,7 @@ void FormularzSamochodu::Czytaj(PolaSamochodu& p) const {
   p.eEwidencjaDo = eEwidencjaDo->Data();
   p.eLicznikNaPoczatek = calkowita(eLicznikNaPoczatek);
   p.cbKwartalne = cbOkresRozliczen->currentIndex() == 1;
+  p.cbRodzajPojazdu = cbRodzajPojazdu->currentIndex();
 }
 
 }  // namespace drogowid

@@ -34,6 +34,7 @@ class FormularzSamochodu {
   PoleDaty *eEwidencjaOd, *eEwidencjaDo;
   PoleLiczby* eLicznikNaPoczatek;
   QComboBox* cbOkresRozliczen;
+  QComboBox* cbRodzajPojazdu;
 
   void Pokaz(const PolaSamochodu& p);
   // The edits into the fields; a character Windows-1250 cannot hold stops with a message.

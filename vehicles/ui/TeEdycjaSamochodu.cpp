@@ -135,6 +135,7 @@ TeEdycjaSamochodu::TeEdycjaSamochodu(TSamochod& samochod, QWidget* rodzic)
   f3->addRow(Q("Kwota:"), pola.eNajblizszaRataIle);
   bSplaty = Przycisk("bSplaty", "Przelicz harmonogram...", koszty);
   f3->addRow(QString(), bSplaty);
+  f3->addRow(Q("Rodzaj pojazdu (kilometrówka):"), pola.cbRodzajPojazdu);
   f3->addRow(Q("Stawka kilometrówki:"), pola.eStawkaKilometrowki);
   f3->addRow(Q("Ryczałt miesięczny:"), pola.eRyczaltPrac);
   for (QCheckBox* c :

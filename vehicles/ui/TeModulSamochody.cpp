@@ -41,6 +41,7 @@ TeModulSamochody::TeModulSamochody(QWidget* rodzic) : QDialog(rodzic) {
   QAction* usunMenu = pm->addAction(Q("Usuń samochód..."));
   pm->addSeparator();
   QAction* vatMenu = pm->addAction(Q("Ewidencja przebiegu pojazdu (VAT)..."));
+  QAction* kilometrowkaMenu = pm->addAction(Q("Kilometrówka..."));
 
   sg = new TqpdHtmlGrid(this);
   sg->setObjectName(QStringLiteral("sg"));
@@ -99,8 +100,8 @@ TeModulSamochody::TeModulSamochody(QWidget* rodzic) : QDialog(rodzic) {
   qpdClickableLabel5 = wejscie(g, "Koszty i wydatki...", "qpdClickableLabel5");
   bEwidencjaVat = wejscie(g, "Ewidencja przebiegu pojazdu (VAT)...", "bEwidencjaVat");
   g = grupa("Rozliczenia");
+  qpdClickableLabel9 = wejscie(g, "Kilometrówka", "qpdClickableLabel9");
   QList<TqpdClickableLabel*> niedostepne{
-      wejscie(g, "Kilometrówka", "qpdClickableLabel9"),
       wejscie(g, "Podatki", "qpdClickableLabel10"),
       wejscie(g, "Rozliczenie miesiąca i roku", "qpdClickableLabel11")};
   grupy->addStretch();
@@ -135,6 +136,10 @@ TeModulSamochody::TeModulSamochody(QWidget* rodzic) : QDialog(rodzic) {
   connect(bEwidencjaVat, &TqpdClickableLabel::Click, this,
           obsluz(&TeModulSamochody::EwidencjaVatClick));
   connect(vatMenu, &QAction::triggered, this, obsluz(&TeModulSamochody::EwidencjaVatClick));
+  connect(qpdClickableLabel9, &TqpdClickableLabel::Click, this,
+          obsluz(&TeModulSamochody::KilometrowkaClick));
+  connect(kilometrowkaMenu, &QAction::triggered, this,
+          obsluz(&TeModulSamochody::KilometrowkaClick));
   connect(bDrukujWykaz, &TqpdClickableLabel::Click, this,
           obsluz(&TeModulSamochody::bDrukujWykazClick));
   connect(bDziennik, &TqpdClickableLabel::Click, this, [] { WykonajZKomunikatem(PokazDziennik); });
@@ -213,6 +218,10 @@ void TeModulSamochody::KosztyClick() {
 
 void TeModulSamochody::EwidencjaVatClick() {
   DrukujEwidencjeVat(*ZaznaczonySamochod(true));
+}
+
+void TeModulSamochody::KilometrowkaClick() {
+  DrukujKilometrowke(*ZaznaczonySamochod(true));
 }
 
 void TeModulSamochody::bDrukujWykazClick() {

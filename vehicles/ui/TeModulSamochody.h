@@ -33,6 +33,7 @@ class TeModulSamochody : public QDialog {
   TqpdClickableLabel* qpdClickableLabel7;  // "Ewidencja przebiegu..."
   TqpdClickableLabel* qpdClickableLabel5;  // "Koszty i wydatki..."
   TqpdClickableLabel* bEwidencjaVat;
+  TqpdClickableLabel* qpdClickableLabel9;  // "Kilometrówka"
 
   TSamochod* ZaznaczonySamochod(bool wymagany) const;
   void WypelnijListe();
@@ -45,6 +46,7 @@ class TeModulSamochody : public QDialog {
   void PrzejazdyClick();
   void KosztyClick();
   void EwidencjaVatClick();
+  void KilometrowkaClick();
   void bDrukujWykazClick();
 
   const WykazSamochodow& Wykaz() const { return wykaz_; }

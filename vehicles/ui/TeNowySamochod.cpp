@@ -52,7 +52,8 @@ TeNowySamochod::TeNowySamochod(QWidget* rodzic) : QDialog(rodzic), pola(this), l
   // Entered later, in the car edit dialog.
   for (QWidget* w : std::initializer_list<QWidget*>{
            pola.eUwagi, pola.eRyczaltPrac, pola.eSumaOdpisow, pola.eNajblizszaRataIle,
-           pola.eStawkaKilometrowki, pola.eNajblizszaRataDo, pola.cbOkresRozliczen})
+           pola.eStawkaKilometrowki, pola.eNajblizszaRataDo, pola.cbOkresRozliczen,
+           pola.cbRodzajPojazdu})
     w->hide();
 
   auto* dane = new QFormLayout;

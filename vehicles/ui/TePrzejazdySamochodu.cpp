@@ -21,6 +21,11 @@ TePrzejazdySamochodu::TePrzejazdySamochodu(tQpdList& przejazdy, QWidget* rodzic)
   setObjectName(QStringLiteral("TePrzejazdySamochodu"));
   bEwidencjaVat = DodajWejscie("Ewidencja przebiegu pojazdu (VAT)...", "bEwidencjaVat",
                                [this] { DrukujEwidencjeVat(Samochod()); });
+  bKilometrowka =
+      DodajWejscie("Kilometrówka...", "bKilometrowka", [this] { DrukujKilometrowke(Samochod()); });
+  bUzupelnijKoszty = DodajWejscie("Uzupełnij koszty z kilometrówki...", "bUzupelnijKoszty", [this] {
+    if (UzupelnijKosztyKilometrowki(Samochod()) > 0) Wypelnij();
+  });
 }
 
 TSamochod& TePrzejazdySamochodu::Samochod() const {

@@ -16,6 +16,8 @@ class TePrzejazdySamochodu : public TeOknoWykazu {
   explicit TePrzejazdySamochodu(tQpdList& przejazdy, QWidget* rodzic = nullptr);
 
   TqpdClickableLabel* bEwidencjaVat;
+  TqpdClickableLabel* bKilometrowka;
+  TqpdClickableLabel* bUzupelnijKoszty;
 
   // The car of the listed trips; raises when the list belongs to none.
   TSamochod& Samochod() const;

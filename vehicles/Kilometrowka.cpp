@@ -155,8 +155,8 @@ std::vector<StawkaUstawowa> CzytajStawkiKilometrowki(const std::string& tekst,
     if (od && rodzaj && stawka && PoleTekstu(';', 4, linia).empty()) {
       wynik.push_back({*od, *rodzaj, *stawka});
     } else if (bledy) {
-      bledy->push_back(Formatuj(cp("plik stawek %s, wiersz %d: niepoprawny wiersz \"%s\""),
-                                zrodlo, numer, linia));
+      bledy->push_back(Formatuj(cp("plik stawek %s, wiersz %d: niepoprawny wiersz \"%s\""), zrodlo,
+                                numer, linia));
     }
   }
   return wynik;
@@ -250,9 +250,8 @@ Kilometrowka::Kilometrowka(const TSamochod& samochod, double od, double doDnia)
     if (p.stawka == 0 && RodzajStawkiSamochodu(samochod))
       braki_.push_back(opis + cp("brak stawki za 1 km obowiązującej w tym dniu"));
     const int64_t pelna = ZaokraglijDoGroszy(p.km * p.stawka);
-    tabela_.push_back({std::to_string(numer), DataKrotko(d), cel,
-                       t.Str[3] + cp(" – ") + t.Str[4], std::to_string(p.km),
-                       p.stawka ? ZaKm(p.stawka) : "", KwotaTekst(pelna)});
+    tabela_.push_back({std::to_string(numer), DataKrotko(d), cel, t.Str[3] + cp(" – ") + t.Str[4],
+                       std::to_string(p.km), p.stawka ? ZaKm(p.stawka) : "", KwotaTekst(pelna)});
     kmRazem_ += p.km;
     kmPonadLimit_ += p.kmPonadLimit;
     kwotaRazem += pelna;
@@ -267,8 +266,8 @@ Kilometrowka::Kilometrowka(const TSamochod& samochod, double od, double doDnia)
     tabela_.push_back({"", "", cp("ponad ryczałt miesięczny (nie podlega zwrotowi)"),
                        cp("limit: ") + Km(limit), std::to_string(kmPonadLimit_), "",
                        KwotaTekst(-kwotaPonadLimit_)});
-    tabela_.push_back({"", "", cp("<b>do zwrotu</b>"), "",
-                       std::to_string(kmRazem_ - kmPonadLimit_), "", KwotaTekst(razem_)});
+    tabela_.push_back({"", "", cp("<b>do zwrotu</b>"), "", std::to_string(kmRazem_ - kmPonadLimit_),
+                       "", KwotaTekst(razem_)});
   }
 }
 
@@ -289,17 +288,16 @@ OpisWydruku Kilometrowka::Wydruk() const {
   std::string pojazd = NazwaRodzajuPojazdu(RodzajPojazduSamochodu(samochod_)) +
                        ", numer rejestracyjny: <b>" + samochod_.MStr[1] + "</b>";
   if (samochod_.MInt[1] > 0)
-    pojazd += cp(", pojemność silnika: ") + Formatuj("%.0n", static_cast<double>(samochod_.MInt[1])) +
-              " cm3";
+    pojazd += cp(", pojemność silnika: ") +
+              Formatuj("%.0n", static_cast<double>(samochod_.MInt[1])) + " cm3";
   int rok = 0, mies = 0, dzien = 0;
   DekodujDate(od_, rok, mies, dzien);
   const bool caly = od_ == PierwszyDzienMiesiaca(od_) && do_ == OstatniDzienMiesiaca(od_);
   const std::string okres = caly ? NazwaMiesiaca(mies) + " " + std::to_string(rok)
                                  : DataKrotko(od_) + " - " + DataKrotko(do_);
-  o.podtytul = cp("imię i nazwisko: <b>") + osoba + cp("</b>, adres: ") + AddressLine(u) +
-               "<br>" + pojazd + cp("<br>miesiąc: <b>") + okres + "</b>";
-  if (samochod_.MInt[8] > 0)
-    o.podtytul += cp(", ryczałt miesięczny: ") + Km(samochod_.MInt[8]);
+  o.podtytul = cp("imię i nazwisko: <b>") + osoba + cp("</b>, adres: ") + AddressLine(u) + "<br>" +
+               pojazd + cp("<br>miesiąc: <b>") + okres + "</b>";
+  if (samochod_.MInt[8] > 0) o.podtytul += cp(", ryczałt miesięczny: ") + Km(samochod_.MInt[8]);
   o.zamkniecie = cp("Kwota do zwrotu: <b>") + KwotaTekst(razem_) + "</b>";
   o.kolumnaRozciagana = 2;
   o.kolumnyStale = {0, 1, 4, 5, 6};

@@ -27,7 +27,7 @@ namespace drogowid {
 
 class TSamochod;
 
-inline constexpr int kElementRodzajuPojazdu = 10;  // TSamochod MInt
+inline constexpr int kElementRodzajuPojazdu = 10;    // TSamochod MInt
 inline constexpr int kElementPrywatnegoPojazdu = 6;  // TSamochod MBool
 inline constexpr char kPlikStawekKilometrowki[] = "stawki_kilometrowki.csv";
 
@@ -58,8 +58,7 @@ std::vector<StawkaUstawowa> CzytajStawkiKilometrowki(const std::string& tekst,
                                                      const std::string& zrodlo,
                                                      std::vector<std::string>* bledy);
 // The statutory rate of the kind on a day, 0 when no row applies yet.
-int64_t StawkaWTabeli(const std::vector<StawkaUstawowa>& stawki, RodzajStawki rodzaj,
-                      double dzien);
+int64_t StawkaWTabeli(const std::vector<StawkaUstawowa>& stawki, RodzajStawki rodzaj, double dzien);
 
 // The rate per km in force on a day for the car (engine capacity MInt[1] decides for
 // cars: up to 900 cm³ the lower rate); the car's own lower rate when set. 0 when

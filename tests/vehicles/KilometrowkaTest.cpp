@@ -40,8 +40,8 @@ TStalaTrasa& Przejazd(TSamochod& s, double data, int km, bool prywatny = false) 
 }
 
 void DopiszStawki(const std::string& wiersze) {
-  ASSERT_TRUE(ZapiszPlikAtomowo(ProgramFolder() + kPlikStawekKilometrowki,
-                                "od;rodzaj;stawka\n" + wiersze));
+  ASSERT_TRUE(
+      ZapiszPlikAtomowo(ProgramFolder() + kPlikStawekKilometrowki, "od;rodzaj;stawka\n" + wiersze));
 }
 
 // An employee's private car of 1 200 cm³ with its user's name and address.
@@ -109,7 +109,8 @@ TEST(StawkaKilometrowki, RowsOfTheFileAndItsErrors) {
   EXPECT_EQ(stawki[0].stawka, Zl(0.70));
   EXPECT_EQ(stawki[0].od, KodujDate(2025, 3, 1));
   ASSERT_EQ(bledy.size(), 5u);
-  EXPECT_EQ(U(bledy[0]), "plik stawek plik, wiersz 4: niepoprawny wiersz \"2025-13-01;motocykl;1\"");
+  EXPECT_EQ(U(bledy[0]),
+            "plik stawek plik, wiersz 4: niepoprawny wiersz \"2025-13-01;motocykl;1\"");
 }
 
 TEST_F(KilometrowkaTest, ARateChangeInsideTheMonthPricesEachTripOnItsDay) {
@@ -166,15 +167,15 @@ TEST_F(KilometrowkaTest, MissingDataIsListedNeverFilledIn) {
   const Kilometrowka k(s, luty, koniecLutego);
   std::vector<std::string> braki;
   for (const auto& b : k.Braki()) braki.push_back(U(b));
-  EXPECT_EQ(braki, (std::vector<std::string>{
-                       "samochód nie jest oznaczony jako prywatny pojazd pracownika",
-                       "brak imienia i nazwiska użytkownika", "brak adresu użytkownika",
-                       "brak pojemności silnika",
-                       "plik stawek " + U(ProgramFolder()) +
-                           "stawki_kilometrowki.csv, wiersz 2: niepoprawny wiersz "
-                           "\"2024-02-01;rower;1,00\"",
-                       "przejazd nr 1 z 3-02-2024: brak celu wyjazdu",
-                       "przejazd nr 1 z 3-02-2024: brak liczby kilometrów"}));
+  EXPECT_EQ(braki,
+            (std::vector<std::string>{"samochód nie jest oznaczony jako prywatny pojazd pracownika",
+                                      "brak imienia i nazwiska użytkownika",
+                                      "brak adresu użytkownika", "brak pojemności silnika",
+                                      "plik stawek " + U(ProgramFolder()) +
+                                          "stawki_kilometrowki.csv, wiersz 2: niepoprawny wiersz "
+                                          "\"2024-02-01;rower;1,00\"",
+                                      "przejazd nr 1 z 3-02-2024: brak celu wyjazdu",
+                                      "przejazd nr 1 z 3-02-2024: brak liczby kilometrów"}));
   EXPECT_EQ(k.Tabela()[1][5], "");  // no rate made up
   try {
     k.SprawdzKompletnosc();

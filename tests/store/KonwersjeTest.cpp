@@ -1,4 +1,4 @@
-#include "app/Konwersje.h"
+#include "store/Konwersje.h"
 
 #include <gtest/gtest.h>
 

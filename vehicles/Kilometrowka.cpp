@@ -298,7 +298,9 @@ OpisWydruku Kilometrowka::Wydruk() const {
   o.podtytul = cp("imię i nazwisko: <b>") + osoba + cp("</b>, adres: ") + AddressLine(u) + "<br>" +
                pojazd + cp("<br>miesiąc: <b>") + okres + "</b>";
   if (samochod_.MInt[8] > 0) o.podtytul += cp(", ryczałt miesięczny: ") + Km(samochod_.MInt[8]);
-  o.zamkniecie = cp("Kwota do zwrotu: <b>") + KwotaTekst(razem_) + "</b>";
+  o.zamkniecie = cp("Kwota do zwrotu: <b>") + KwotaTekst(razem_) +
+                 cp("</b><br><br><br>.................................... (podpis pracownika)"
+                    "          .................................... (zatwierdził)");
   o.kolumnaRozciagana = 2;
   o.kolumnyStale = {0, 1, 4, 5, 6};
   o.poziomo = false;

@@ -95,6 +95,30 @@ std::string TekstDoHtml(std::string_view tekst) {
   return wynik;
 }
 
+std::string ZnakiHtml(std::string_view tekst) {
+  std::string wynik;
+  wynik.reserve(tekst.size());
+  for (char z : tekst) {
+    switch (z) {
+      case '&':
+        wynik += "&amp;";
+        break;
+      case '<':
+        wynik += "&lt;";
+        break;
+      case '>':
+        wynik += "&gt;";
+        break;
+      case '"':
+        wynik += "&quot;";
+        break;
+      default:
+        wynik += z;
+    }
+  }
+  return wynik;
+}
+
 void Przytnij(std::string& tekst) {
   size_t koniec = tekst.size();
   while (koniec > 0 && Bialy(tekst[koniec - 1])) --koniec;

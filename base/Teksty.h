@@ -112,6 +112,8 @@ void ZamienTekst(std::string_view wzor, std::string_view zamiennik, std::string&
 
 // CR LF to "<br>", then every other control character to a blank.
 std::string TekstDoHtml(std::string_view tekst);
+// "&", "<", ">" and '"' as their entities, so a text shows as it is inside mark-up.
+std::string ZnakiHtml(std::string_view tekst);
 // Removes blanks (and control characters) at both ends.
 void Przytnij(std::string& tekst);
 std::string Przyciety(std::string_view tekst);

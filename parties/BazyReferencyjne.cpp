@@ -482,3 +482,35 @@ int ImportujBanki(const std::string& plik) {
 }
 
 }  // namespace drogowid
+
+namespace drogowid {
+
+std::vector<std::string> OpisyBankow() {
+  tQpdList& banki = ListaBankow();
+  banki.EnsureLoaded();
+  std::vector<std::string> opisy;
+  opisy.reserve(static_cast<size_t>(banki.Count()));
+  for (int i = 0; i < banki.Count(); ++i) {
+    const auto* bank = dynamic_cast<const TBAnk*>(banki.ObjectAt(i));
+    if (!bank) continue;
+    std::string opis = bank->Str[3];
+    for (std::string czesc : {bank->Str[4], bank->Str[5] + ' ' + bank->Str[6]}) {
+      Przytnij(czesc);
+      if (!czesc.empty()) opis += ", " + czesc;
+    }
+    opisy.push_back("<b>" + ZnakiHtml(bank->Str[0]) + "</b>  " + ZnakiHtml(opis));
+  }
+  return opisy;
+}
+
+void PokazBazeBankow() {
+  const std::vector<std::string> opisy = OpisyBankow();
+  if (opisy.empty())
+    Blad(
+        cp("Baza banków jest pusta.\r\nWypełnij ją poleceniem \"Aktualizuj z danych KIR "
+           "SA...\" na karcie \"Banki\"."));
+  PokazListe(opisy, Formatuj(cp("Baza banków (%d)"), static_cast<int>(opisy.size())),
+             cp("Baza banków"));
+}
+
+}  // namespace drogowid

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "store/QpdGenericItem.h"
 #include "store/QpdList.h"
@@ -124,6 +125,13 @@ void PrzypiszNIP(const std::string& nip, const TUrzadSkarbowy& urzad);
 
 // Opens the tax office editor (through the window the ui layer installs).
 void EdytujUrzedy();
+
+// The bank base as lines of the pick window: settlement number in bold, the unit's name,
+// its address ("..., ul. ..., 00-950 Warszawa"). In the table's order.
+std::vector<std::string> OpisyBankow();
+// The bank base window: the units in a list with its text search; an empty base says how
+// to fill it.
+void PokazBazeBankow();
 
 // Replaces the bank table by the units of a tab-separated file, saves it and reports
 // the count. Returns the count.

@@ -57,28 +57,11 @@ bool PoprawnyUtf8(const std::string& t, bool& nieAscii) {
 
 std::string Html(const std::string& t) {
   std::string wynik;
-  for (char z : t) {
-    switch (z) {
-      case '&':
-        wynik += "&amp;";
-        break;
-      case '<':
-        wynik += "&lt;";
-        break;
-      case '>':
-        wynik += "&gt;";
-        break;
-      case '"':
-        wynik += "&quot;";
-        break;
-      case '\r':
-        break;
-      case '\n':
-        wynik += "<br>";
-        break;
-      default:
-        wynik += z;
-    }
+  for (char z : ZnakiHtml(t)) {
+    if (z == '\n')
+      wynik += "<br>";
+    else if (z != '\r')
+      wynik += z;
   }
   return wynik;
 }

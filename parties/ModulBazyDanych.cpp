@@ -9,6 +9,7 @@
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
+#include "parties/BazyReferencyjne.h"
 #include "reports/DziennikItem.h"
 #include "store/Foldery.h"
 #include "store/QpdItem.h"
@@ -381,7 +382,13 @@ bool ModulBazyDanych::DodajZPliku(int zakladka) {
 }
 
 void ModulBazyDanych::AktualizujBanki() {
-  Wywolaj(Uslugi().aktualizujBanki);
+  ZadaniePliku p;
+  p.podpis = "Baza oddzialy.dbf w formacie txt";
+  p.filtr = "Pliki tekstowe|*.txt|Wszystkie pliki|*.*";
+  p.folder = DoSystemuPlikow(FolderDokumentow()).string();
+  const auto plik = Uzytkownik().Plik(p);
+  if (!plik || plik->empty()) return;
+  ImportujBanki(ZSystemuPlikow(*plik));
   Odswiez();
 }
 

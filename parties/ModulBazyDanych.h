@@ -37,12 +37,11 @@ struct UslugiBazyDanych {
   // Extracts the member `nazwa` of an archive to `cel`; false when it has none.
   std::function<bool(const std::string& archiwum, const std::string& nazwa, const std::string& cel)>
       wypakuj;
-  std::function<void()> innyZestaw;       // "Użyj innego zestawu danych..."
-  std::function<void()> wylaczZestaw;     // "Wyłącz zestaw danych"
-  std::function<void()> pustyZestaw;      // "Użyj pustego zestawu danych..."
-  std::function<void()> kopieZapasowe;    // the backup options on their restore tab
-  std::function<void()> zrobKopie;        // a large backup, lazy tables included
-  std::function<void()> aktualizujBanki;  // "Aktualizuj z danych KIR SA..."
+  std::function<void()> innyZestaw;     // "Użyj innego zestawu danych..."
+  std::function<void()> wylaczZestaw;   // "Wyłącz zestaw danych"
+  std::function<void()> pustyZestaw;    // "Użyj pustego zestawu danych..."
+  std::function<void()> kopieZapasowe;  // the backup options on their restore tab
+  std::function<void()> zrobKopie;      // a large backup, lazy tables included
 };
 void UstawUslugiBazyDanych(UslugiBazyDanych uslugi);
 const UslugiBazyDanych& UslugiBazDanych();

@@ -40,42 +40,19 @@ std::string BezObrazkow(const std::string& komorka) {
 
 namespace {
 
-std::string HtmlZnaki(const std::string& t) {
-  std::string w;
-  for (char z : t) {
-    switch (z) {
-      case '<':
-        w += "&lt;";
-        break;
-      case '>':
-        w += "&gt;";
-        break;
-      case '&':
-        w += "&amp;";
-        break;
-      case '"':
-        w += "&quot;";
-        break;
-      default:
-        w += z;
-    }
-  }
-  return w;
-}
-
 std::string Html(const Siatka& s, const std::string& tytul, bool arkusz) {
   std::string w = arkusz ? "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
                            "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
                            "xmlns=\"http://www.w3.org/TR/REC-html40\">\r\n"
                          : "<html>\r\n";
   w += "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">";
-  w += "<title>" + HtmlZnaki(tytul) + "</title></head>\r\n<body>\r\n";
+  w += "<title>" + ZnakiHtml(tytul) + "</title></head>\r\n<body>\r\n";
   w += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\r\n";
   for (size_t r = 0; r < s.size(); ++r) {
     w += "<tr>";
     for (const auto& komorka : s[r]) {
       // A spreadsheet takes plain values; a page keeps the cells' own mark-up.
-      const std::string tresc = arkusz ? HtmlZnaki(BezZnacznikow(komorka)) : BezObrazkow(komorka);
+      const std::string tresc = arkusz ? ZnakiHtml(BezZnacznikow(komorka)) : BezObrazkow(komorka);
       w += r == 0 ? "<th>" + tresc + "</th>" : "<td>" + tresc + "</td>";
     }
     w += "</tr>\r\n";

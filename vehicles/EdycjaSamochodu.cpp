@@ -10,6 +10,8 @@
 #include "store/QpdItem.h"
 #include "store/QpdList.h"
 #include "vehicles/DaneSamochodow.h"
+#include "vehicles/EwidencjaVat.h"
+#include "vehicles/Kilometrowka.h"
 #include "vehicles/Samochod.h"
 
 namespace drogowid {
@@ -56,6 +58,11 @@ void PolaSamochodu::Wczytaj(const TSamochod& s) {
   eStanLicznikaData = s.MDate[6];
   eNajblizszaRataDo = s.MDate[7];
   ePrzegladDo = s.MDate[9];
+  eEwidencjaOd = s.MDate[kElementPoczatkuEwidencji];
+  eEwidencjaDo = s.MDate[kElementKoncaEwidencji];
+  eLicznikNaPoczatek = s.MInt[kElementLicznikaNaPoczatek];
+  const int rodzaj = s.MInt[kElementRodzajuPojazdu];
+  cbRodzajPojazdu = rodzaj >= 0 && rodzaj <= 2 ? rodzaj : -1;
 }
 
 void PolaSamochodu::Zapisz(TSamochod& s, bool nowySamochod) const {
@@ -87,6 +94,9 @@ void PolaSamochodu::Zapisz(TSamochod& s, bool nowySamochod) const {
   s.MDate[5] = eOstatniPrzeglad;
   s.MDate[6] = eStanLicznikaData;
   s.MDate[9] = ePrzegladDo;
+  s.MDate[kElementPoczatkuEwidencji] = eEwidencjaOd;
+  s.MDate[kElementKoncaEwidencji] = eEwidencjaDo;
+  s.MInt[kElementLicznikaNaPoczatek] = eLicznikNaPoczatek;
   if (nowySamochod) return;
   s.MStr[5] = eUwagi;
   s.MInt[8] = eRyczaltPrac;
@@ -94,6 +104,18 @@ void PolaSamochodu::Zapisz(TSamochod& s, bool nowySamochod) const {
   s.MCur[4] = NaJednostki(eNajblizszaRataIle);
   s.MCur[5] = NaJednostki(eStawkaKilometrowki);
   s.MDate[7] = eNajblizszaRataDo;
+  if (cbRodzajPojazdu >= 0 && cbRodzajPojazdu != s.MInt[kElementRodzajuPojazdu])
+    UstawRodzajPojazdu(s, static_cast<RodzajPojazdu>(cbRodzajPojazdu));
+}
+
+void PolaSamochodu::SprawdzEwidencje() const {
+  Sprawdz(eEwidencjaDo != 0 && eEwidencjaOd == 0,
+          cp("Podaj dzień rozpoczęcia ewidencji przebiegu pojazdu albo usuń dzień jej "
+             "zakończenia!"));
+  Sprawdz(eEwidencjaDo != 0 && eEwidencjaDo < eEwidencjaOd,
+          cp("Ewidencja przebiegu pojazdu nie może się kończyć przed dniem, w którym się "
+             "zaczęła!"));
+  Sprawdz(eLicznikNaPoczatek < 0, cp("Stan licznika na początek ewidencji nie może być ujemny!"));
 }
 
 NowySamochodLogika::NowySamochodLogika(double dzis) {
@@ -155,6 +177,7 @@ TSamochod* NowySamochodLogika::Zapisz() {
           cp("Samochód o takim numerze jest już w bazie!"));
   Sprawdz(pola.eNumerRej.empty(), cp("Musisz podać numer rejestracyjny samochodu!"));
   Sprawdz(pola.eMarkaModel.empty(), cp("Musisz podać markę i model samochodu!"));
+  pola.SprawdzEwidencje();
   auto& m = Qpd_dm_Samochod();
   SprawdzMiejsceNaLiscie(m.ListaSamochodow);
   auto s = std::make_unique<TSamochod>();
@@ -171,6 +194,7 @@ TSamochod* NowySamochodLogika::Zapisz() {
 
 EdycjaSamochoduLogika::EdycjaSamochoduLogika(TSamochod& samochod) : samochod_(samochod) {
   pola.Wczytaj(samochod);
+  pola.cbKwartalne = RozliczeniaKwartalne(samochod);
 }
 
 bool EdycjaSamochoduLogika::RatyAmortyzacji(const std::function<bool(TDaneAmortyzacji&)>& okno) {
@@ -208,7 +232,11 @@ void EdycjaSamochoduLogika::Zapisz() {
   Sprawdz(inny && inny != &samochod_, cp("Samochód o takim numerze jest już w bazie!"));
   Sprawdz(pola.eNumerRej.empty(), cp("Musisz podać numer rejestracyjny samochodu!"));
   Sprawdz(pola.eMarkaModel.empty(), cp("Musisz podać markę i model samochodu!"));
+  pola.SprawdzEwidencje();
   pola.Zapisz(samochod_, false);
+  // Only a change is written, so that an owner without a setting keeps the default.
+  if (pola.cbKwartalne != RozliczeniaKwartalne(samochod_))
+    UstawRozliczeniaKwartalne(samochod_, pola.cbKwartalne);
   SaveAll();
 }
 

@@ -27,11 +27,22 @@ struct PolaSamochodu {
        cbSrodekTrwaly = false, cbPrywatny = false, cbUzyczony = false, cbLiczAmortyzacje = false;
   double eDataRejestracji = 0, ewEwidencjiOd = 0, eBadanieDo = 0, eUbezpieczenieDo = 0,
          eOstatniPrzeglad = 0, eStanLicznikaData = 0, eNajblizszaRataDo = 0, ePrzegladDo = 0;
+  // The VAT mileage record: its first and last day and the odometer at its start; the
+  // owner's settlement period is kept per owner, outside the car (EwidencjaVat.h).
+  double eEwidencjaOd = 0, eEwidencjaDo = 0;
+  int eLicznikNaPoczatek = 0;
+  bool cbKwartalne = false;
+  // The kind of vehicle of the allowance record (RodzajPojazdu in Kilometrowka.h); -1
+  // for a stored value that is none of them, kept until another is chosen.
+  int cbRodzajPojazdu = 0;
 
   void Wczytaj(const TSamochod& s);
   // Every element the dialog holds; the new car dialog leaves out the remarks, the lump
-  // sum, the written-off sum, the instalment, the mileage rate and its date.
+  // sum, the written-off sum, the instalment, the mileage rate, its date and the kind of
+  // vehicle.
   void Zapisz(TSamochod& s, bool nowySamochod) const;
+  // The checks of the VAT record's edits, each failure raising its message.
+  void SprawdzEwidencje() const;
 };
 
 class NowySamochodLogika {
@@ -69,7 +80,8 @@ class EdycjaSamochoduLogika {
   bool RatyAmortyzacji(const std::function<bool(TDaneAmortyzacji&)>& okno);
   // "Przelicz harmonogram...": the loan block through the loan window.
   bool Kredyt(const std::function<bool(TDaneKredytu&)>& okno);
-  // "Zapisz": the checks in order, then every edit into the car, and a save.
+  // "Zapisz": the checks in order, then every edit into the car and the owner's
+  // settlement period, and a save.
   void Zapisz();
 
  private:

@@ -10,6 +10,7 @@
 #include "vehicles/EdycjaTrasy.h"
 #include "vehicles/EwidencjaVat.h"
 #include "vehicles/KosztSamochodu.h"
+#include "vehicles/RozliczeniaSamochodu.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/StalaTrasa.h"
 
@@ -52,8 +53,8 @@ TStalaTrasa* NowyPrzejazd(tQpdList* przejazdy) {
   SprawdzMiejsceNaLiscie(*przejazdy);
   EdycjaTrasy e(nullptr, true, Teraz());
   // The driver of a new trip: the user of the car that owns the list.
-  for (TSamochod* samochod : SamochodyListy(Qpd_dm_Samochod().ListaSamochodow))
-    if (samochod->Przejazdy.get() == przejazdy) e.eKierowca = KierowcaSamochodu(*samochod);
+  if (const TSamochod* samochod = SamochodPrzejazdow(przejazdy))
+    e.eKierowca = KierowcaSamochodu(*samochod);
   if (!OtworzEdytorTrasy(e)) return nullptr;
   std::unique_ptr<TStalaTrasa> nowy = e.ZabierzNowy();
   if (!nowy) return nullptr;

@@ -62,6 +62,8 @@ const Wejscie kMenu[] = {
     {"N7", "-", false},
     {"Dziennik1", "Dziennik...", false},
     {"Terminy1", "&Terminy...", false},
+    {"EwidencjaVat1", "Ewidencja przebiegu pojazdu (VAT)...", false},
+    {"Kilometrowka1", "Kilometrówka...", false},
     {"N1", "-", false},
     {"Opcjekopiizapasowych1", "Opcje &kopii zapasowych...", false},
     {"Opcjedrukowania1", "Opcje &drukowania...", false},

@@ -18,6 +18,7 @@
 #include "maintenance/ZestawDanych.h"
 #include "maintenance/ui/TeOpcjeKopiiZapasowych.h"
 #include "parties/BazaDanych.h"
+#include "parties/BazyReferencyjne.h"
 #include "reports/Dziennik.h"
 #include "store/RodzajeTabel.h"
 #include "widgets/ui/TqpdClickableLabel.h"
@@ -205,10 +206,25 @@ void PodlaczModulBazyDanych() {
   TeMain::PodlaczWejscie("Edycjabazdanych1", [] { PokazModulBazyDanych(); });
   UslugiBazyDanych u = UslugiBazDanych();
   u.edycja = [](int rodzaj) {
-    if (rodzaj == tts_Dziennik_Blankora)
-      PokazDziennik();
-    else
-      Blad(cp("Ta funkcja nie jest dostępna w tym programie."));
+    switch (rodzaj) {
+      case tts_Uzytkownicy:
+        PokazUzytkownikow();
+        break;
+      case tts_Kontrahenci:
+        PokazKontrahentow();
+        break;
+      case tts_Dziennik_Blankora:
+        PokazDziennik();
+        break;
+      case tts_Banki:
+        PokazBazeBankow();
+        break;
+      case tts_UrzedySkarbowe_Nowe:
+        EdytujUrzedy();
+        break;
+      default:
+        Blad(cp("Ta funkcja nie jest dostępna w tym programie."));
+    }
   };
   u.wypakuj = ExtractOneFile;
   u.innyZestaw = UseOtherDataSet;

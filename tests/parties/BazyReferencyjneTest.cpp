@@ -128,6 +128,20 @@ TEST_F(Referencje, ImportBankow) {
   EXPECT_TRUE(b->Bool[0]);
   EXPECT_FALSE(b->Bool[1]);
   EXPECT_EQ(uzytkownik.pokazaneKomunikaty.back().tresc, cp("Banków: 1"));
+
+  // The bank base window lists what was imported, address joined, mark-up escaped.
+  dynamic_cast<TBAnk*>(ListaBankow().ObjectAt(0))->Str[3] += " <&>";
+  uzytkownik.wybory.push_back({});
+  PokazBazeBankow();
+  ASSERT_EQ(uzytkownik.pokazaneWybory.size(), 1u);
+  EXPECT_EQ(uzytkownik.pokazaneWybory[0].pozycje,
+            std::vector<std::string>{
+                cp("<b>PKO</b>  BS O. 1 &lt;&amp;&gt;, ul. Polna 5, 80-180 Gdańsk")});
+}
+
+TEST_F(Referencje, PustaBazaBankowMowiJakJaWypelnic) {
+  EXPECT_THROW(PokazBazeBankow(), Wyjatek);
+  EXPECT_TRUE(uzytkownik.pokazaneWybory.empty());
 }
 
 }  // namespace

@@ -111,6 +111,15 @@ TEST_F(BazyDanych, EksportDoPlikuTekstowego) {
   EXPECT_NE(test::CzytajPlik(folder / "k.txt").find("Klient Dwa"), std::string::npos);
 }
 
+TEST_F(BazyDanych, AktualizacjaBankowPytaOPlikIMozeBycPorzucona) {
+  ModulBazyDanych m;
+  user.pliki.push_back(std::nullopt);
+  m.AktualizujBanki();
+  ASSERT_EQ(user.pokazanePliki.size(), 1u);
+  EXPECT_EQ(user.pokazanePliki[0].podpis, "Baza oddzialy.dbf w formacie txt");
+  EXPECT_TRUE(user.pokazaneKomunikaty.empty());
+}
+
 TEST_F(BazyDanych, WyczyszczenieWymagaSlowa) {
   ModulBazyDanych m;
   for (const char* slowo : {"wyczysc", "", "WYCZYŚĆ!"}) {

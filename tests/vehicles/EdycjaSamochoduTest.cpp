@@ -17,6 +17,8 @@
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
 #include "vehicles/DaneSamochodow.h"
+#include "vehicles/EwidencjaVat.h"
+#include "vehicles/Kilometrowka.h"
 #include "vehicles/KlasySamochodow.h"
 #include "vehicles/Samochod.h"
 
@@ -158,6 +160,56 @@ TEST_F(EdycjaSamochodu, AmortyzacjaZostajePoZapisz) {
   EXPECT_TRUE(a->MBool[9]);
   EXPECT_FALSE(e.Kredyt([](TDaneKredytu&) { return false; }));
   EXPECT_FALSE(a->MaKredyt);
+}
+
+// The VAT record's edits: refused in a wrong order with nothing stored, then stored in
+// the car's elements and the owner's settlement period, and read back by a new dialog.
+TEST_F(EdycjaSamochodu, EwidencjaVatZapisanaWSamochodzieIUWlasciciela) {
+  TSamochod* a = Istniejacy("WA 1");
+  TSamochod* b = Istniejacy("WA 2");
+  for (TSamochod* s : {a, b}) s->Wlasciciel.NIP = "521-000-11-22";
+  EdycjaSamochoduLogika e(*a);
+  EXPECT_FALSE(e.pola.cbKwartalne);
+  e.pola.eEwidencjaDo = KodujDate(2026, 1, 5);
+  EXPECT_EQ(Komunikat([&] { e.Zapisz(); }),
+            "Podaj dzień rozpoczęcia ewidencji przebiegu pojazdu albo usuń dzień jej "
+            "zakończenia!");
+  e.pola.eEwidencjaOd = KodujDate(2026, 1, 10);
+  e.pola.eLicznikNaPoczatek = 12345;
+  e.pola.cbKwartalne = true;
+  EXPECT_EQ(Komunikat([&] { e.Zapisz(); }),
+            "Ewidencja przebiegu pojazdu nie może się kończyć przed dniem, w którym się "
+            "zaczęła!");
+  EXPECT_EQ(a->MDate[kElementPoczatkuEwidencji], 0);
+  EXPECT_EQ(a->MInt[kElementLicznikaNaPoczatek], 0);
+  EXPECT_FALSE(RozliczeniaKwartalne(*a));
+
+  e.pola.eEwidencjaDo = KodujDate(2026, 1, 10);  // a record of one day is allowed
+  e.Zapisz();
+  EXPECT_EQ(a->MDate[kElementPoczatkuEwidencji], KodujDate(2026, 1, 10));
+  EXPECT_EQ(a->MDate[kElementKoncaEwidencji], KodujDate(2026, 1, 10));
+  EXPECT_EQ(a->MInt[kElementLicznikaNaPoczatek], 12345);
+  EXPECT_TRUE(RozliczeniaKwartalne(*b));  // the same owner
+  EdycjaSamochoduLogika ponownie(*a);
+  EXPECT_EQ(ponownie.pola.eEwidencjaOd, KodujDate(2026, 1, 10));
+  EXPECT_EQ(ponownie.pola.eLicznikNaPoczatek, 12345);
+  EXPECT_TRUE(ponownie.pola.cbKwartalne);
+  EXPECT_EQ(EdycjaSamochoduLogika(*b).pola.eEwidencjaOd, 0);
+}
+
+// The kind of vehicle: a stored value that is none of the kinds stays until one is
+// chosen; a chosen kind reaches MInt[10].
+TEST_F(EdycjaSamochodu, RodzajPojazduKilometrowki) {
+  TSamochod* a = Istniejacy("WA 1");
+  a->MInt[kElementRodzajuPojazdu] = 7;
+  EdycjaSamochoduLogika e(*a);
+  EXPECT_EQ(e.pola.cbRodzajPojazdu, -1);
+  e.Zapisz();
+  EXPECT_EQ(a->MInt[kElementRodzajuPojazdu], 7);
+  e.pola.cbRodzajPojazdu = static_cast<int>(RodzajPojazdu::Motorower);
+  e.Zapisz();
+  EXPECT_EQ(RodzajPojazduSamochodu(*a), RodzajPojazdu::Motorower);
+  EXPECT_EQ(EdycjaSamochoduLogika(*a).pola.cbRodzajPojazdu, 2);
 }
 
 }  // namespace

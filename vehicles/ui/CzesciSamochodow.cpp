@@ -6,6 +6,7 @@
 #include "app/ui/TeMain.h"
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/OknaSamochodow.h"
+#include "vehicles/RozliczeniaSamochodu.h"
 #include "vehicles/ui/TeEdycjaKosztuSamochodu.h"
 #include "vehicles/ui/TeEdycjaSamochodu.h"
 #include "vehicles/ui/TeEdycjaStalejTrasy.h"
@@ -56,6 +57,8 @@ void PodlaczCzesciSamochodow() {
   TeMain::PodlaczWejscie("qpdClickableLabel5", [] { PokazStaleTrasy(); });
   TeMain::PodlaczWejscie("qpdClickableLabel11", WejscieNowyKoszt);
   TeMain::PodlaczWejscie("qpdClickableLabel2", WejscieNowyPrzejazd);
+  TeMain::PodlaczWejscie("EwidencjaVat1", WejscieEwidencjaVat);
+  TeMain::PodlaczWejscie("Kilometrowka1", WejscieKilometrowka);
 }
 
 }  // namespace drogowid

@@ -1,6 +1,7 @@
 #include "vehicles/ui/FormularzSamochodu.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -8,6 +9,7 @@
 #include "base/Kodowanie.h"
 #include "finance/ui/PoleLiczby.h"
 #include "vehicles/EdycjaSamochodu.h"
+#include "vehicles/Kilometrowka.h"
 #include "vehicles/ui/PolaSamochodow.h"
 
 namespace drogowid {
@@ -76,6 +78,14 @@ FormularzSamochodu::FormularzSamochodu(QWidget* r) {
   eStanLicznikaData = Data(r, "eStanLicznikaData");
   eNajblizszaRataDo = Data(r, "eNajblizszaRataDo");
   ePrzegladDo = Data(r, "ePrzegladDo");
+  eEwidencjaOd = Data(r, "eEwidencjaOd");
+  eEwidencjaDo = Data(r, "eEwidencjaDo");
+  eLicznikNaPoczatek = Liczba(r, "eLicznikNaPoczatek", " km", 9999999);
+  cbOkresRozliczen = Nazwany(new QComboBox(r), "cbOkresRozliczen");
+  cbOkresRozliczen->addItems({DoQt(cp("miesięczny")), DoQt(cp("kwartalny"))});
+  cbRodzajPojazdu = Nazwany(new QComboBox(r), "cbRodzajPojazdu");
+  for (auto rodzaj : {RodzajPojazdu::Samochod, RodzajPojazdu::Motocykl, RodzajPojazdu::Motorower})
+    cbRodzajPojazdu->addItem(DoQt(NazwaRodzajuPojazdu(rodzaj)));
 }
 
 void FormularzSamochodu::Pokaz(const PolaSamochodu& p) {
@@ -113,6 +123,11 @@ void FormularzSamochodu::Pokaz(const PolaSamochodu& p) {
   eStanLicznikaData->UstawDate(p.eStanLicznikaData);
   eNajblizszaRataDo->UstawDate(p.eNajblizszaRataDo);
   ePrzegladDo->UstawDate(p.ePrzegladDo);
+  eEwidencjaOd->UstawDate(p.eEwidencjaOd);
+  eEwidencjaDo->UstawDate(p.eEwidencjaDo);
+  eLicznikNaPoczatek->UstawWartosc(p.eLicznikNaPoczatek);
+  cbOkresRozliczen->setCurrentIndex(p.cbKwartalne ? 1 : 0);
+  cbRodzajPojazdu->setCurrentIndex(p.cbRodzajPojazdu);
 }
 
 void FormularzSamochodu::Czytaj(PolaSamochodu& p) const {
@@ -152,6 +167,11 @@ void FormularzSamochodu::Czytaj(PolaSamochodu& p) const {
   p.eStanLicznikaData = eStanLicznikaData->Data();
   p.eNajblizszaRataDo = eNajblizszaRataDo->Data();
   p.ePrzegladDo = ePrzegladDo->Data();
+  p.eEwidencjaOd = eEwidencjaOd->Data();
+  p.eEwidencjaDo = eEwidencjaDo->Data();
+  p.eLicznikNaPoczatek = calkowita(eLicznikNaPoczatek);
+  p.cbKwartalne = cbOkresRozliczen->currentIndex() == 1;
+  p.cbRodzajPojazdu = cbRodzajPojazdu->currentIndex();
 }
 
 }  // namespace drogowid

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -29,6 +30,11 @@ class FormularzSamochodu {
       *cbUzyczony, *cbLiczAmortyzacje;
   PoleDaty *eDataRejestracji, *ewEwidencjiOd, *eBadanieDo, *eUbezpieczenieDo, *eOstatniPrzeglad,
       *eStanLicznikaData, *eNajblizszaRataDo, *ePrzegladDo;
+  // The VAT mileage record; the settlement period: 0 monthly, 1 quarterly.
+  PoleDaty *eEwidencjaOd, *eEwidencjaDo;
+  PoleLiczby* eLicznikNaPoczatek;
+  QComboBox* cbOkresRozliczen;
+  QComboBox* cbRodzajPojazdu;
 
   void Pokaz(const PolaSamochodu& p);
   // The edits into the fields; a character Windows-1250 cannot hold stops with a message.

@@ -1,7 +1,9 @@
 #include "vehicles/ui/TeEdycjaSamochodu.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +111,14 @@ TeEdycjaSamochodu::TeEdycjaSamochodu(TSamochod& samochod, QWidget* rodzic)
   f2->addRow(Q("Następny przegląd do:"), pola.ePrzegladDo);
   qpdColorButton2 = Przycisk("qpdColorButton2", "Przejazdy i kilometrówka...", serwis);
   f2->addRow(QString(), qpdColorButton2);
+  auto* vat = new QGroupBox(Q("Ewidencja przebiegu pojazdu (VAT)"), serwis);
+  vat->setObjectName(QStringLiteral("gbEwidencjaVat"));
+  auto* fv = new QFormLayout(vat);
+  fv->addRow(Q("ewidencja przebiegu od:"), pola.eEwidencjaOd);
+  fv->addRow(Q("do:"), pola.eEwidencjaDo);
+  fv->addRow(Q("stan licznika na początek ewidencji:"), pola.eLicznikNaPoczatek);
+  fv->addRow(Q("okres rozliczeniowy właściciela:"), pola.cbOkresRozliczen);
+  f2->addRow(vat);
   strony->addWidget(serwis);
 
   // " Koszty użytkowania"
@@ -125,6 +135,7 @@ TeEdycjaSamochodu::TeEdycjaSamochodu(TSamochod& samochod, QWidget* rodzic)
   f3->addRow(Q("Kwota:"), pola.eNajblizszaRataIle);
   bSplaty = Przycisk("bSplaty", "Przelicz harmonogram...", koszty);
   f3->addRow(QString(), bSplaty);
+  f3->addRow(Q("Rodzaj pojazdu (kilometrówka):"), pola.cbRodzajPojazdu);
   f3->addRow(Q("Stawka kilometrówki:"), pola.eStawkaKilometrowki);
   f3->addRow(Q("Ryczałt miesięczny:"), pola.eRyczaltPrac);
   for (QCheckBox* c :

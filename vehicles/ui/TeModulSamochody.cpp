@@ -14,6 +14,7 @@
 #include "reports/Dziennik.h"
 #include "store/QpdList.h"
 #include "vehicles/OknaSamochodow.h"
+#include "vehicles/RozliczeniaSamochodu.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/ui/PolaSamochodow.h"
 #include "widgets/ui/TqpdClickableLabel.h"
@@ -38,6 +39,9 @@ TeModulSamochody::TeModulSamochody(QWidget* rodzic) : QDialog(rodzic) {
   pm->setObjectName(QStringLiteral("pm"));
   QAction* edycjaMenu = pm->addAction(Q("Edycja danych samochodu..."));
   QAction* usunMenu = pm->addAction(Q("Usuń samochód..."));
+  pm->addSeparator();
+  QAction* vatMenu = pm->addAction(Q("Ewidencja przebiegu pojazdu (VAT)..."));
+  QAction* kilometrowkaMenu = pm->addAction(Q("Kilometrówka..."));
 
   sg = new TqpdHtmlGrid(this);
   sg->setObjectName(QStringLiteral("sg"));
@@ -94,9 +98,10 @@ TeModulSamochody::TeModulSamochody(QWidget* rodzic) : QDialog(rodzic) {
   g = grupa("Ten samochód");
   qpdClickableLabel7 = wejscie(g, "Ewidencja przebiegu...", "qpdClickableLabel7");
   qpdClickableLabel5 = wejscie(g, "Koszty i wydatki...", "qpdClickableLabel5");
+  bEwidencjaVat = wejscie(g, "Ewidencja przebiegu pojazdu (VAT)...", "bEwidencjaVat");
   g = grupa("Rozliczenia");
+  qpdClickableLabel9 = wejscie(g, "Kilometrówka", "qpdClickableLabel9");
   QList<TqpdClickableLabel*> niedostepne{
-      wejscie(g, "Kilometrówka", "qpdClickableLabel9"),
       wejscie(g, "Podatki", "qpdClickableLabel10"),
       wejscie(g, "Rozliczenie miesiąca i roku", "qpdClickableLabel11")};
   grupy->addStretch();
@@ -128,6 +133,13 @@ TeModulSamochody::TeModulSamochody(QWidget* rodzic) : QDialog(rodzic) {
           obsluz(&TeModulSamochody::PrzejazdyClick));
   connect(qpdClickableLabel5, &TqpdClickableLabel::Click, this,
           obsluz(&TeModulSamochody::KosztyClick));
+  connect(bEwidencjaVat, &TqpdClickableLabel::Click, this,
+          obsluz(&TeModulSamochody::EwidencjaVatClick));
+  connect(vatMenu, &QAction::triggered, this, obsluz(&TeModulSamochody::EwidencjaVatClick));
+  connect(qpdClickableLabel9, &TqpdClickableLabel::Click, this,
+          obsluz(&TeModulSamochody::KilometrowkaClick));
+  connect(kilometrowkaMenu, &QAction::triggered, this,
+          obsluz(&TeModulSamochody::KilometrowkaClick));
   connect(bDrukujWykaz, &TqpdClickableLabel::Click, this,
           obsluz(&TeModulSamochody::bDrukujWykazClick));
   connect(bDziennik, &TqpdClickableLabel::Click, this, [] { WykonajZKomunikatem(PokazDziennik); });
@@ -202,6 +214,14 @@ void TeModulSamochody::PrzejazdyClick() {
 
 void TeModulSamochody::KosztyClick() {
   PokazKoszty(ZaznaczonySamochod(true)->Koszty.get());
+}
+
+void TeModulSamochody::EwidencjaVatClick() {
+  DrukujEwidencjeVat(*ZaznaczonySamochod(true));
+}
+
+void TeModulSamochody::KilometrowkaClick() {
+  DrukujKilometrowke(*ZaznaczonySamochod(true));
 }
 
 void TeModulSamochody::bDrukujWykazClick() {

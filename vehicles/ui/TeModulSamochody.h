@@ -32,6 +32,8 @@ class TeModulSamochody : public QDialog {
   TqpdClickableLabel* bDrukujWykaz;
   TqpdClickableLabel* qpdClickableLabel7;  // "Ewidencja przebiegu..."
   TqpdClickableLabel* qpdClickableLabel5;  // "Koszty i wydatki..."
+  TqpdClickableLabel* bEwidencjaVat;
+  TqpdClickableLabel* qpdClickableLabel9;  // "Kilometrówka"
 
   TSamochod* ZaznaczonySamochod(bool wymagany) const;
   void WypelnijListe();
@@ -43,6 +45,8 @@ class TeModulSamochody : public QDialog {
   void bUsunClick();
   void PrzejazdyClick();
   void KosztyClick();
+  void EwidencjaVatClick();
+  void KilometrowkaClick();
   void bDrukujWykazClick();
 
   const WykazSamochodow& Wykaz() const { return wykaz_; }

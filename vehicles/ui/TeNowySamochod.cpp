@@ -1,6 +1,7 @@
 #include "vehicles/ui/TeNowySamochod.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,7 +52,8 @@ TeNowySamochod::TeNowySamochod(QWidget* rodzic) : QDialog(rodzic), pola(this), l
   // Entered later, in the car edit dialog.
   for (QWidget* w : std::initializer_list<QWidget*>{
            pola.eUwagi, pola.eRyczaltPrac, pola.eSumaOdpisow, pola.eNajblizszaRataIle,
-           pola.eStawkaKilometrowki, pola.eNajblizszaRataDo})
+           pola.eStawkaKilometrowki, pola.eNajblizszaRataDo, pola.cbOkresRozliczen,
+           pola.cbRodzajPojazdu})
     w->hide();
 
   auto* dane = new QFormLayout;
@@ -77,6 +79,9 @@ TeNowySamochod::TeNowySamochod(QWidget* rodzic) : QDialog(rodzic), pola(this), l
   serwis->addRow(Q("Wartość początkowa:"), pola.eWartoscPoczatkowa);
   serwis->addRow(Q("Okres amortyzacji:"), pola.eAmortyzacjaIleMcy);
   serwis->addRow(QString(), pola.cbLiczAmortyzacje);
+  serwis->addRow(Q("ewidencja przebiegu (VAT) od:"), pola.eEwidencjaOd);
+  serwis->addRow(Q("do:"), pola.eEwidencjaDo);
+  serwis->addRow(Q("stan licznika na początek ewidencji:"), pola.eLicznikNaPoczatek);
   auto* flagi = new QVBoxLayout;
   for (QCheckBox* c : {pola.cbUzywany, pola.cbCiezarowy, pola.cbLeasing, pola.cbKredyt,
                        pola.cbSrodekTrwaly, pola.cbPrywatny, pola.cbUzyczony})

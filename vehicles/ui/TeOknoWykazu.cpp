@@ -108,6 +108,7 @@ TeOknoWykazu::TeOknoWykazu(WykazRekordow& wykaz, const Podpisy& p, QWidget* rodz
     uklBoku->addWidget(bDrukuj);
   }
   uklBoku->addStretch();
+  uklBoku_ = uklBoku;
 
   auto* uklGlowny = new QVBoxLayout;
   uklGlowny->addWidget(lbIle);
@@ -146,6 +147,16 @@ TeOknoWykazu::TeOknoWykazu(WykazRekordow& wykaz, const Podpisy& p, QWidget* rodz
     if (cbOkres) connect(cbOkres, &TqpdHTMLComboBox::Change, this, wypelnij);
   }
   PrzechodzEnterem(this);
+}
+
+TqpdClickableLabel* TeOknoWykazu::DodajWejscie(const char* podpis, const char* nazwa,
+                                               std::function<void()> akcja) {
+  auto* l = Wejscie(podpis, nazwa, uklBoku_->parentWidget());
+  // Above the stretch that keeps the group at the top.
+  uklBoku_->insertWidget(uklBoku_->count() - 1, l);
+  connect(l, &TqpdClickableLabel::Click, this,
+          [akcja = std::move(akcja)] { WykonajZKomunikatem(akcja); });
+  return l;
 }
 
 void TeOknoWykazu::showEvent(QShowEvent* e) {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <string>
 
 #include "vehicles/FiltrListy.h"
@@ -72,10 +73,15 @@ class TeOknoWykazu : public QDialog {
   // Opens the editor for a new record; the record added, or null.
   virtual TqpdGenericItem* Nowy() = 0;
   virtual bool Zmien(TqpdGenericItem* rekord) = 0;
+  // One more entry of the side group, below the others, running `akcja` as a click
+  // (errors go to the handler).
+  TqpdClickableLabel* DodajWejscie(const char* podpisUtf8, const char* nazwa,
+                                   std::function<void()> akcja);
 
   WykazRekordow& wykaz_;
 
  private:
+  QVBoxLayout* uklBoku_;
   bool pokazany_ = false;
 };
 

@@ -1,8 +1,11 @@
 #include "vehicles/ui/TePrzejazdySamochodu.h"
 
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/KosztSamochodu.h"
 #include "vehicles/OknaSamochodow.h"
+#include "vehicles/RozliczeniaSamochodu.h"
 #include "vehicles/StalaTrasa.h"
 
 namespace drogowid {
@@ -16,6 +19,19 @@ const TeOknoWykazu::Podpisy kPodpisy{
 TePrzejazdySamochodu::TePrzejazdySamochodu(tQpdList& przejazdy, QWidget* rodzic)
     : TeOknoWykazu(wykazWlasny_, kPodpisy, rodzic), wykazWlasny_(&przejazdy) {
   setObjectName(QStringLiteral("TePrzejazdySamochodu"));
+  bEwidencjaVat = DodajWejscie("Ewidencja przebiegu pojazdu (VAT)...", "bEwidencjaVat",
+                               [this] { DrukujEwidencjeVat(Samochod()); });
+  bKilometrowka =
+      DodajWejscie("Kilometrówka...", "bKilometrowka", [this] { DrukujKilometrowke(Samochod()); });
+  bUzupelnijKoszty = DodajWejscie("Uzupełnij koszty z kilometrówki...", "bUzupelnijKoszty", [this] {
+    if (UzupelnijKosztyKilometrowki(Samochod()) > 0) Wypelnij();
+  });
+}
+
+TSamochod& TePrzejazdySamochodu::Samochod() const {
+  TSamochod* samochod = SamochodPrzejazdow(wykazWlasny_.Lista());
+  if (!samochod) Blad(cp("Te przejazdy nie należą do żadnego samochodu z wykazu pojazdów."));
+  return *samochod;
 }
 
 TqpdGenericItem* TePrzejazdySamochodu::Nowy() {

@@ -7,12 +7,20 @@
 namespace drogowid {
 
 class tQpdList;
+class TSamochod;
 
 class TePrzejazdySamochodu : public TeOknoWykazu {
   Q_OBJECT
 
  public:
   explicit TePrzejazdySamochodu(tQpdList& przejazdy, QWidget* rodzic = nullptr);
+
+  TqpdClickableLabel* bEwidencjaVat;
+  TqpdClickableLabel* bKilometrowka;
+  TqpdClickableLabel* bUzupelnijKoszty;
+
+  // The car of the listed trips; raises when the list belongs to none.
+  TSamochod& Samochod() const;
 
  protected:
   TqpdGenericItem* Nowy() override;

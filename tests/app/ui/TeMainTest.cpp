@@ -49,12 +49,12 @@ TEST_F(TeMainTest, EntriesWaitForTheirHooks) {
 
   QStringList menu;
   for (QAction* a : okno.PopupMenu1()->actions()) menu << (a->isSeparator() ? "-" : a->text());
-  EXPECT_EQ(
-      menu.join('|'),
-      DoQt(cp("Edycja baz danych...|użytkownicy...|kontrahenci...|-|Dziennik...|&Terminy...|-|"
-              "Opcje &kopii zapasowych...|Opcje &drukowania...|-|"
-              "&Automatyczna aktualizacja...|&Kontakt techniczny...|-|&O programie...|"
-              "&Zamów nasze programy...|-|Zamknij")));
+  EXPECT_EQ(menu.join('|'),
+            DoQt(cp("Edycja baz danych...|użytkownicy...|kontrahenci...|-|Dziennik...|&Terminy...|"
+                    "Ewidencja przebiegu pojazdu (VAT)...|Kilometrówka...|-|"
+                    "Opcje &kopii zapasowych...|Opcje &drukowania...|-|"
+                    "&Automatyczna aktualizacja...|&Kontakt techniczny...|-|&O programie...|"
+                    "&Zamów nasze programy...|-|Zamknij")));
 }
 
 TEST_F(TeMainTest, StartOptionSurvivesARestartAndOpensTheRegister) {

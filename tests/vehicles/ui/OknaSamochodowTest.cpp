@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/EdycjaKosztu.h"
 #include "vehicles/EdycjaTrasy.h"
+#include "vehicles/EwidencjaVat.h"
 #include "vehicles/KlasySamochodow.h"
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/Samochod.h"
@@ -255,6 +257,66 @@ TEST_F(OknaSamochodowUi, EdycjaSamochoduWczytujeIZapisuje) {
   EXPECT_EQ(samochod->MStr[2], "Skoda Fabia");
   EXPECT_EQ(samochod->MStr[5], "dwie\r\nlinie");
   EXPECT_EQ(samochod->MCur[1], 12345000);
+}
+
+// The VAT record's group of the edit dialog: what was typed reaches the car's elements
+// and the owner's setting, and a later dialog shows it again.
+TEST_F(OknaSamochodowUi, EdycjaSamochoduPolaEwidencjiVat) {
+  auto s = std::make_unique<TSamochod>();
+  s->MStr[1] = "KR 1";
+  s->MStr[2] = "Skoda";
+  s->Wlasciciel.Nazwa = "Firma";
+  TSamochod* samochod = s.get();
+  Qpd_dm_Samochod().ListaSamochodow.Add(std::move(s));
+  {
+    TeEdycjaSamochodu okno(*samochod);
+    EXPECT_EQ(okno.pola.eEwidencjaOd->Data(), 0);
+    EXPECT_EQ(okno.pola.cbOkresRozliczen->currentIndex(), 0);
+    okno.pola.eEwidencjaOd->UstawDate(KodujDate(2026, 1, 1));
+    okno.pola.eEwidencjaDo->UstawDate(KodujDate(2025, 12, 31));
+    okno.pola.eLicznikNaPoczatek->UstawWartosc(54321);
+    okno.pola.cbOkresRozliczen->setCurrentIndex(1);
+    EXPECT_THROW(okno.bZapiszClick(), Wyjatek);
+    EXPECT_EQ(samochod->MInt[kElementLicznikaNaPoczatek], 0);
+    okno.pola.eEwidencjaDo->UstawDate(0);
+    okno.bZapiszClick();
+  }
+  EXPECT_EQ(samochod->MDate[kElementPoczatkuEwidencji], KodujDate(2026, 1, 1));
+  EXPECT_EQ(samochod->MDate[kElementKoncaEwidencji], 0);
+  EXPECT_EQ(samochod->MInt[kElementLicznikaNaPoczatek], 54321);
+  EXPECT_TRUE(RozliczeniaKwartalne(*samochod));
+  TeEdycjaSamochodu ponownie(*samochod);
+  EXPECT_EQ(ponownie.pola.eEwidencjaOd->Data(), KodujDate(2026, 1, 1));
+  EXPECT_DOUBLE_EQ(ponownie.pola.eLicznikNaPoczatek->Wartosc(), 54321);
+  EXPECT_EQ(ponownie.pola.cbOkresRozliczen->currentIndex(), 1);
+}
+
+// The trips window's entry: the period asked, the record sent to the list printer.
+TEST_F(OknaSamochodowUi, PrzejazdyDrukujaEwidencjeVat) {
+  auto s = std::make_unique<TSamochod>();
+  s->MStr[1] = "KR 1";
+  s->MDate[kElementPoczatkuEwidencji] = KodujDate(2026, 1, 1);
+  TSamochod* samochod = s.get();
+  Qpd_dm_Samochod().ListaSamochodow.Add(std::move(s));
+  auto* t = new TStalaTrasa;
+  t->Str[3] = "A";
+  t->Str[4] = "B";
+  t->Str[6] = "klient";
+  t->Str[kElementKierowcy] = "Jan";
+  t->Int[1] = 12;
+  t->Date[1] = KodujDate(2026, 1, 7);
+  samochod->Przejazdy->Add(t);
+  std::string wydrukowany;
+  Okna().drukujTabele = [&](const std::vector<WierszWykazu>&, const OpisWydruku& o) {
+    wydrukowany = o.nazwa;
+  };
+  TePrzejazdySamochodu okno(*samochod->Przejazdy);
+  u.wybory.push_back({true, 2, {}});  // after "I kwartał 2026", "luty 2026": the previous month
+  emit okno.bEwidencjaVat->Click();
+  ASSERT_EQ(u.pokazaneWybory.size(), 1u);
+  EXPECT_EQ(u.pokazaneWybory[0].indeks, 2);
+  EXPECT_EQ(wydrukowany, "Ewidencja przebiegu pojazdu");
+  EXPECT_TRUE(u.pokazaneKomunikaty.empty());
 }
 
 TEST_F(OknaSamochodowUi, EnterPrzechodziDoNastepnegoPola) {

@@ -288,10 +288,11 @@ OpisWydruku Kilometrowka::Wydruk() const {
   int rok = 0, mies = 0, dzien = 0;
   DekodujDate(od_, rok, mies, dzien);
   const bool caly = od_ == PierwszyDzienMiesiaca(od_) && do_ == OstatniDzienMiesiaca(od_);
-  const std::string okres = caly ? NazwaMiesiaca(mies) + " " + std::to_string(rok)
-                                 : DataKrotko(od_) + " - " + DataKrotko(do_);
+  const std::string okres =
+      caly ? cp("miesiąc: <b>") + NazwaMiesiaca(mies) + " " + std::to_string(rok)
+           : "okres: <b>" + DataKrotko(od_) + " - " + DataKrotko(do_);
   o.podtytul = cp("imię i nazwisko: <b>") + osoba + cp("</b>, adres: ") + AddressLine(u) + "<br>" +
-               pojazd + cp("<br>miesiąc: <b>") + okres + "</b>";
+               pojazd + "<br>" + okres + "</b>";
   if (samochod_.MInt[8] > 0) o.podtytul += cp(", ryczałt miesięczny: ") + Km(samochod_.MInt[8]);
   o.zamkniecie = cp("Kwota do zwrotu: <b>") + KwotaTekst(razem_) +
                  cp("</b><br><br><br>.................................... (podpis pracownika)"

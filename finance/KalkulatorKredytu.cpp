@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <iterator>
 
-#include "app/Konwersje.h"
-#include "app/Poczta.h"
 #include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Interakcja.h"
@@ -15,6 +13,8 @@
 #include "base/Teksty.h"
 #include "finance/Rrso.h"
 #include "store/Foldery.h"
+#include "store/Konwersje.h"
+#include "store/Poczta.h"
 #include "store/Ustawienia.h"
 #include "store/ZapisPliku.h"
 

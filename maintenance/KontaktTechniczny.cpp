@@ -6,12 +6,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Konwersje.h"
-#include "app/Poczta.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
 #include "store/Foldery.h"
+#include "store/Konwersje.h"
+#include "store/Poczta.h"
 #include "store/Rejestr.h"
 #include "store/Ustawienia.h"
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/Konwersje.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
 #include "parties/BazyReferencyjne.h"
 #include "parties/NumeryKontrolne.h"
+#include "store/Konwersje.h"
 
 namespace drogowid {
 

@@ -116,13 +116,10 @@ EwidencjaVat::EwidencjaVat(const TSamochod& samochod, double od, double doDnia, 
       }
       ++numer;
       if (!wZakresie) continue;
-      const std::string cel = !t.Str[6].empty() ? t.Str[6] : t.Str[5];
       const std::string opis = Formatuj(cp("przejazd nr %d z %s: "), numer, DataKrotko(d));
-      if (cel.empty()) braki_.push_back(opis + cp("brak celu wyjazdu"));
-      if (t.Str[3].empty() || t.Str[4].empty()) braki_.push_back(opis + cp("brak trasy"));
-      if (t.Int[1] <= 0) braki_.push_back(opis + cp("brak liczby kilometrów"));
+      const auto komorki = KomorkiPrzejazduEwidencji(t, opis, braki_);
       if (t.Str[kElementKierowcy].empty()) braki_.push_back(opis + cp("brak kierowcy"));
-      tabela_.push_back({std::to_string(numer), DataKrotko(d), cel, t.Str[3] + cp(" – ") + t.Str[4],
+      tabela_.push_back({std::to_string(numer), DataKrotko(d), komorki.cel, komorki.trasa,
                          std::to_string(t.Int[1]), t.Str[kElementKierowcy]});
       kmOkresu += t.Int[1];
       kmSluzbowe_ += t.Int[1];
@@ -153,12 +150,24 @@ int64_t EwidencjaVat::LicznikNaKoniec(double dzien) const {
   return licznik;
 }
 
-void EwidencjaVat::SprawdzKompletnosc() const {
-  if (braki_.empty()) return;
-  std::string tekst = cp("Ewidencja przebiegu pojazdu ") + samochod_.MStr[1] +
-                      cp(" jest niepełna. Uzupełnij przed wydrukiem:");
-  for (const auto& b : braki_) tekst += "\r\n- " + b;
+KomorkiPrzejazdu KomorkiPrzejazduEwidencji(const TStalaTrasa& t, const std::string& opis,
+                                           std::vector<std::string>& braki) {
+  KomorkiPrzejazdu k{!t.Str[6].empty() ? t.Str[6] : t.Str[5], t.Str[3] + cp(" – ") + t.Str[4]};
+  if (k.cel.empty()) braki.push_back(opis + cp("brak celu wyjazdu"));
+  if (t.Str[3].empty() || t.Str[4].empty()) braki.push_back(opis + cp("brak trasy"));
+  if (t.Int[1] <= 0) braki.push_back(opis + cp("brak liczby kilometrów"));
+  return k;
+}
+
+void ZglosBrakiEwidencji(const std::string& nazwa, const std::vector<std::string>& braki) {
+  if (braki.empty()) return;
+  std::string tekst = nazwa + cp(" jest niepełna. Uzupełnij przed wydrukiem:");
+  for (const auto& b : braki) tekst += "\r\n- " + b;
   throw Wyjatek(tekst);
+}
+
+void EwidencjaVat::SprawdzKompletnosc() const {
+  ZglosBrakiEwidencji(cp("Ewidencja przebiegu pojazdu ") + samochod_.MStr[1], braki_);
 }
 
 OpisWydruku EwidencjaVat::Wydruk() const {

@@ -35,6 +35,18 @@ bool OkresEwidencji(const std::string& tekst, double& od, double& doDnia);
 bool RozliczeniaKwartalne(const TSamochod& samochod);
 void UstawRozliczeniaKwartalne(const TSamochod& samochod, bool kwartalne);
 
+// The cells of a business trip that the mileage records share: its purpose (the tax
+// description, else the real purpose) and its route "from – to". Its missing purpose,
+// route and km are added to `braki`, each after `opis` ("przejazd nr 3 z 4-03-2024: ").
+struct KomorkiPrzejazdu {
+  std::string cel, trasa;
+};
+KomorkiPrzejazdu KomorkiPrzejazduEwidencji(const TStalaTrasa& przejazd, const std::string& opis,
+                                           std::vector<std::string>& braki);
+// Raises "<nazwa> jest niepełna. Uzupełnij przed wydrukiem:" and the list when it is not
+// empty.
+void ZglosBrakiEwidencji(const std::string& nazwa, const std::vector<std::string>& braki);
+
 class EwidencjaVat {
  public:
   EwidencjaVat(const TSamochod& samochod, double od, double doDnia, bool kwartalne);

@@ -11,6 +11,7 @@
 #include "base/Wyjatek.h"
 #include "store/Foldery.h"
 #include "store/QpdList.h"
+#include "vehicles/EwidencjaVat.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/StalaTrasa.h"
 
@@ -242,15 +243,12 @@ Kilometrowka::Kilometrowka(const TSamochod& samochod, double od, double doDnia)
     if (d < od_) continue;
 
     ++numer;
-    const std::string cel = !t.Str[6].empty() ? t.Str[6] : t.Str[5];
     const std::string opis = Formatuj(cp("przejazd nr %d z %s: "), numer, DataKrotko(d));
-    if (cel.empty()) braki_.push_back(opis + cp("brak celu wyjazdu"));
-    if (t.Str[3].empty() || t.Str[4].empty()) braki_.push_back(opis + cp("brak trasy"));
-    if (t.Int[1] <= 0) braki_.push_back(opis + cp("brak liczby kilometrów"));
+    const auto komorki = KomorkiPrzejazduEwidencji(t, opis, braki_);
     if (p.stawka == 0 && RodzajStawkiSamochodu(samochod))
       braki_.push_back(opis + cp("brak stawki za 1 km obowiązującej w tym dniu"));
     const int64_t pelna = ZaokraglijDoGroszy(p.km * p.stawka);
-    tabela_.push_back({std::to_string(numer), DataKrotko(d), cel, t.Str[3] + cp(" – ") + t.Str[4],
+    tabela_.push_back({std::to_string(numer), DataKrotko(d), komorki.cel, komorki.trasa,
                        std::to_string(p.km), p.stawka ? ZaKm(p.stawka) : "", KwotaTekst(pelna)});
     kmRazem_ += p.km;
     kmPonadLimit_ += p.kmPonadLimit;
@@ -272,11 +270,8 @@ Kilometrowka::Kilometrowka(const TSamochod& samochod, double od, double doDnia)
 }
 
 void Kilometrowka::SprawdzKompletnosc() const {
-  if (braki_.empty()) return;
-  std::string tekst = cp("Ewidencja przebiegu pojazdu (kilometrówka) ") + samochod_.MStr[1] +
-                      cp(" jest niepełna. Uzupełnij przed wydrukiem:");
-  for (const auto& b : braki_) tekst += "\r\n- " + b;
-  throw Wyjatek(tekst);
+  ZglosBrakiEwidencji(cp("Ewidencja przebiegu pojazdu (kilometrówka) ") + samochod_.MStr[1],
+                      braki_);
 }
 
 OpisWydruku Kilometrowka::Wydruk() const {
@@ -293,12 +288,15 @@ OpisWydruku Kilometrowka::Wydruk() const {
   int rok = 0, mies = 0, dzien = 0;
   DekodujDate(od_, rok, mies, dzien);
   const bool caly = od_ == PierwszyDzienMiesiaca(od_) && do_ == OstatniDzienMiesiaca(od_);
-  const std::string okres = caly ? NazwaMiesiaca(mies) + " " + std::to_string(rok)
-                                 : DataKrotko(od_) + " - " + DataKrotko(do_);
+  const std::string okres =
+      caly ? cp("miesiąc: <b>") + NazwaMiesiaca(mies) + " " + std::to_string(rok)
+           : "okres: <b>" + DataKrotko(od_) + " - " + DataKrotko(do_);
   o.podtytul = cp("imię i nazwisko: <b>") + osoba + cp("</b>, adres: ") + AddressLine(u) + "<br>" +
-               pojazd + cp("<br>miesiąc: <b>") + okres + "</b>";
+               pojazd + "<br>" + okres + "</b>";
   if (samochod_.MInt[8] > 0) o.podtytul += cp(", ryczałt miesięczny: ") + Km(samochod_.MInt[8]);
-  o.zamkniecie = cp("Kwota do zwrotu: <b>") + KwotaTekst(razem_) + "</b>";
+  o.zamkniecie = cp("Kwota do zwrotu: <b>") + KwotaTekst(razem_) +
+                 cp("</b><br><br><br>.................................... (podpis pracownika)"
+                    "          .................................... (zatwierdził)");
   o.kolumnaRozciagana = 2;
   o.kolumnyStale = {0, 1, 4, 5, 6};
   o.poziomo = false;

@@ -104,10 +104,11 @@ class Kilometrowka {  // one month
 };
 
 // Fills the cost (Cur[1]) of the business trips in [od, doDnia] with their amounts of
-// the record. A stored non-zero cost that differs is never silently overwritten: when
-// there are such trips the user is asked whether to replace them; the answer decides
-// (trips without a cost are filled either way). Returns the number of trips changed;
-// the caller saves. Raises a message for a car that is not an employee's private car.
+// the record: what is paid for them, so nothing for km beyond the lump sum. A stored non-zero cost
+// that differs is never silently overwritten: when there are such trips the user is asked whether
+// to replace them; the answer decides (trips without a cost are filled either way). Returns the
+// number of trips changed; the caller saves. Raises a message for a car that is not an employee's
+// private car.
 int UzupelnijKosztyZKilometrowki(TSamochod& samochod, double od, double doDnia);
 
 }  // namespace drogowid

@@ -12,8 +12,8 @@
 #include "app/ui/TeQpdInputBox.h"
 #include "app/ui/TeQpdMessageListBox.h"
 #include "app/ui/TeQpdWarningDialog.h"
-#include "app/ui/TekstQt.h"
 #include "app/ui/TqpdSelectForm.h"
+#include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "app/StartAplikacji.h"
 #include "app/ui/Obrazki.h"
-#include "app/ui/TekstQt.h"
 #include "base/Daty.h"
 #include "base/Dialogi.h"
+#include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
 

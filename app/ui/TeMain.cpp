@@ -13,11 +13,11 @@
 
 #include "app/StartAplikacji.h"
 #include "app/ui/Obrazki.h"
-#include "app/ui/TekstQt.h"
 #include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "store/Ustawienia.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
 

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/Obrazki.h"
-#include "app/ui/TekstQt.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHTMListbox.h"
 
 namespace drogowid {

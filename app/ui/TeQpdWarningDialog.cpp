@@ -12,8 +12,8 @@
 #include <algorithm>
 
 #include "app/ui/Obrazki.h"
-#include "app/ui/TekstQt.h"
 #include "base/Kodowanie.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
 #include "widgets/ui/TqpdInfoLabel.h"
 

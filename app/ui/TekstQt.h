@@ -1,15 +1,3 @@
 #pragma once
-// The windows' edge between record texts (Windows-1250 bytes) and QString.
-
-#include <QString>
-
-#include <optional>
-#include <string>
-
-namespace drogowid {
-
-QString DoQt(const std::string& cp1250);
-// Nothing when the text holds a character Windows-1250 cannot; `niepasujacy` gets it.
-std::optional<std::string> ZQt(const QString& tekst, QString* niepasujacy = nullptr);
-
-}  // namespace drogowid
+// Moved; kept while branches still include the old path.
+#include "widgets/ui/TekstQt.h"

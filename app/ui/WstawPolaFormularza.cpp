@@ -10,9 +10,9 @@
 #include <QTextEdit>
 #include <QWidget>
 
-#include "app/ui/TekstQt.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
+#include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
 namespace {

@@ -29,6 +29,7 @@
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/EwidencjaVat.h"
 #include "vehicles/FiltrListy.h"
+#include "vehicles/Kilometrowka.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/WykazRekordow.h"
 #include "vehicles/WykazSamochodow.h"
@@ -41,7 +42,8 @@ constexpr char kSkladnia[] =
     "użycie: drogowid --pdf WYJSCIE.pdf --wykaz samochody|przejazdy|koszty [--samochod "
     "NUMER_REJ] [--okres RRRR|RRRRMM] [--nazwa TEKST] [--podatkowe]\n"
     "       drogowid --pdf WYJSCIE.pdf --harmonogram kredytu|amortyzacji --samochod NUMER_REJ\n"
-    "       drogowid --pdf WYJSCIE.pdf --wykaz vat --samochod NUMER_REJ --okres RRRRMM|RRRRKn\n";
+    "       drogowid --pdf WYJSCIE.pdf --wykaz vat --samochod NUMER_REJ --okres RRRRMM|RRRRKn\n"
+    "       drogowid --pdf WYJSCIE.pdf --wykaz kilometrowka --samochod NUMER_REJ --okres RRRRMM\n";
 
 // Messages go to stderr; every question is answered with Cancel, so nothing waits for a
 // person and no missing file is created.
@@ -55,7 +57,7 @@ class InterakcjaBezOkien final : public CichaInterakcja {
 
 struct Polecenie {
   std::string pdf;
-  std::string wykaz;        // samochody, przejazdy, koszty
+  std::string wykaz;        // samochody, przejazdy, koszty, vat, kilometrowka
   std::string harmonogram;  // kredytu, amortyzacji
   std::optional<std::string> samochod;
   std::string okres;
@@ -95,13 +97,14 @@ std::optional<Polecenie> Czytaj(int argc, char** argv) {
       return std::nullopt;
     }
   }
+  const bool ewidencja = p.wykaz == "vat" || p.wykaz == "kilometrowka";
   const bool wykaz =
-      p.wykaz == "samochody" || p.wykaz == "przejazdy" || p.wykaz == "koszty" || p.wykaz == "vat";
+      p.wykaz == "samochody" || p.wykaz == "przejazdy" || p.wykaz == "koszty" || ewidencja;
   const bool harmonogram = p.harmonogram == "kredytu" || p.harmonogram == "amortyzacji";
   if (p.pdf.empty() || wykaz == harmonogram) return std::nullopt;
   if (!p.wykaz.empty() && p.wykaz != "samochody" && !p.samochod) return std::nullopt;
   if (harmonogram && !p.samochod) return std::nullopt;
-  if (p.wykaz == "vat" && p.okres.empty()) return std::nullopt;
+  if (ewidencja && p.okres.empty()) return std::nullopt;
   return p;
 }
 
@@ -119,6 +122,11 @@ int Drukuj(Polecenie& p) {
     if (!OkresEwidencji(p.okres, odDnia, doDnia))
       return BladWydruku("Niepoprawny okres \"" + p.okres +
                          "\": podaj miesiąc RRRRMM albo kwartał RRRRKn.");
+  } else if (p.wykaz == "kilometrowka") {
+    // The allowance is settled per month: a quarter is refused.
+    if (!OkresEwidencji(p.okres, odDnia, doDnia) || PierwszyDzienMiesiaca(doDnia) != odDnia)
+      return BladWydruku("Niepoprawny okres \"" + p.okres +
+                         "\": kilometrówkę drukuje się za miesiąc, podaj RRRRMM.");
   } else if (!p.okres.empty() && !KodOkresu(p.okres, dzis, p.filtr.okres))
     return BladWydruku("Niepoprawny okres \"" + p.okres +
                        "\": podaj rok RRRR albo miesiąc RRRRMM.");
@@ -156,6 +164,10 @@ int Drukuj(Polecenie& p) {
     const EwidencjaVat ewidencja(*samochod, odDnia, doDnia, RozliczeniaKwartalne(*samochod));
     ewidencja.SprawdzKompletnosc();
     wydrukowano = DrukujWykazRekordow(ewidencja.Tabela(), ewidencja.Wydruk());
+  } else if (p.wykaz == "kilometrowka") {
+    const Kilometrowka kilometrowka(*samochod, odDnia, doDnia);
+    kilometrowka.SprawdzKompletnosc();
+    wydrukowano = DrukujWykazRekordow(kilometrowka.Tabela(), kilometrowka.Wydruk());
   } else if (p.wykaz == "samochody") {
     WykazSamochodow wykaz;
     wykaz.Wypelnij();

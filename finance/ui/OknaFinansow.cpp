@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "app/ui/TekstQt.h"
 #include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Wyjatek.h"
+#include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
 

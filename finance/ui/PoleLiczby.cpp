@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/ui/TekstQt.h"
+#include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
 

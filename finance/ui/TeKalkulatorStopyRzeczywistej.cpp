@@ -15,13 +15,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/ui/TekstQt.h"
 #include "base/Kodowanie.h"
 #include "finance/ui/OknaFinansow.h"
 #include "finance/ui/PoleLiczby.h"
 #include "finance/ui/WydrukiFinansow.h"
 #include "maintenance/ui/TeAutoAktualizacja.h"
 #include "reports/ui/UstawieniaDrukowania.h"
+#include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
 namespace {

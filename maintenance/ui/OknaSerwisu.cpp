@@ -9,7 +9,6 @@
 #include "app/Start.h"
 #include "app/StartAplikacji.h"
 #include "app/ui/TeMain.h"
-#include "app/ui/TekstQt.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "maintenance/Aktualizacja.h"
@@ -20,6 +19,7 @@
 #include "maintenance/ui/TeOpcjeKopiiZapasowych.h"
 #include "maintenance/ui/TeQpdCabRozpakuj.h"
 #include "store/Foldery.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
 
 namespace drogowid {

@@ -26,7 +26,6 @@
 
 #include "app/StartAplikacji.h"
 #include "app/StartSkroty.h"
-#include "app/ui/TekstQt.h"
 #include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
@@ -37,6 +36,7 @@
 #include "maintenance/ui/OknaSerwisu.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 #include "widgets/ui/TqpdHTMListbox.h"
 #include "widgets/ui/TqpdHtmlLabel.h"

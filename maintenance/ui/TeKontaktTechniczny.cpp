@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "app/StartAplikacji.h"
-#include "app/ui/TekstQt.h"
 #include "app/ui/WstawPolaFormularza.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
@@ -21,6 +20,7 @@
 #include "maintenance/ui/OknaSerwisu.h"
 #include "maintenance/ui/TqpdUserInfo.h"
 #include "reports/ui/Wydruki.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
 
 namespace drogowid {

@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ui/TekstQt.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "finance/ui/OknaFinansow.h"
 #include "maintenance/ui/OknaSerwisu.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHTMListbox.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
 

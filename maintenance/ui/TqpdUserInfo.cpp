@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
-#include "app/ui/TekstQt.h"
+#include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
 

@@ -6,9 +6,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "app/ui/TekstQt.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
+#include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
 

@@ -7,10 +7,10 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/ui/TekstQt.h"
 #include "base/Kodowanie.h"
 #include "finance/ui/OknaFinansow.h"
 #include "parties/BazaDanych.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 #include "widgets/ui/TqpdHtmlGrid.h"
 #include "widgets/ui/TqpdHtmlLabel.h"

@@ -10,11 +10,11 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "app/ui/TekstQt.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "finance/ui/OknaFinansow.h"
 #include "parties/ui/PolaStron.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 
 namespace drogowid {

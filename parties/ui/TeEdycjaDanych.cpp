@@ -18,13 +18,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/ui/TekstQt.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "finance/ui/OknaFinansow.h"
 #include "parties/BazaDanych.h"
 #include "parties/EdycjaDanychSkarbowych.h"
 #include "parties/ui/PolaStron.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 
 namespace drogowid {

@@ -8,11 +8,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/ui/TekstQt.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "finance/ui/OknaFinansow.h"
 #include "parties/ui/PolaStron.h"
+#include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
 

@@ -10,7 +10,6 @@
 
 #include "app/ui/Aplikacja.h"
 #include "app/ui/TeMain.h"
-#include "app/ui/TekstQt.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
@@ -21,6 +20,7 @@
 #include "parties/BazyReferencyjne.h"
 #include "reports/Dziennik.h"
 #include "store/RodzajeTabel.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
 #include "widgets/ui/TqpdTabSetFlat.h"

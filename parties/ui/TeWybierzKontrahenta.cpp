@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ui/TekstQt.h"
 #include "base/Kodowanie.h"
 #include "finance/ui/OknaFinansow.h"
 #include "parties/ui/PolaStron.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHtmlGrid.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
 

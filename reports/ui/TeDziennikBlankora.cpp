@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 
 #include "app/ui/Aplikacja.h"
-#include "app/ui/TekstQt.h"
 #include "base/Kodowanie.h"
 #include "finance/ui/OknaFinansow.h"
 #include "reports/ui/DziennikOkna.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 #include "widgets/ui/TqpdHTMListbox.h"
 #include "widgets/ui/TqpdHtmlGrid.h"

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "app/Poczta.h"
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
+#include "store/Poczta.h"
 #include "store/Ustawienia.h"
 #include "support/NadawcaTestowy.h"
 #include "support/SkryptowanaInterakcja.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/Poczta.h"
+#include "store/Poczta.h"
 
 namespace drogowid::test {
 

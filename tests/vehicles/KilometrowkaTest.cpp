@@ -156,6 +156,8 @@ TEST_F(KilometrowkaTest, KmBeyondTheMonthlyLumpSumAreNotPaid) {
   const Kilometrowka odDziesiatego(s, KodujDate(2024, 2, 10), koniecLutego);
   EXPECT_EQ(Kolumna(odDziesiatego, 0)[1], "1");
   EXPECT_EQ(odDziesiatego.Razem(), Zl(115));
+  EXPECT_NE(odDziesiatego.Wydruk().podtytul.find("okres: <b>10-02-2024 - 29-02-2024</b>"),
+            std::string::npos);
 }
 
 TEST_F(KilometrowkaTest, MissingDataIsListedNeverFilledIn) {

@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "app/ui/TekstQt.h"
 #include "base/Kodowanie.h"
 #include "finance/ui/PoleLiczby.h"
 #include "vehicles/EdycjaSamochodu.h"
 #include "vehicles/Kilometrowka.h"
 #include "vehicles/ui/PolaSamochodow.h"
+#include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
 namespace {

@@ -10,7 +10,6 @@
 
 #include <cmath>
 
-#include "app/ui/TekstQt.h"
 #include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
@@ -18,6 +17,7 @@
 #include "base/Wyjatek.h"
 #include "finance/ui/OknaFinansow.h"
 #include "finance/ui/PoleLiczby.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHtmlGrid.h"
 
 namespace drogowid {

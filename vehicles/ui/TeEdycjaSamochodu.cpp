@@ -13,7 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/ui/TekstQt.h"
 #include "base/Dialogi.h"
 #include "base/Interakcja.h"
 #include "base/Kodowanie.h"
@@ -25,6 +24,7 @@
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/ui/PolaSamochodow.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
 #include "widgets/ui/TqpdTabSetFlat.h"
 

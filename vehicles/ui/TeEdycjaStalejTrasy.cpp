@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ui/TekstQt.h"
 #include "base/Dialogi.h"
 #include "base/Interakcja.h"
 #include "base/Kodowanie.h"
@@ -19,6 +18,7 @@
 #include "vehicles/EdycjaTrasy.h"
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/ui/PolaSamochodow.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 #include "widgets/ui/TqpdInfoLabel.h"
 #include "widgets/ui/TqpdLuEdit.h"

@@ -5,7 +5,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/ui/TekstQt.h"
 #include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Interakcja.h"
@@ -17,6 +16,7 @@
 #include "vehicles/RozliczeniaSamochodu.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/ui/PolaSamochodow.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 #include "widgets/ui/TqpdHtmlGrid.h"
 #include "widgets/ui/TqpdHtmlLabel.h"

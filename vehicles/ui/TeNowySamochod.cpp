@@ -12,7 +12,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/ui/TekstQt.h"
 #include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Interakcja.h"
@@ -20,6 +19,7 @@
 #include "finance/ui/OknaFinansow.h"
 #include "finance/ui/PoleLiczby.h"
 #include "vehicles/ui/PolaSamochodow.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHTMLComboBox.h"
 
 namespace drogowid {

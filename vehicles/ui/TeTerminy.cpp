@@ -13,10 +13,10 @@
 #include "app/Start.h"
 #include "app/ui/Aplikacja.h"
 #include "app/ui/TeMain.h"
-#include "app/ui/TekstQt.h"
 #include "base/Dialogi.h"
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/Terminy.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHTMListbox.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
 

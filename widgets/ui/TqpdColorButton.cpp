@@ -5,7 +5,7 @@
 #include <QShortcut>
 #include <QWhatsThis>
 
-#include "app/ui/TekstQt.h"
+#include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
 

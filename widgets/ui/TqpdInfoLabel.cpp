@@ -2,10 +2,10 @@
 
 #include <QMetaMethod>
 
-#include "app/ui/TekstQt.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
+#include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
 

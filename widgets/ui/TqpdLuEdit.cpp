@@ -6,8 +6,8 @@
 #include <map>
 #include <utility>
 
-#include "app/ui/TekstQt.h"
 #include "widgets/HistoriaWpisow.h"
+#include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
 namespace {

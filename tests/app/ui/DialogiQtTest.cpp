@@ -12,7 +12,6 @@
 #include "app/ui/TeDm_Splash.h"
 #include "app/ui/TeQpdInputBox.h"
 #include "app/ui/TeQpdWarningDialog.h"
-#include "app/ui/TekstQt.h"
 #include "app/ui/TqpdSelectForm.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
@@ -20,6 +19,7 @@
 #include "store/Ustawienia.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHTMListbox.h"
 #include "widgets/ui/TqpdInfoLabel.h"
 

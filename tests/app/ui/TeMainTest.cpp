@@ -9,11 +9,11 @@
 
 #include <cstdlib>
 
-#include "app/ui/TekstQt.h"
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
+#include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
 namespace {

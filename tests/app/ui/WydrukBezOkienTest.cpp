@@ -9,11 +9,13 @@
 
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
+#include "store/Foldery.h"
 #include "store/QpdList.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
 #include "support/UruchomCli.h"
 #include "vehicles/DaneSamochodow.h"
+#include "vehicles/Kilometrowka.h"
 #include "vehicles/KlasySamochodow.h"
 #include "vehicles/KosztSamochodu.h"
 #include "vehicles/Samochod.h"
@@ -38,6 +40,30 @@ Wynik Program(const std::string& argumenty) {
 
 std::string Tekst(const std::filesystem::path& pdf) {
   return test::UruchomPolecenie("pdftotext -layout '" + pdf.string() + "' -").wyjscie;
+}
+
+// An employee's car of 1 600 cm³ with a 300 km lump sum and three February trips.
+std::unique_ptr<TSamochod> PrywatnySamochod() {
+  auto s = std::make_unique<TSamochod>();
+  s->MStr[1] = "KR 1600P";
+  s->MInt[1] = 1600;
+  s->MInt[8] = 300;
+  s->MBool[kElementPrywatnegoPojazdu] = true;
+  s->Uzytkownik.ImieNazwisko = cp("Józef Wiśniewski");
+  s->Uzytkownik.Adres = "ul. Polna 7";
+  s->Uzytkownik.Kod = "31-100";
+  s->Uzytkownik.Miasto = cp("Kraków");
+  for (const auto& [dzien, km] : {std::pair{3, 120}, {20, 150}, {25, 80}}) {
+    auto t = std::make_unique<TStalaTrasa>();
+    t->Str[1] = "trasa";
+    t->Str[3] = cp("Kraków");
+    t->Str[4] = "Katowice";
+    t->Str[6] = cp("Dostawa do klienta ") + std::to_string(dzien);
+    t->Int[1] = km;
+    t->Date[1] = KodujDate(2025, 2, dzien) + KodujCzas(8, 0, 0);
+    s->Przejazdy->Add(std::move(t));
+  }
+  return s;
 }
 
 class WydrukBezOkienTest : public ::testing::Test {
@@ -67,6 +93,7 @@ class WydrukBezOkienTest : public ::testing::Test {
     k->Date[1] = KodujDate(2025, 3, 3);
     s->Koszty->Add(std::move(k));
     Qpd_dm_Samochod().ListaSamochodow.Add(std::move(s));
+    Qpd_dm_Samochod().ListaSamochodow.Add(PrywatnySamochod());
     ASSERT_TRUE(SaveAll());
     ZamknijDaneSamochodow();
     ZwolnijDaneSamochodow();
@@ -122,6 +149,38 @@ TEST_F(WydrukBezOkienTest, EwidencjaVatBezKompletnychDanychNieDrukujeNic) {
   EXPECT_EQ(w.kod, 1);
   EXPECT_NE(w.wyjscie.find("Niepoprawny okres"), std::string::npos);
   EXPECT_EQ(Program("--pdf '" + pdf.string() + "' --wykaz vat --samochod 'KR 4242X'").kod, 2);
+}
+
+TEST_F(WydrukBezOkienTest, KilometrowkaMiesiacaZeZmianaStawkiIRyczaltem) {
+  ASSERT_TRUE(ZapiszPlikAtomowo(ProgramFolder() + kPlikStawekKilometrowki,
+                                "2025-02-15;samochod_powyzej_900;1,30\n"));
+  const auto pdf = folder / "kilometrowka.pdf";
+  Wynik w = Program("--pdf '" + pdf.string() +
+                    "' --wykaz kilometrowka --samochod 'KR 1600P' --okres 202502");
+  ASSERT_EQ(w.kod, 0) << w.wyjscie;
+  const std::string t = Tekst(pdf);
+  for (const char* tekst :
+       {"niebędącego własnością pracodawcy", "Józef Wiśniewski", "ul. Polna 7, 31-100 Kraków",
+        "KR 1600P", "1 600 cm3", "luty 2025", "Dostawa do klienta 3", "1,15 zł/km", "1,30 zł/km",
+        "-65,00 zł", "Kwota do zwrotu: 372,00 zł"})  // 120 × 1,15 + 180 × 1,30
+    EXPECT_NE(t.find(tekst), std::string::npos) << tekst << "\n" << t;
+
+  w = Program("--pdf '" + pdf.string() +
+              "' --wykaz kilometrowka --samochod 'KR 1600P' --okres 2025K1");
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_NE(w.wyjscie.find("kilometrówkę drukuje się za miesiąc"), std::string::npos) << w.wyjscie;
+
+  const auto firmowy = folder / "firmowy.pdf";
+  w = Program("--pdf '" + firmowy.string() +
+              "' --wykaz kilometrowka --samochod 'KR 4242X' --okres 202502");
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_NE(w.wyjscie.find("nie jest oznaczony jako prywatny pojazd pracownika"), std::string::npos)
+      << w.wyjscie;
+  EXPECT_NE(w.wyjscie.find("brak imienia i nazwiska użytkownika"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(firmowy));
+  EXPECT_EQ(
+      Program("--pdf '" + firmowy.string() + "' --wykaz kilometrowka --samochod 'KR 1600P'").kod,
+      2);
 }
 
 TEST_F(WydrukBezOkienTest, BledyKonczaSieKodem1ZKomunikatem) {

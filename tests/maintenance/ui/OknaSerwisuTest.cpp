@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ui/TekstQt.h"
 #include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
 #include "maintenance/Archiwum.h"
@@ -25,6 +24,7 @@
 #include "support/NadawcaTestowy.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHTMListbox.h"
 
 namespace drogowid {

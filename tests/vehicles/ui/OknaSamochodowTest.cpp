@@ -12,7 +12,6 @@
 #include <string>
 
 #include <QPlainTextEdit>
-#include "app/ui/TekstQt.h"
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
@@ -35,6 +34,7 @@
 #include "vehicles/ui/TeModulSamochody.h"
 #include "vehicles/ui/TePrzejazdySamochodu.h"
 #include "vehicles/ui/TeeDycjaBazyStalychTras.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 #include "widgets/ui/TqpdHTMLComboBox.h"
 #include "widgets/ui/TqpdHtmlGrid.h"

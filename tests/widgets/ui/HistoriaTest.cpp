@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/ui/TekstQt.h"
 #include "store/Foldery.h"
 #include "support/Srodowisko.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdLuEdit.h"
 
 namespace drogowid {

@@ -1,7 +1,7 @@
 // Conversions for mail and printouts: the address rule, Polish letters between code
 // pages, mark-up to plain text and the placeholders of printout templates.
 
-#include "app/Konwersje.h"
+#include "store/Konwersje.h"
 
 #include <array>
 #include <climits>

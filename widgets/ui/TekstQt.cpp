@@ -1,4 +1,4 @@
-#include "app/ui/TekstQt.h"
+#include "widgets/ui/TekstQt.h"
 
 #include "base/Kodowanie.h"
 

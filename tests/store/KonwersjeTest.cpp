@@ -1,4 +1,4 @@
-#include "app/Konwersje.h"
+#include "store/Konwersje.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,7 @@ TEST(WstawZmienne, FontsDatesAndPath) {
       cp("<font size=\"10\">21 grudnia 2002|21 grudnia 2002|sobota, 21 grudnia 2002|"
          "sobota, 21 grudnia 2002|");
   ASSERT_EQ(t.substr(0, poczatek.size()), poczatek);
-  EXPECT_NE(t.find("test_app"), std::string::npos);
+  EXPECT_NE(t.find("test_store"), std::string::npos);  // the running program
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/Poczta.h"
+#include "store/Poczta.h"
 
 #include <gtest/gtest.h>
 

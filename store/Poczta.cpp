@@ -2,17 +2,17 @@
 // started with an argument list (never a shell), so no text of the message can change
 // what is run.
 
-#include "app/Poczta.h"
+#include "store/Poczta.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cerrno>
 
-#include "app/Konwersje.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
+#include "store/Konwersje.h"
 
 extern char** environ;
 

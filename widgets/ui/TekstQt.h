@@ -1,0 +1,15 @@
+#pragma once
+// The windows' edge between record texts (Windows-1250 bytes) and QString.
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace drogowid {
+
+QString DoQt(const std::string& cp1250);
+// Nothing when the text holds a character Windows-1250 cannot; `niepasujacy` gets it.
+std::optional<std::string> ZQt(const QString& tekst, QString* niepasujacy = nullptr);
+
+}  // namespace drogowid

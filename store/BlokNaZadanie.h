@@ -8,7 +8,8 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
-#include <memory>
+
+#include "store/WartoscNaZadanie.h"
 
 namespace drogowid {
 
@@ -21,43 +22,28 @@ class BlokNaZadanie {
   using const_iterator = typename Tablica::const_iterator;
 
   BlokNaZadanie() = default;
-  BlokNaZadanie(const Tablica& t) { Wlasny() = t; }  // NOLINT: stands for the array
-  BlokNaZadanie(const BlokNaZadanie& o) : b_(o.b_ ? std::make_unique<Tablica>(*o.b_) : nullptr) {}
-  BlokNaZadanie(BlokNaZadanie&&) noexcept = default;
-  BlokNaZadanie& operator=(const BlokNaZadanie& o) {
-    if (this != &o) {
-      if (o.b_)
-        Wlasny() = *o.b_;
-      else
-        b_.reset();
-    }
-    return *this;
-  }
-  BlokNaZadanie& operator=(BlokNaZadanie&&) noexcept = default;
+  BlokNaZadanie(const Tablica& t) : b_(t) {}  // NOLINT: stands for the array
   BlokNaZadanie& operator=(const Tablica& t) {
-    Wlasny() = t;
+    b_ = t;
     return *this;
   }
 
   // The bytes as an array; zeros when absent.
-  const Tablica& Odczyt() const { return b_ ? *b_ : Zera(); }
+  const Tablica& Odczyt() const { return b_.Odczyt(); }
   operator const Tablica&() const { return Odczyt(); }  // NOLINT: the callers' view
   // The array itself, given memory first when absent.
-  Tablica& Wlasny() {
-    if (!b_) b_ = std::make_unique<Tablica>();
-    return *b_;
-  }
-  bool Obecny() const { return b_ != nullptr; }
+  Tablica& Wlasny() { return b_.Wlasny(); }
+  bool Obecny() const { return b_.Obecny(); }
   // Back to all zeros, without memory.
-  void Zwolnij() { b_.reset(); }
+  void Zwolnij() { b_.Zwolnij(); }
 
   // Reads the block through `czytaj(cel, n)`, which returns how many bytes it gave; the
   // bytes it did not give are zero. The memory is not zeroed first.
   template <typename F>
   void Wczytaj(F&& czytaj) {
-    if (!b_) b_.reset(new Tablica);  // left uninitialised: overwritten below
-    const size_t ile = std::min(czytaj(b_->data(), N), N);
-    std::memset(b_->data() + ile, 0, N - ile);
+    Tablica& t = b_.WlasnyDoNadpisania();
+    const size_t ile = std::min(czytaj(t.data(), N), N);
+    std::memset(t.data() + ile, 0, N - ile);
   }
 
   static constexpr size_t size() { return N; }
@@ -74,22 +60,15 @@ class BlokNaZadanie {
   unsigned char front() const { return Odczyt().front(); }
   unsigned char back() const { return Odczyt().back(); }
   void fill(unsigned char v) {
-    if (v == 0 && !b_) return;
+    if (v == 0 && !b_.Obecny()) return;
     Wlasny().fill(v);
   }
 
-  friend bool operator==(const BlokNaZadanie& a, const BlokNaZadanie& b) {
-    return a.b_ == b.b_ || a.Odczyt() == b.Odczyt();
-  }
-  friend bool operator==(const BlokNaZadanie& a, const Tablica& b) { return a.Odczyt() == b; }
+  friend bool operator==(const BlokNaZadanie& a, const BlokNaZadanie& b) { return a.b_ == b.b_; }
+  friend bool operator==(const BlokNaZadanie& a, const Tablica& b) { return a.b_ == b; }
 
  private:
-  static const Tablica& Zera() {
-    static const Tablica zera{};
-    return zera;
-  }
-
-  std::unique_ptr<Tablica> b_;
+  WartoscNaZadanie<Tablica> b_;
 };
 
 }  // namespace drogowid

@@ -12,13 +12,10 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
-#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include "store/PulaPamieci.h"
 
 namespace drogowid {
 
@@ -122,19 +119,9 @@ class GrupaTekstow {
  private:
   template <typename T>
   static std::string* Nowy(T&& tekst) {
-    void* miejsce = PulaWczytywania::Przydziel(sizeof(std::string));
-    try {
-      return ::new (miejsce) std::string(std::forward<T>(tekst));
-    } catch (...) {
-      PulaWczytywania::Zwolnij(miejsce);
-      throw;
-    }
+    return new std::string(std::forward<T>(tekst));
   }
-  static void Usun(std::string* t) noexcept {
-    if (!t) return;
-    t->~basic_string();
-    PulaWczytywania::Zwolnij(t);
-  }
+  static void Usun(std::string* t) noexcept { delete t; }
   static const std::string& Pusty() {
     static const std::string pusty;
     return pusty;

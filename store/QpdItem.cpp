@@ -13,6 +13,17 @@ namespace drogowid {
 
 namespace {
 
+// The options as a plain read (a short stream leaves the old bytes), held only when
+// they are not all zeros.
+void CzytajOpcje(tQpdStream& s, BlokNaZadanie<tQpdItem::RozmiarOpcji>& opcje) {
+  std::array<unsigned char, tQpdItem::RozmiarOpcji> bajty = opcje.Odczyt();
+  s.ReadBlock(std::span<unsigned char>(bajty));
+  if (std::any_of(bajty.begin(), bajty.end(), [](unsigned char b) { return b != 0; }))
+    opcje = bajty;
+  else
+    opcje.Zwolnij();
+}
+
 // The item's own values are raw memory copies in the format: read without a length
 // check, so a short stream leaves them as they were.
 template <typename T>
@@ -71,9 +82,9 @@ void tQpdItem::Load(tQpdStream& s) {
   CzytajSurowe(s, StalaMarza);
   CzytajSurowe(s, MaDaneSkarbowe);
   CzytajSurowe(s, StalyTerminPlatnosci);
-  s.ReadBlock(std::span<unsigned char>(Opcje));
-  DaneSkarbowe = TSkarboweDane{};
-  if (MaDaneSkarbowe) LoadSkarbowe(DaneSkarbowe, s);
+  CzytajOpcje(s, Opcje);
+  DaneSkarbowe.Zwolnij();
+  if (MaDaneSkarbowe) LoadSkarbowe(DaneSkarbowe.Wlasny(), s);
 }
 
 void tQpdItem::Store(tQpdStream& s) const {
@@ -88,7 +99,7 @@ void tQpdItem::Store(tQpdStream& s) const {
   const bool zDanymiSkarbowymi = MaDaneSkarbowe || !SkarboweIsEmpty(DaneSkarbowe);
   s.WriteBool(zDanymiSkarbowymi);
   s.WriteInt32(StalyTerminPlatnosci);
-  s.WriteBlock(std::span<const unsigned char>(Opcje));
+  s.WriteBlock(std::span<const unsigned char>(Opcje.Odczyt()));
   if (zDanymiSkarbowymi) StoreSkarbowe(DaneSkarbowe, s);
 }
 

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <string>
 
+#include "store/BlokNaZadanie.h"
 #include "store/QpdGenericItem.h"
 #include "store/TDane.h"
 #include "store/TSkarboweDane.h"
+#include "store/WartoscNaZadanie.h"
 
 namespace drogowid {
 
@@ -22,11 +24,13 @@ class tQpdItem : public TqpdGenericItem {
   bool Domyslny = false;
   int32_t StalyRabat = 0;
   int32_t StalaMarza = 0;
-  int32_t StalyTerminPlatnosci = 0;                 // days, 0 = none
-  bool MaDaneSkarbowe = false;                      // as last read
-  std::array<unsigned char, RozmiarOpcji> Opcje{};  // reserved, stored and copied
+  int32_t StalyTerminPlatnosci = 0;  // days, 0 = none
+  bool MaDaneSkarbowe = false;       // as last read
+  // Reserved, stored and copied; held only when not all zeros.
+  BlokNaZadanie<RozmiarOpcji> Opcje;
   TDane Dane;
-  TSkarboweDane DaneSkarbowe;
+  // Held only when the party has them (most have none).
+  WartoscNaZadanie<TSkarboweDane> DaneSkarbowe;
   uint8_t Znacznik = 0;  // copied, never stored or compared
 
   void Load(tQpdStream& strumien) override;

@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "store/PulaPamieci.h"
-
 namespace drogowid {
 
 class tQpdStream;
@@ -18,13 +16,6 @@ class tQpdList;
 // persistent lists.
 class TObject {
  public:
-  // Records read from a large file are cut from large blocks of memory while the file
-  // is read (PulaWczytywania); delete frees them as any other.
-  static void* operator new(size_t n) { return PulaWczytywania::Przydziel(n); }
-  static void* operator new(size_t, void* miejsce) noexcept { return miejsce; }
-  static void operator delete(void* p) noexcept { PulaWczytywania::Zwolnij(p); }
-  static void operator delete(void*, void*) noexcept {}
-
   TObject() = default;
   TObject(const TObject&) = default;
   TObject& operator=(const TObject&) = default;

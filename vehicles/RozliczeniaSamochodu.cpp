@@ -69,7 +69,7 @@ bool WybierzOkres(const std::string& podpis, double dzis, bool kwartaly, bool kw
   const std::string domyslny = PoprzedniOkres(dzis, kwartalne);
   ZadanieWyboru z;
   z.podpis = podpis;
-  z.tytul = cp("Wybierz okres rozliczeniowy:");
+  z.tytul = kwartaly ? cp("Wybierz okres rozliczeniowy:") : cp("Wybierz miesiąc:");
   for (size_t i = 0; i < okresy.size(); ++i) {
     z.pozycje.push_back(okresy[i].kod.find('K') != std::string::npos
                             ? "<b>" + okresy[i].tekst + "</b>"

@@ -27,7 +27,7 @@ TEST(PoleceniaStron, PlikiStronIBazReferencyjnych) {
   auto s = std::make_unique<tQpdItem>();
   s->Dane.id = "KRZAK";
   s->Dane.Miasto = s->Dane.MiastoWysylki = cp("Gdańsk");
-  s->DaneSkarbowe.Nazwisko = "Nowak";
+  s->DaneSkarbowe->Nazwisko = "Nowak";
   strony.Add(std::move(s));
 
   tQpdList referencje;

@@ -1,9 +1,11 @@
 // How records hold their memory: texts only for the elements that have one, records of
-// a large file in the load's blocks, given back when the last record goes.
+// a large file and their texts' characters in the load's blocks, given back when the
+// last record goes.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "store/GrupaTekstow.h"
 #include "store/PulaPamieci.h"
@@ -94,7 +96,8 @@ TEST(PulaWczytywania, DuzyPlikWBlokachOddanychZOstatnimRekordem) {
   lista->WriteToStream(znowu);
   EXPECT_TRUE(znowu.Bajty() == bajty);
 
-  lista.reset();
+  // The last records go on another thread; the blocks go back with them.
+  std::thread([&] { lista.reset(); }).join();
   EXPECT_EQ(PulaWczytywania::Zajete(), przed);
 }
 

@@ -38,7 +38,7 @@ TEST(tQpdItem, UkladWStrumieniu) {
   EXPECT_TRUE(RowneBajty(Zapisz(item), oczekiwane));
 
   tQpdItem po;
-  po.DaneSkarbowe.Nazwisko = "stare";
+  po.DaneSkarbowe->Nazwisko = "stare";
   tQpdStream s(oczekiwane);
   po.Load(s);
   EXPECT_EQ(s.Pozostalo(), 0u);
@@ -46,7 +46,27 @@ TEST(tQpdItem, UkladWStrumieniu) {
   EXPECT_EQ(po.StalaMarza, -2);
   EXPECT_EQ(po.StalyTerminPlatnosci, 14);
   EXPECT_EQ(po.Opcje, item.Opcje);
-  EXPECT_EQ(po.DaneSkarbowe.Nazwisko, "");  // no tax data in the stream: reset
+  EXPECT_FALSE(po.DaneSkarbowe.Obecny());  // no tax data in the stream: reset
+}
+
+// A party without options or tax data holds no memory for them; a stream cut short in
+// the options keeps the old bytes of the rest, as the plain read of a block does.
+TEST(tQpdItem, PustaStronaNieTrzymaOpcjiAniDanychSkarbowych) {
+  const std::string pusta = Zapisz(tQpdItem{});
+  tQpdItem po;
+  po.Opcje[200] = 7;
+  po.DaneSkarbowe->NIP = "1";
+  tQpdStream s(pusta);
+  po.Load(s);
+  EXPECT_FALSE(po.Opcje.Obecny());
+  EXPECT_FALSE(po.DaneSkarbowe.Obecny());
+  EXPECT_TRUE(RowneBajty(Zapisz(po), pusta));
+
+  po.Opcje[200] = 7;
+  tQpdStream krotki(pusta.substr(0, pusta.size() - 100));
+  po.Load(krotki);
+  EXPECT_EQ(po.Opcje[200], 7);
+  EXPECT_EQ(po.Opcje[0], 0);
 }
 
 TEST(tQpdItem, DaneSkarboweNieGinaPrzyZapisie) {
@@ -54,14 +74,14 @@ TEST(tQpdItem, DaneSkarboweNieGinaPrzyZapisie) {
   item.Dane.id = "F";
   item.Dane.Nazwa = "Firma";
   item.Dane.Firma = "Firma";
-  item.DaneSkarbowe.UrzadSkarbowy = "US Radom";
+  item.DaneSkarbowe->UrzadSkarbowy = "US Radom";
   const std::string bajty = Zapisz(item);
   tQpdItem po;
   tQpdStream s(bajty);
   po.Load(s);
   EXPECT_EQ(s.Pozostalo(), 0u);
   EXPECT_TRUE(po.MaDaneSkarbowe);
-  EXPECT_EQ(po.DaneSkarbowe.UrzadSkarbowy, "US Radom");
+  EXPECT_EQ(po.DaneSkarbowe.Odczyt().UrzadSkarbowy, "US Radom");
   EXPECT_TRUE(po.Equals(&item));
   EXPECT_TRUE(RowneBajty(Zapisz(po), bajty));
   // Without tax data nothing follows the options.

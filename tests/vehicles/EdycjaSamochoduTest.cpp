@@ -37,7 +37,7 @@ class EdycjaSamochodu : public ::testing::Test {
     RejestrujKlasySamochodow();
     wlasciciel.Dane.Nazwa = "Firma";
     uzytkownik.Dane.Nazwa = "Jan";
-    uzytkownik.DaneSkarbowe.NIP = "123";
+    uzytkownik.DaneSkarbowe->NIP = "123";
   }
   void TearDown() override { ZwolnijDaneSamochodow(); }
 

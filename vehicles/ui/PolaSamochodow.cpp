@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 
 #include <cmath>
 
+#include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
@@ -72,6 +74,30 @@ double PoleDaty::Data() const {
 
 void PoleDaty::UstawDate(double data) {
   setDate(data == 0 ? kBrakDaty : DataQt(std::floor(data)));
+}
+
+void PoleDaty::keyPressEvent(QKeyEvent* e) {
+  if (date() == kBrakDaty && !e->text().isEmpty() && e->text().front().isDigit()) {
+    setDate(DataQt(Dzis()));
+    setSelectedSection(QDateTimeEdit::DaySection);
+  }
+  QDateEdit::keyPressEvent(e);
+}
+
+void PoleDaty::mousePressEvent(QMouseEvent* e) {
+  QDateEdit::mousePressEvent(e);
+  QCalendarWidget* kalendarz = calendarWidget();
+  if (date() == kBrakDaty && kalendarz && kalendarz->isVisible()) {
+    const QDate dzis = DataQt(Dzis());
+    kalendarz->setCurrentPage(dzis.year(), dzis.month());
+  }
+}
+
+void PoleDaty::fixup(QString& tekst) const {
+  if (tekst.trimmed().isEmpty())
+    tekst = specialValueText();
+  else
+    QDateEdit::fixup(tekst);
 }
 
 PoleGodziny::PoleGodziny(QWidget* rodzic) : QLineEdit(rodzic) {

@@ -28,6 +28,14 @@ class PoleDaty : public QDateEdit {
   explicit PoleDaty(QWidget* rodzic = nullptr);
   double Data() const;
   void UstawDate(double data);
+
+ protected:
+  // An empty field holds the edit's minimum, below which every typed day is refused, and
+  // its calendar would open in December 1899: both start from today instead.
+  void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  // Text erased by the user empties the field instead of bringing the old date back.
+  void fixup(QString& tekst) const override;
 };
 
 // An hour typed as "hh:mm", read as hours × 100 + minutes (2575 stays 2575; the record

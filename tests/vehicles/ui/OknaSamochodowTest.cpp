@@ -319,6 +319,35 @@ TEST_F(OknaSamochodowUi, PrzejazdyDrukujaEwidencjeVat) {
   EXPECT_TRUE(u.pokazaneKomunikaty.empty());
 }
 
+// A date typed into an empty date field: the minimum it holds must not refuse the days.
+TEST_F(OknaSamochodowUi, DataWpisanaWPustePole) {
+  for (const char* wpis : {"01072026", "1-07-2026"}) {
+    PoleDaty pole;
+    pole.show();
+    pole.setFocus();
+    for (const char* z = wpis; *z; ++z) {
+      const QString znak{QLatin1Char(*z)};
+      QKeyEvent e(QEvent::KeyPress, *z == '-' ? Qt::Key_Minus : Qt::Key_0 + (*z - '0'),
+                  Qt::NoModifier, znak);
+      QApplication::sendEvent(&pole, &e);
+    }
+    EXPECT_EQ(pole.Data(), KodujDate(2026, 7, 1)) << wpis;
+  }
+  // Erased text leaves the field empty once it loses the focus.
+  PoleDaty pole;
+  pole.UstawDate(KodujDate(2026, 6, 1));
+  pole.show();
+  pole.setFocus();
+  for (const auto& [klawisz, modyfikator] :
+       {std::pair{Qt::Key_A, Qt::ControlModifier}, std::pair{Qt::Key_Backspace, Qt::NoModifier}}) {
+    QKeyEvent e(QEvent::KeyPress, klawisz, modyfikator);
+    QApplication::sendEvent(&pole, &e);
+  }
+  QFocusEvent wyjscie(QEvent::FocusOut);
+  QApplication::sendEvent(&pole, &wyjscie);
+  EXPECT_EQ(pole.Data(), 0);
+}
+
 TEST_F(OknaSamochodowUi, EnterPrzechodziDoNastepnegoPola) {
   QWidget okno;
   auto* a = new QLineEdit(&okno);

@@ -18,7 +18,9 @@
 #include "maintenance/ui/TeKontaktTechniczny.h"
 #include "maintenance/ui/TeOpcjeKopiiZapasowych.h"
 #include "maintenance/ui/TeQpdCabRozpakuj.h"
+#include "reports/ui/WydrukWykazow.h"
 #include "store/Foldery.h"
+#include "store/Konwersje.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
 
@@ -60,10 +62,26 @@ void ZaproponujOczekujace() {
   }
 }
 
+namespace {
+
+// The maker's ordering window: its web page, opened in the browser on request.
+void ZamowProgramy(const std::string& produkt) {
+  const std::string adres = BezpiecznyAdresWWW(StronaProducenta());
+  if (!Potwierdz(cp("?Program ") + produkt +
+                 cp(" i nasze pozostałe programy zamówisz na stronie producenta:") + "\r\n" +
+                 adres + "\r\n" + cp("Otworzyć ją teraz w przeglądarce?")))
+    return;
+  if (!QDesktopServices::openUrl(QUrl(DoQt(adres), QUrl::StrictMode)))
+    Blad(cp("Nie udało się otworzyć przeglądarki. Adres strony: ") + adres);
+}
+
+}  // namespace
+
 void PodlaczSerwis(std::function<void()> konczProces) {
   TeMain::PodlaczWejscie("Opcjekopiizapasowych1", [] { ShowBackupOptions(false); });
   TeMain::PodlaczWejscie("Automatycznaaktualizacja1", [] { AktualizujProgram("Drogowid"); });
   TeMain::PodlaczWejscie("Kontakttechniczny1", [] { PokazKontaktTechniczny("Drogowid"); });
+  TeMain::PodlaczWejscie("Zamwnaszeprogramy1", [] { ZamowProgramy("Drogowid"); });
   UstawOknoPrzelacznika("/kopiezapasowe", [] { ShowBackupOptions(false); });
   UstawOknoOdtwarzania(PokazOdtwarzanie);
   UstawZakonczenieProcesu(std::move(konczProces));

@@ -52,8 +52,8 @@ void ZaproponujOczekujace() {
                    "albo plik zmienił się od pobrania."));
       continue;
     }
-    if (!Potwierdz(cp("?Aktualizacja czeka na instalację:") + "\r\n" + p.polecenie + "\r\n" +
-                   cp("Czy uruchomić teraz instalator nowej wersji programu?")))
+    if (!Potwierdz(cp("Uruchomić teraz instalator nowej wersji programu?") + "\r\n" +
+                   cp("Aktualizacja czeka na instalację: ") + p.polecenie))
       continue;
     UsunOczekujacy(p.nazwa);
     if (!QDesktopServices::openUrl(
@@ -67,9 +67,8 @@ namespace {
 // The maker's ordering window: its web page, opened in the browser on request.
 void ZamowProgramy(const std::string& produkt) {
   const std::string adres = BezpiecznyAdresWWW(StronaProducenta());
-  if (!Potwierdz(cp("?Program ") + produkt +
-                 cp(" i nasze pozostałe programy zamówisz na stronie producenta:") + "\r\n" +
-                 adres + "\r\n" + cp("Otworzyć ją teraz w przeglądarce?")))
+  if (!Potwierdz(cp("Otworzyć w przeglądarce stronę producenta, na której zamówisz program ") +
+                 produkt + cp(" i nasze pozostałe programy?") + "\r\n" + adres))
     return;
   if (!QDesktopServices::openUrl(QUrl(DoQt(adres), QUrl::StrictMode)))
     Blad(cp("Nie udało się otworzyć przeglądarki. Adres strony: ") + adres);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Wyjatek.h"
+
 namespace drogowid {
 
 enum class EtapStartu {
@@ -34,11 +36,6 @@ std::vector<KrokStartu> KrokiStartu();
 void UruchomStart();
 // Forgets every step (tests).
 void WyczyscKrokiStartu();
-
-// Ends the program at once with the given exit code.
-struct KoniecProgramu {
-  int kod = 0;
-};
 
 // The switches of the command line; a switch counts when the command line holds it,
 // ignoring letter case.

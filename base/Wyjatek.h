@@ -20,4 +20,10 @@ class EqpdException : public Wyjatek {
   using Wyjatek::Wyjatek;
 };
 
+// Ends the program at once with the given exit code (not an error: the handler lets it
+// through).
+struct KoniecProgramu {
+  int kod = 0;
+};
+
 }  // namespace drogowid

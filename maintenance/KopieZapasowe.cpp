@@ -54,7 +54,7 @@ std::function<void()>& KoniecProcesu() {
   static std::function<void()> f;
   return f;
 }
-std::function<void()>& KoniecProgramu() {
+std::function<void()>& ZakonczenieProgramu() {
   static std::function<void()> f;
   return f;
 }
@@ -354,11 +354,11 @@ void UstawZakonczenieProcesu(std::function<void()> zakoncz) {
 }
 
 void ZakonczProgram() {
-  if (KoniecProgramu()) KoniecProgramu()();
+  if (ZakonczenieProgramu()) ZakonczenieProgramu()();
 }
 
 void UstawZakonczenieProgramu(std::function<void()> zakoncz) {
-  KoniecProgramu() = std::move(zakoncz);
+  ZakonczenieProgramu() = std::move(zakoncz);
 }
 
 // ---- the restore tab ----

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include <functional>
+#include "widgets/ui/PomocOkien.h"
 
 namespace drogowid {
 
@@ -24,11 +24,6 @@ class Aplikacja : public QApplication {
   bool standardowe_ = false;
 };
 
-// Runs an event handler; an exception that leaves it is shown and the program goes on
-// (false is then the handler's answer).
-bool ZObslugaBledow(const std::function<bool()>& obsluga);
-// Shows an exception that reached the message loop.
-void PokazWyjatek(std::exception_ptr wyjatek);
 // Recolours a window and its controls with the system palette.
 void NadajKoloryStandardowe(QWidget* okno);
 

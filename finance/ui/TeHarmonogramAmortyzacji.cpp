@@ -13,9 +13,9 @@
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
-#include "finance/ui/OknaFinansow.h"
 #include "finance/ui/PoleLiczby.h"
 #include "finance/ui/WydrukiFinansow.h"
+#include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 
 namespace drogowid {

@@ -16,11 +16,11 @@
 #include <QVBoxLayout>
 
 #include "base/Kodowanie.h"
-#include "finance/ui/OknaFinansow.h"
 #include "finance/ui/PoleLiczby.h"
 #include "finance/ui/WydrukiFinansow.h"
 #include "maintenance/ui/TeAutoAktualizacja.h"
 #include "reports/ui/UstawieniaDrukowania.h"
+#include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 
 namespace drogowid {

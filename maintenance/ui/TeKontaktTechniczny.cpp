@@ -16,10 +16,10 @@
 #include "app/ui/WstawPolaFormularza.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
-#include "finance/ui/OknaFinansow.h"
 #include "maintenance/ui/OknaSerwisu.h"
 #include "maintenance/ui/TqpdUserInfo.h"
 #include "reports/ui/Wydruki.h"
+#include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
 

@@ -16,11 +16,11 @@
 #include <QVBoxLayout>
 
 #include "base/Kodowanie.h"
-#include "finance/ui/OknaFinansow.h"
 #include "maintenance/KopieZapasowe.h"
 #include "maintenance/MalaKopia.h"
 #include "maintenance/ui/OknaSerwisu.h"
 #include "store/Foldery.h"
+#include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHTMListbox.h"
 #include "widgets/ui/TqpdHtmlLabel.h"

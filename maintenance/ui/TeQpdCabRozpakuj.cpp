@@ -6,8 +6,8 @@
 
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
-#include "finance/ui/OknaFinansow.h"
 #include "maintenance/ui/OknaSerwisu.h"
+#include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHTMListbox.h"
 #include "widgets/ui/TqpdHtmlLabel.h"

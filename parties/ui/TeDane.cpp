@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "base/Kodowanie.h"
-#include "finance/ui/OknaFinansow.h"
 #include "parties/BazaDanych.h"
+#include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 #include "widgets/ui/TqpdHtmlGrid.h"

@@ -10,8 +10,8 @@
 
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
-#include "finance/ui/OknaFinansow.h"
 #include "parties/ui/PolaStron.h"
+#include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 
 namespace drogowid {

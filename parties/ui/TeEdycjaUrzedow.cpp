@@ -15,9 +15,9 @@
 
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
-#include "finance/ui/OknaFinansow.h"
 #include "parties/ui/PolaStron.h"
 #include "store/Foldery.h"
+#include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 #include "widgets/ui/TqpdHTMListbox.h"

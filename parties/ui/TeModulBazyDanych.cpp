@@ -8,7 +8,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "app/ui/Aplikacja.h"
 #include "app/ui/TeMain.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
@@ -20,6 +19,7 @@
 #include "parties/BazyReferencyjne.h"
 #include "reports/Dziennik.h"
 #include "store/RodzajeTabel.h"
+#include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 #include "widgets/ui/TqpdHtmlLabel.h"

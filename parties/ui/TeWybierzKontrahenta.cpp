@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "base/Kodowanie.h"
-#include "finance/ui/OknaFinansow.h"
 #include "parties/ui/PolaStron.h"
+#include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHtmlGrid.h"
 #include "widgets/ui/TqpdHtmlLabel.h"

@@ -12,10 +12,9 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "app/ui/Aplikacja.h"
 #include "base/Kodowanie.h"
-#include "finance/ui/OknaFinansow.h"
 #include "reports/ui/DziennikOkna.h"
+#include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 #include "widgets/ui/TqpdHTMListbox.h"

@@ -13,8 +13,8 @@
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
 #include "finance/Pieniadze.h"
-#include "finance/ui/OknaFinansow.h"
 #include "finance/ui/PoleLiczby.h"
+#include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
 

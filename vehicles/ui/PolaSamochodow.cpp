@@ -15,8 +15,8 @@
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
 #include "base/Wyjatek.h"
-#include "finance/ui/OknaFinansow.h"
 #include "finance/ui/PoleLiczby.h"
+#include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHtmlGrid.h"
 

@@ -16,9 +16,9 @@
 #include "base/Dialogi.h"
 #include "base/Interakcja.h"
 #include "base/Kodowanie.h"
-#include "finance/ui/OknaFinansow.h"
 #include "finance/ui/PoleLiczby.h"
 #include "vehicles/ui/PolaSamochodow.h"
+#include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHTMLComboBox.h"
 

@@ -11,11 +11,11 @@
 #include <exception>
 
 #include "app/Start.h"
-#include "app/ui/Aplikacja.h"
 #include "app/ui/TeMain.h"
 #include "base/Dialogi.h"
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/Terminy.h"
+#include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHTMListbox.h"
 #include "widgets/ui/TqpdHtmlLabel.h"

@@ -1,4 +1,6 @@
-#include "finance/ui/OknaFinansow.h"
+#include "widgets/ui/PomocOkien.h"
+
+#include <QApplication>
 
 #include <QBrush>
 #include <QHeaderView>
@@ -8,10 +10,39 @@
 
 #include "base/Daty.h"
 #include "base/Dialogi.h"
+#include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
 #include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
+
+void PokazWyjatek(std::exception_ptr wyjatek) {
+  try {
+    std::rethrow_exception(wyjatek);
+  } catch (const KoniecProgramu& k) {
+    QApplication::exit(k.kod);
+  } catch (const Wyjatek& e) {
+    Potwierdz(e.Komunikat());
+  } catch (const std::exception& e) {
+    // Library messages are English UTF-8; what the code page cannot hold is dropped.
+    std::string tekst;
+    for (const char c : std::string(e.what()))
+      if (static_cast<unsigned char>(c) < 128) tekst += c;
+    Potwierdz("%" + (tekst.empty() ? cp("Nieznany błąd.") : tekst));
+  } catch (...) {
+    Potwierdz(cp("%Nieznany błąd."));
+  }
+}
+
+bool ZObslugaBledow(const std::function<bool()>& obsluga) {
+  try {
+    return obsluga();
+  } catch (...) {
+    UstawKursor(kursor::Domyslny);
+    PokazWyjatek(std::current_exception());
+    return false;
+  }
+}
 
 void WykonajZKomunikatem(const std::function<void()>& obsluga) {
   try {

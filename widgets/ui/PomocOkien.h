@@ -1,9 +1,11 @@
 #pragma once
-// What the two finance windows share: running a handler with its message shown, the
-// grid filled from the logic's rows, and dates between the date edit and day numbers.
+// What every window shares: the error handler around event handlers, running a button's
+// handler with its message shown, a grid filled from the logic's rows, and dates between
+// the date edit and day numbers.
 
 #include <QDate>
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +13,12 @@
 class QTableWidget;
 
 namespace drogowid {
+
+// Runs an event handler; an exception that leaves it is shown and the program goes on
+// (false is then the handler's answer).
+bool ZObslugaBledow(const std::function<bool()>& obsluga);
+// Shows an exception that reached the message loop.
+void PokazWyjatek(std::exception_ptr wyjatek);
 
 // Runs a button's handler; a stop (Wyjatek) is shown as a message and the window stays.
 void WykonajZKomunikatem(const std::function<void()>& obsluga);

@@ -121,45 +121,6 @@ std::string EdycjaDanych::AdresEmail() const {
   return "mailto:" + adres;
 }
 
-std::string BezpiecznyAdresWWW(const std::string& tekst) {
-  const std::string t = Przyciety(tekst);
-  if (t.size() < 4 || t.find(' ') != std::string::npos || t.find(',') != std::string::npos)
-    Blad("Wpisz poprawny adres strony internetowej!");
-  std::string adres = t;
-  const auto dwukropek = t.find(':');
-  const bool zeSchematem =
-      dwukropek != std::string::npos &&
-      std::all_of(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(dwukropek),
-                  [](char z) {
-                    return (JestLitera(z) && static_cast<unsigned char>(z) < 0x80) ||
-                           JestCyfra(z) || z == '+' || z == '-' || z == '.';
-                  }) &&
-      t.compare(dwukropek, 3, "://") == 0;
-  if (zeSchematem) {
-    const std::string schemat = MaleLitery(t.substr(0, dwukropek));
-    if (schemat != "http" && schemat != "https") adres.clear();
-  } else if (dwukropek != std::string::npos && t.find('/') > dwukropek && t.find('.') > dwukropek) {
-    adres.clear();  // "file:", "javascript:", "c:..." and the like
-  } else {
-    adres = "http://" + t;
-  }
-  // The host: letters, digits, dots, hyphens and a port; never a path or a drive.
-  const auto poczatek = adres.find("://");
-  const std::string host =
-      poczatek == std::string::npos
-          ? ""
-          : adres.substr(poczatek + 3, adres.find_first_of("/?#", poczatek + 3) - poczatek - 3);
-  const bool dobryHost =
-      !host.empty() && host.front() != '.' && std::all_of(host.begin(), host.end(), [](char z) {
-        return JestLitera(z) || JestCyfra(z) || z == '.' || z == '-' || z == ':';
-      });
-  if (adres.empty() || !dobryHost || std::any_of(adres.begin(), adres.end(), [](char z) {
-        return static_cast<unsigned char>(z) < 0x20 || z == '\\';
-      }))
-    Blad(cp("Otwieram tylko adresy stron internetowych (http:// lub https://)."));
-  return adres;
-}
-
 std::string EdycjaDanych::AdresWWW() const {
   return BezpiecznyAdresWWW(dane.www);
 }

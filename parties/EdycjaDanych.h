@@ -78,8 +78,4 @@ class EdycjaDanych {
   tQpdItem* strona_;
 };
 
-// Only http and https web addresses; "http://" put in front when no scheme is given.
-// Raises a message for anything else.
-std::string BezpiecznyAdresWWW(const std::string& tekst);
-
 }  // namespace drogowid

@@ -35,4 +35,8 @@ std::string HtmlNaTekst(const std::string& tekst, bool zachowajFormat);
 // "[*PATH]"...), ignoring case.
 void WstawZmienne(std::string& tekst);
 
+// Only http and https web addresses; "http://" put in front when no scheme is given.
+// Raises a message for anything else.
+std::string BezpiecznyAdresWWW(const std::string& tekst);
+
 }  // namespace drogowid

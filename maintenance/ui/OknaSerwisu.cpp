@@ -18,7 +18,9 @@
 #include "maintenance/ui/TeKontaktTechniczny.h"
 #include "maintenance/ui/TeOpcjeKopiiZapasowych.h"
 #include "maintenance/ui/TeQpdCabRozpakuj.h"
+#include "reports/ui/WydrukWykazow.h"
 #include "store/Foldery.h"
+#include "store/Konwersje.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
 
@@ -50,8 +52,8 @@ void ZaproponujOczekujace() {
                    "albo plik zmienił się od pobrania."));
       continue;
     }
-    if (!Potwierdz(cp("?Aktualizacja czeka na instalację:") + "\r\n" + p.polecenie + "\r\n" +
-                   cp("Czy uruchomić teraz instalator nowej wersji programu?")))
+    if (!Potwierdz(cp("Uruchomić teraz instalator nowej wersji programu?") + "\r\n" +
+                   cp("Aktualizacja czeka na instalację: ") + p.polecenie))
       continue;
     UsunOczekujacy(p.nazwa);
     if (!QDesktopServices::openUrl(
@@ -60,10 +62,25 @@ void ZaproponujOczekujace() {
   }
 }
 
+namespace {
+
+// The maker's ordering window: its web page, opened in the browser on request.
+void ZamowProgramy(const std::string& produkt) {
+  const std::string adres = BezpiecznyAdresWWW(StronaProducenta());
+  if (!Potwierdz(cp("Otworzyć w przeglądarce stronę producenta, na której zamówisz program ") +
+                 produkt + cp(" i nasze pozostałe programy?") + "\r\n" + adres))
+    return;
+  if (!QDesktopServices::openUrl(QUrl(DoQt(adres), QUrl::StrictMode)))
+    Blad(cp("Nie udało się otworzyć przeglądarki. Adres strony: ") + adres);
+}
+
+}  // namespace
+
 void PodlaczSerwis(std::function<void()> konczProces) {
   TeMain::PodlaczWejscie("Opcjekopiizapasowych1", [] { ShowBackupOptions(false); });
   TeMain::PodlaczWejscie("Automatycznaaktualizacja1", [] { AktualizujProgram("Drogowid"); });
   TeMain::PodlaczWejscie("Kontakttechniczny1", [] { PokazKontaktTechniczny("Drogowid"); });
+  TeMain::PodlaczWejscie("Zamwnaszeprogramy1", [] { ZamowProgramy("Drogowid"); });
   UstawOknoPrzelacznika("/kopiezapasowe", [] { ShowBackupOptions(false); });
   UstawOknoOdtwarzania(PokazOdtwarzanie);
   UstawZakonczenieProcesu(std::move(konczProces));

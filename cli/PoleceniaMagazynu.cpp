@@ -10,6 +10,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "app/KlasyProgramu.h"
@@ -58,7 +61,9 @@ WczytanaLista Wczytaj(const std::string& plik) {
 
 // ---- sprawdz ----
 
-// Collects the class numbers of every object in a list, nested lists included.
+// Collects the class numbers of every object in a list, nested lists included. A record
+// reports every list it holds (see OdbiorcaPol), so a class whose first record reported
+// none is not asked again: a large base is mostly such records.
 class ZbieraczKlas final : public OdbiorcaPol {
  public:
   std::set<int> numery;
@@ -68,11 +73,31 @@ class ZbieraczKlas final : public OdbiorcaPol {
   }
   void Obiekt(const TObject* o) {
     if (!o) return;
-    if (const auto* k = FindClassOf(*o)) numery.insert(k->Number & 0xFFFF);
-    if (const auto* l = dynamic_cast<const tQpdList*>(o))
-      Lista(*l);
-    else if (const auto* r = dynamic_cast<const tQpdObject*>(o))
-      r->PodajPola(*this);
+    const std::type_info* typ = &typeid(*o);
+    Klasa* k = typ == ostatniTyp_ ? ostatnia_ : nullptr;
+    bool nowa = false;
+    if (!k) {
+      auto [it, wstawiona] = klasy_.try_emplace(std::type_index(*typ));
+      k = &it->second;
+      nowa = wstawiona;
+      ostatniTyp_ = typ;
+      ostatnia_ = k;
+    }
+    if (nowa) {
+      if (const auto* r = FindClassOf(*o)) numery.insert(r->Number & 0xFFFF);
+      k->lista = dynamic_cast<const tQpdList*>(o) != nullptr;
+    }
+    if (k->lista) {
+      Lista(static_cast<const tQpdList&>(*o));
+      return;
+    }
+    if (!k->maListy) return;
+    const auto* r = dynamic_cast<const tQpdObject*>(o);
+    if (!r) return;
+    const size_t przed = list_;
+    r->PodajPola(*this);
+    // `k` stays valid: the map's elements do not move.
+    if (nowa && list_ == przed) k->maListy = false;
   }
 
   void Tekst(std::string_view, std::string_view) override {}
@@ -84,8 +109,19 @@ class ZbieraczKlas final : public OdbiorcaPol {
   void PoczatekRekordu(std::string_view) override {}
   void KoniecRekordu() override {}
   void Lista(std::string_view, const tQpdList* l) override {
+    ++list_;
     if (l) Lista(*l);
   }
+
+ private:
+  struct Klasa {
+    bool lista = false;   // a list: its entries are visited
+    bool maListy = true;  // a record that may hold lists
+  };
+  std::unordered_map<std::type_index, Klasa> klasy_;
+  const std::type_info* ostatniTyp_ = nullptr;  // records of one class come in runs
+  Klasa* ostatnia_ = nullptr;
+  size_t list_ = 0;  // lists reported so far
 };
 
 // "0,312": seconds or megabytes with the Polish decimal comma.

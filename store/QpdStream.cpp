@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
@@ -90,7 +91,7 @@ void tQpdStream::Dociagnij(size_t n) {
   }
 }
 
-const unsigned char* tQpdStream::Dostepne(size_t n) {
+const unsigned char* tQpdStream::DostepneZeZrodla(size_t n) {
   Dociagnij(n);
   if (pozycja_ > bajty_.size() || bajty_.size() - pozycja_ < n) return nullptr;
   return reinterpret_cast<const unsigned char*>(bajty_.data()) + pozycja_;
@@ -105,7 +106,7 @@ size_t tQpdStream::Read(void* cel, size_t n) {
   return ile;
 }
 
-void tQpdStream::ReadBuffer(void* cel, size_t n) {
+void tQpdStream::CzytajZeZrodla(void* cel, size_t n) {
   if (n > Pozostalo() || Read(cel, n) != n) throw BladOdczytuStrumienia();
 }
 
@@ -210,7 +211,11 @@ void CzytajBlok(tQpdStream& s, std::span<T> blok) {
   constexpr size_t W = Element<T>::W;
   const size_t rozmiar = blok.size() * W;
   if (const unsigned char* p = s.Dostepne(rozmiar)) {
-    for (size_t i = 0; i < blok.size(); ++i) blok[i] = Element<T>::Z(p + i * W);
+    if constexpr (std::endian::native == std::endian::little && sizeof(T) == W &&
+                  !std::is_same_v<T, bool>)
+      std::memcpy(blok.data(), p, rozmiar);
+    else
+      for (size_t i = 0; i < blok.size(); ++i) blok[i] = Element<T>::Z(p + i * W);
     s.Pomin(rozmiar);
     return;
   }
@@ -280,9 +285,9 @@ std::string tQpdStream::CzytajTekst() {
   } else {
     return {};
   }
-  // Checked against the bytes left before anything is allocated.
-  if (static_cast<uint64_t>(dlugosc) > Pozostalo()) throw BladOdczytuStrumienia();
   const auto n = static_cast<size_t>(dlugosc);
+  // Checked against the bytes left before anything is allocated.
+  if (!WOknie(n) && static_cast<uint64_t>(dlugosc) > Pozostalo()) throw BladOdczytuStrumienia();
   const unsigned char* p = Dostepne(n);
   if (!p) throw BladOdczytuStrumienia();
   std::string tekst(reinterpret_cast<const char*>(p), n);

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -61,7 +62,10 @@ class tQpdStream {
   }
   // The next n bytes, held together in memory, or null when fewer are left. Does not
   // move the position.
-  const unsigned char* Dostepne(size_t n);
+  const unsigned char* Dostepne(size_t n) {
+    if (WOknie(n)) return reinterpret_cast<const unsigned char*>(bajty_.data()) + pozycja_;
+    return DostepneZeZrodla(n);
+  }
   const std::string& Bajty() const { return bajty_; }
   std::string Zabierz() {
     pozycja_ = 0;
@@ -71,7 +75,14 @@ class tQpdStream {
   // Plain read: copies up to n bytes, returns how many.
   size_t Read(void* cel, size_t n);
   // Checked read: exactly n bytes or BladOdczytuStrumienia.
-  void ReadBuffer(void* cel, size_t n);
+  void ReadBuffer(void* cel, size_t n) {
+    if (WOknie(n)) {
+      std::memcpy(cel, bajty_.data() + pozycja_, n);
+      pozycja_ += n;
+      return;
+    }
+    CzytajZeZrodla(cel, n);
+  }
   void Write(const void* zrodlo, size_t n);
   void Write(std::string_view bajty) { Write(bajty.data(), bajty.size()); }
   void Oproznij();
@@ -120,6 +131,10 @@ class tQpdStream {
   virtual void WriteObject(const TObject* obiekt);
 
  private:
+  // The window holds the next n bytes (the common case, checked inline).
+  bool WOknie(size_t n) const { return pozycja_ <= bajty_.size() && bajty_.size() - pozycja_ >= n; }
+  const unsigned char* DostepneZeZrodla(size_t n);
+  void CzytajZeZrodla(void* cel, size_t n);
   // Reads a counted text without the short-text work buffer copy.
   std::string CzytajTekst();
   // Pulls bytes from the source until n are held past the position (or it ends).

@@ -92,7 +92,8 @@ void PoleDaty::keyPressEvent(QKeyEvent* e) {
   }
   const Section przed = currentSection();
   QDateEdit::keyPressEvent(e);
-  sekcjaPrzeszla_ = !e->text().isEmpty() && e->text().front().isDigit() && currentSection() != przed;
+  sekcjaPrzeszla_ =
+      !e->text().isEmpty() && e->text().front().isDigit() && currentSection() != przed;
 }
 
 void PoleDaty::mousePressEvent(QMouseEvent* e) {

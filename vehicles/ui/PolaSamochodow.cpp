@@ -77,9 +77,22 @@ void PoleDaty::UstawDate(double data) {
 }
 
 void PoleDaty::keyPressEvent(QKeyEvent* e) {
-  if (date() == kBrakDaty && !e->text().isEmpty() && e->text().front().isDigit()) {
+  const bool cyfra = !e->text().isEmpty() && e->text().front().isDigit();
+  if (date() == kBrakDaty && cyfra) {
     setDate(DataQt(Dzis()));
     setSelectedSection(QDateTimeEdit::DaySection);
+  } else if (cyfra && !wpisuje_) {
+    // The first digit replaces a whole number: with the cursor inside one (a click) or
+    // the whole date selected, digits would only be refused.
+    QLineEdit* linia = lineEdit();
+    const QString tekst = linia->text();
+    const QString zaznaczone = linia->selectedText();
+    const int poczatek = zaznaczone.contains(QLatin1Char('-')) ? 0 : linia->cursorPosition();
+    int od = poczatek;
+    while (od > 0 && tekst[od - 1] != QLatin1Char('-')) --od;
+    int doKonca = poczatek;
+    while (doKonca < tekst.size() && tekst[doKonca] != QLatin1Char('-')) ++doKonca;
+    if (zaznaczone != tekst.mid(od, doKonca - od)) linia->setSelection(od, doKonca - od);
   }
   // A full section ("15", "03") moves on by itself: the separator typed after it must not
   // move on once more, or the rest of the date lands in the wrong section.
@@ -87,16 +100,25 @@ void PoleDaty::keyPressEvent(QKeyEvent* e) {
                          e->text() == QStringLiteral("/");
   if (separator && sekcjaPrzeszla_) {
     sekcjaPrzeszla_ = false;
+    wpisuje_ = false;
     e->accept();
     return;
   }
   const Section przed = currentSection();
   QDateEdit::keyPressEvent(e);
-  sekcjaPrzeszla_ =
-      !e->text().isEmpty() && e->text().front().isDigit() && currentSection() != przed;
+  sekcjaPrzeszla_ = cyfra && currentSection() != przed;
+  const Section teraz = currentSection();
+  wpisuje_ = cyfra && !sekcjaPrzeszla_ &&
+             sectionText(teraz).size() < (teraz == QDateTimeEdit::YearSection ? 4 : 2);
+}
+
+void PoleDaty::focusInEvent(QFocusEvent* e) {
+  wpisuje_ = sekcjaPrzeszla_ = false;
+  QDateEdit::focusInEvent(e);
 }
 
 void PoleDaty::mousePressEvent(QMouseEvent* e) {
+  wpisuje_ = sekcjaPrzeszla_ = false;
   QDateEdit::mousePressEvent(e);
   QCalendarWidget* kalendarz = calendarWidget();
   if (date() == kBrakDaty && kalendarz && kalendarz->isVisible()) {

@@ -34,11 +34,13 @@ class PoleDaty : public QDateEdit {
   // its calendar would open in December 1899: both start from today instead.
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
   // Text erased by the user empties the field instead of bringing the old date back.
   void fixup(QString& tekst) const override;
 
  private:
   bool sekcjaPrzeszla_ = false;  // the last digit filled its section and moved on
+  bool wpisuje_ = false;         // the last digit began a number that is not full yet
 };
 
 // An hour typed as "hh:mm", read as hours × 100 + minutes (2575 stays 2575; the record

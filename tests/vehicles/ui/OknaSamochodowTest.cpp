@@ -335,6 +335,24 @@ TEST_F(OknaSamochodowUi, DataWpisanaWPustePole) {
       QApplication::sendEvent(&pole, &e);
     }
     EXPECT_EQ(pole.Data(), data) << wpis;
+    // The same typed over a date, the cursor put inside its first number or the whole
+    // date selected: the typing starts a new date, not an edit of the number's digits.
+    auto* linia = pole.findChild<QLineEdit*>();
+    ASSERT_NE(linia, nullptr);
+    for (int zaznaczone = 0; zaznaczone < 2; ++zaznaczone) {
+      pole.UstawDate(KodujDate(2026, 12, 13));
+      if (zaznaczone)
+        linia->selectAll();
+      else
+        linia->setCursorPosition(1);
+      for (const char* z = wpis; *z; ++z) {
+        const QString znak{QLatin1Char(*z)};
+        QKeyEvent e(QEvent::KeyPress, *z == '-' ? Qt::Key_Minus : Qt::Key_0 + (*z - '0'),
+                    Qt::NoModifier, znak);
+        QApplication::sendEvent(&pole, &e);
+      }
+      EXPECT_EQ(pole.Data(), data) << wpis << (zaznaczone ? " over a selected date" : " inside");
+    }
   }
   // Erased text leaves the field empty once it loses the focus.
   PoleDaty pole;

@@ -505,10 +505,12 @@ std::vector<std::string> OpisyBankow() {
 
 void PokazBazeBankow() {
   const std::vector<std::string> opisy = OpisyBankow();
-  if (opisy.empty())
-    Blad(
-        cp("Baza banków jest pusta.\r\nWypełnij ją poleceniem \"Aktualizuj z danych KIR "
+  if (opisy.empty()) {
+    Potwierdz(
+        cp("*Baza banków jest pusta.\r\nWypełnij ją poleceniem \"Aktualizuj z danych KIR "
            "SA...\" na karcie \"Banki\"."));
+    return;
+  }
   PokazListe(opisy, Formatuj(cp("Baza banków (%d)"), static_cast<int>(opisy.size())),
              cp("Baza banków"));
 }

@@ -252,6 +252,7 @@ double FileTimeOf(const std::string& sciezka) {
 std::string SizeText(int64_t bajty) {
   constexpr int64_t kB = 1024, MB = kB * 1024, GB = MB * 1024;
   const auto d = static_cast<double>(bajty);
+  if (bajty < 0) return "-";  // no such file
   if (bajty <= kB) return std::to_string(bajty) + " B";
   if (bajty <= MB) return ZPrzecinkiem("%.2f kB", d / kB);
   if (bajty <= GB) return ZPrzecinkiem("%.2f MB", d / MB);

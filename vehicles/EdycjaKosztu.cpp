@@ -10,10 +10,9 @@
 
 namespace drogowid {
 
-EdycjaKosztu::EdycjaKosztu(TKosztSamochodu* koszt, double dzis)
-    : koszt_(koszt), sklonuj_(koszt == nullptr) {
-  if (koszt_)
-    Wczytaj(*koszt_, true);
+EdycjaKosztu::EdycjaKosztu(TKosztSamochodu* koszt, double dzis) : EdycjaRekordu(koszt) {
+  if (rekord_)
+    Wczytaj(*rekord_, true);
   else
     eData = std::floor(dzis);
 }
@@ -21,14 +20,9 @@ EdycjaKosztu::EdycjaKosztu(TKosztSamochodu* koszt, double dzis)
 EdycjaKosztu::~EdycjaKosztu() = default;
 
 void EdycjaKosztu::Wczytaj(const TKosztSamochodu& k, bool data) {
-  eNazwa = k.Str[1];
-  eKomentarz = k.Str[2];
-  cbCel = k.Str[5];
-  eOpisPodatkowy = k.Str[6];
-  cbPrywatna = k.Bool[1];
+  WczytajOpis(k);
   eKwota = static_cast<double>(k.Cur[1]) / 10000.0;
   if (data) eData = k.Date[1];
-  sklonuj_ = false;
 }
 
 void EdycjaKosztu::Sklonuj() {
@@ -41,22 +35,10 @@ void EdycjaKosztu::OK() {
   Sprawdz(eNazwa.empty(), cp("Musisz podać nazwę kosztu!"));
   Sprawdz(!(std::trunc(eKwota) >= 1), cp("Musisz podać kwotę!"));
   Sprawdz(eData == 0, cp("Musisz podać datę!"));
-  TKosztSamochodu* k = koszt_;
-  if (!k) {
-    nowy_ = std::make_unique<TKosztSamochodu>();
-    k = nowy_.get();
-  }
-  k->Str[1] = eNazwa;
-  k->Str[2] = eKomentarz;
-  k->Str[5] = cbCel;
-  k->Str[6] = eOpisPodatkowy;
-  k->Bool[1] = cbPrywatna;
-  k->Date[1] = eData;
-  k->Cur[1] = NaJednostki(eKwota);
-}
-
-std::unique_ptr<TKosztSamochodu> EdycjaKosztu::ZabierzNowy() {
-  return std::move(nowy_);
+  TKosztSamochodu& k = DoZapisu();
+  ZapiszOpis(k);
+  k.Date[1] = eData;
+  k.Cur[1] = NaJednostki(eKwota);
 }
 
 }  // namespace drogowid

@@ -130,19 +130,27 @@ void NowySamochodLogika::WypelnijStrony() {
   WypelnijListeDanych(cbUzytkownik, ListaUzytkownikow(), false);
 }
 
-void NowySamochodLogika::DodajWlasciciela() {
-  const bool dodany = NowyUzytkownik();
+void NowySamochodLogika::Dodaj(KontrolkaDanych& pole, NowaStrona nowa, BiezacaStrona biezaca) {
+  const bool dodany = nowa();
   WypelnijStrony();
-  if (dodany) cbWlasciciel.Wybierz(BiezacyUzytkownik());
+  if (dodany) pole.Wybierz(biezaca());
 }
 
-void NowySamochodLogika::EdytujWlasciciela() {
-  if (tQpdItem* strona = cbWlasciciel.Wybrana()) {
+void NowySamochodLogika::Edytuj(KontrolkaDanych& pole, NowaStrona nowa, BiezacaStrona biezaca) {
+  if (tQpdItem* strona = pole.Wybrana()) {
     EdytujDane(strona);
     WypelnijStrony();
   } else {
-    DodajWlasciciela();
+    Dodaj(pole, nowa, biezaca);
   }
+}
+
+void NowySamochodLogika::DodajWlasciciela() {
+  Dodaj(cbWlasciciel, NowyUzytkownik, BiezacyUzytkownik);
+}
+
+void NowySamochodLogika::EdytujWlasciciela() {
+  Edytuj(cbWlasciciel, NowyUzytkownik, BiezacyUzytkownik);
 }
 
 void NowySamochodLogika::SzukajWlasciciela() {
@@ -150,18 +158,11 @@ void NowySamochodLogika::SzukajWlasciciela() {
 }
 
 void NowySamochodLogika::DodajUzytkownika() {
-  const bool dodany = NowyKontrahent();
-  WypelnijStrony();
-  if (dodany) cbUzytkownik.Wybierz(BiezacyKontrahent());
+  Dodaj(cbUzytkownik, NowyKontrahent, BiezacyKontrahent);
 }
 
 void NowySamochodLogika::EdytujUzytkownika() {
-  if (tQpdItem* strona = cbUzytkownik.Wybrana()) {
-    EdytujDane(strona);
-    WypelnijStrony();
-  } else {
-    DodajUzytkownika();
-  }
+  Edytuj(cbUzytkownik, NowyKontrahent, BiezacyKontrahent);
 }
 
 void NowySamochodLogika::SzukajUzytkownika() {

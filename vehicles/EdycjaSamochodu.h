@@ -65,6 +65,13 @@ class NowySamochodLogika {
   // "Zapisz": the checks in order (each failure raises its message), then the new car
   // appended to ListaSamochodow, made current and saved. Returns the car.
   TSamochod* Zapisz();
+
+ private:
+  // The owner's and the user's buttons differ only in the box and the base.
+  using NowaStrona = bool (*)();
+  using BiezacaStrona = tQpdItem* (*)();
+  void Dodaj(KontrolkaDanych& pole, NowaStrona nowa, BiezacaStrona biezaca);
+  void Edytuj(KontrolkaDanych& pole, NowaStrona nowa, BiezacaStrona biezaca);
 };
 
 class EdycjaSamochoduLogika {

@@ -13,7 +13,7 @@
 namespace drogowid {
 
 EdycjaTrasy::EdycjaTrasy(TStalaTrasa* rekord, bool panelPrzejazdu, double teraz)
-    : rekord_(rekord), panel_(panelPrzejazdu), sklonuj_(rekord == nullptr) {
+    : EdycjaRekordu(rekord), panel_(panelPrzejazdu) {
   if (rekord_) {
     Wczytaj(*rekord_, true);
   } else if (panel_) {
@@ -26,14 +26,10 @@ EdycjaTrasy::EdycjaTrasy(TStalaTrasa* rekord, bool panelPrzejazdu, double teraz)
 EdycjaTrasy::~EdycjaTrasy() = default;
 
 void EdycjaTrasy::Wczytaj(const TStalaTrasa& t, bool daty) {
-  eNazwa = t.Str[1];
-  eKomentarz = t.Str[2];
+  WczytajOpis(t);
   cbSkad = t.Str[3];
   cbDokad = t.Str[4];
-  cbCel = t.Str[5];
-  eOpisPodatkowy = t.Str[6];
   eOdlegosc = t.Int[1];
-  cbPrywatna = t.Bool[1];
   eKoszt = static_cast<double>(t.Cur[1]) / 10000.0;
   // A cloned route without a driver keeps the new trip's default one.
   if (daty || !t.Str[kElementKierowcy].empty()) eKierowca = t.Str[kElementKierowcy];
@@ -45,7 +41,6 @@ void EdycjaTrasy::Wczytaj(const TStalaTrasa& t, bool daty) {
     ePrzyjazdDzien = std::floor(t.Date[2]);
     ePrzyjazdGodzina = LiczbaZGodziny(t.Date[2]);
   }
-  sklonuj_ = false;
 }
 
 void EdycjaTrasy::Sklonuj() {
@@ -61,27 +56,15 @@ void EdycjaTrasy::OK() {
   Sprawdz(eOdlegosc < 1, cp("Musisz podać odległość!"));
   Sprawdz(cbSkad.empty(), cp("Musisz podać miejsce wyjazdu!"));
   Sprawdz(cbDokad.empty(), cp("Musisz podać miejsce przyjazdu!"));
-  TStalaTrasa* t = rekord_;
-  if (!t) {
-    nowy_ = std::make_unique<TStalaTrasa>();
-    t = nowy_.get();
-  }
-  t->Str[1] = eNazwa;
-  t->Str[2] = eKomentarz;
-  t->Str[3] = cbSkad;
-  t->Str[4] = cbDokad;
-  t->Str[5] = cbCel;
-  t->Str[6] = eOpisPodatkowy;
-  t->Int[1] = eOdlegosc;
-  t->Bool[1] = cbPrywatna;
-  t->Date[1] = std::floor(eWyjazdDzien) + GodzinaZLiczby(eWyjazdGodzina);
-  t->Date[2] = std::floor(ePrzyjazdDzien) + GodzinaZLiczby(ePrzyjazdGodzina);
-  t->Cur[1] = NaJednostki(eKoszt);
-  if (panel_) t->Str[kElementKierowcy] = eKierowca;
-}
-
-std::unique_ptr<TStalaTrasa> EdycjaTrasy::ZabierzNowy() {
-  return std::move(nowy_);
+  TStalaTrasa& t = DoZapisu();
+  ZapiszOpis(t);
+  t.Str[3] = cbSkad;
+  t.Str[4] = cbDokad;
+  t.Int[1] = eOdlegosc;
+  t.Date[1] = std::floor(eWyjazdDzien) + GodzinaZLiczby(eWyjazdGodzina);
+  t.Date[2] = std::floor(ePrzyjazdDzien) + GodzinaZLiczby(ePrzyjazdGodzina);
+  t.Cur[1] = NaJednostki(eKoszt);
+  if (panel_) t.Str[kElementKierowcy] = eKierowca;
 }
 
 }  // namespace drogowid

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/Daty.h"
 #include "base/Dialogi.h"
@@ -45,6 +46,18 @@ WierszWykazu Naglowki(std::initializer_list<const char*> utf8) {
   WierszWykazu w;
   for (const char* t : utf8) w.push_back(cp(t));
   return w;
+}
+
+// A list's printout: its name as the title, and again with `dopisek` below it.
+OpisWydruku WydrukWykazu(const char* nazwaUtf8, const std::string& dopisek,
+                         std::vector<int> kolumnyStale) {
+  OpisWydruku o;
+  o.nazwa = cp(nazwaUtf8);
+  o.tytul = "<titlefont>" + o.nazwa;
+  o.podtytul = o.nazwa + dopisek;
+  o.kolumnaRozciagana = 1;
+  o.kolumnyStale = std::move(kolumnyStale);
+  return o;
 }
 
 }  // namespace
@@ -304,13 +317,7 @@ void WykazPrzejazdow::KomorkiSumy(WierszWykazu& k) const {
 }
 
 OpisWydruku WykazPrzejazdow::Wydruk(const std::string& tekstOkresu) const {
-  OpisWydruku o;
-  o.nazwa = cp("Wykaz przejazdów");
-  o.tytul = "<titlefont>" + o.nazwa;
-  o.podtytul = o.nazwa + " " + tekstOkresu;
-  o.kolumnaRozciagana = 1;
-  o.kolumnyStale = {0, 6, 7, 8};
-  return o;
+  return WydrukWykazu("Wykaz przejazdów", " " + tekstOkresu, {0, 6, 7, 8});
 }
 
 // ---- WykazKosztow ----
@@ -361,13 +368,7 @@ void WykazKosztow::KomorkiSumy(WierszWykazu& c) const {
 }
 
 OpisWydruku WykazKosztow::Wydruk(const std::string& tekstOkresu) const {
-  OpisWydruku o;
-  o.nazwa = cp("Wykaz kosztów");
-  o.tytul = "<titlefont>" + o.nazwa;
-  o.podtytul = o.nazwa + " " + tekstOkresu;
-  o.kolumnaRozciagana = 1;
-  o.kolumnyStale = {0, 6};
-  return o;
+  return WydrukWykazu("Wykaz kosztów", " " + tekstOkresu, {0, 6});
 }
 
 // ---- WykazStalychTras ----
@@ -397,11 +398,7 @@ void WykazStalychTras::KomorkiWiersza(int r, const TqpdGenericItem& t, WierszWyk
 }
 
 OpisWydruku WykazStalychTras::Wydruk(const std::string&) const {
-  OpisWydruku o;
-  o.nazwa = cp("Stałe trasy przejazdu");
-  o.tytul = "<titlefont>" + o.nazwa;
-  o.podtytul = o.nazwa;
-  return o;
+  return WydrukWykazu("Stałe trasy przejazdu", "", {});
 }
 
 void WykazStalychTras::DlugosciKomorek(int r, const TqpdGenericItem& t, int64_t* d) const {

@@ -34,6 +34,14 @@ QComboBox* ListaKrojow(QWidget* rodzic) {
   return c;
 }
 
+// A row of a fonts grid: its label, the typeface and the size.
+void WierszCzcionki(QGridLayout* siatka, int wiersz, const QString& opis, QWidget* kroj,
+                    QWidget* rozmiar) {
+  siatka->addWidget(new QLabel(opis, siatka->parentWidget()), wiersz, 0);
+  siatka->addWidget(kroj, wiersz, 1);
+  siatka->addWidget(rozmiar, wiersz, 2);
+}
+
 QSpinBox* Rozmiar(QWidget* rodzic, int od, int doo) {
   auto* s = new QSpinBox(rodzic);
   s->setRange(od, doo);
@@ -168,15 +176,9 @@ TeOpcjeDruku::TeOpcjeDruku(QWidget* rodzic) : QDialog(rodzic) {
       U("Jeśli należność została uiszczona, prosimy traktować to wezwanie jako niebyłe."), czc);
   probki_[2]->setWordWrap(true);
   auto* fc = new QGridLayout(czc);
-  fc->addWidget(new QLabel(U("Tytuł druków:"), czc), 0, 0);
-  fc->addWidget(fontNaglowek, 0, 1);
-  fc->addWidget(fontNaglowekSize, 0, 2);
-  fc->addWidget(new QLabel(U("Główna treść druku:"), czc), 1, 0);
-  fc->addWidget(fontTresc, 1, 1);
-  fc->addWidget(fontTrescSize, 1, 2);
-  fc->addWidget(new QLabel(U("Opisy i teksty dodatkowe:"), czc), 2, 0);
-  fc->addWidget(fontOpisy, 2, 1);
-  fc->addWidget(fontOpisySize, 2, 2);
+  WierszCzcionki(fc, 0, U("Tytuł druków:"), fontNaglowek, fontNaglowekSize);
+  WierszCzcionki(fc, 1, U("Główna treść druku:"), fontTresc, fontTrescSize);
+  WierszCzcionki(fc, 2, U("Opisy i teksty dodatkowe:"), fontOpisy, fontOpisySize);
   fc->addWidget(cbOpisFontKursywa, 3, 1);
   for (int i = 0; i < 3; ++i) fc->addWidget(probki_[i], 4 + i, 0, 1, 3);
   zakladki->addTab(czc, U("Czcionki"));
@@ -190,12 +192,9 @@ TeOpcjeDruku::TeOpcjeDruku(QWidget* rodzic) : QDialog(rodzic) {
       U("drukuj adres pomocniczy bez polskich liter (ważne jeśli drukujesz tekstowo na igłówce)"),
       kop);
   auto* fk = new QGridLayout(kop);
-  fk->addWidget(new QLabel(U("Adres na kopercie:"), kop), 0, 0);
-  fk->addWidget(fontKoperta, 0, 1);
-  fk->addWidget(fontKopertaSize, 0, 2);
-  fk->addWidget(new QLabel(U("w okienku adresowym, na adresie pomocniczym:"), kop), 1, 0);
-  fk->addWidget(fontOkienko, 1, 1);
-  fk->addWidget(fontOkienkoSize, 1, 2);
+  WierszCzcionki(fk, 0, U("Adres na kopercie:"), fontKoperta, fontKopertaSize);
+  WierszCzcionki(fk, 1, U("w okienku adresowym, na adresie pomocniczym:"), fontOkienko,
+                 fontOkienkoSize);
   fk->addWidget(cbADresPomocniczyBezPolskichLiter, 2, 0, 1, 3);
   zakladki->addTab(kop, U("Koperty"));
 

@@ -140,8 +140,11 @@ TEST_F(Referencje, ImportBankow) {
 }
 
 TEST_F(Referencje, PustaBazaBankowMowiJakJaWypelnic) {
-  EXPECT_THROW(PokazBazeBankow(), Wyjatek);
+  uzytkownik.OdpowiedzOK();
+  PokazBazeBankow();
   EXPECT_TRUE(uzytkownik.pokazaneWybory.empty());
+  ASSERT_EQ(uzytkownik.pokazaneKomunikaty.size(), 1u);
+  EXPECT_TRUE(uzytkownik.pokazaneKomunikaty[0].ikonaInfo);
 }
 
 }  // namespace

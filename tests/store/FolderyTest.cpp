@@ -115,6 +115,8 @@ TEST(Foldery, SizeTexts) {
     EXPECT_EQ(SizeWords(p.bajty, false), p.krotko);
     EXPECT_EQ(SizeWords(p.bajty, true), cp(p.slownie));
   }
+  // A file that is not there (size -1) has no size to show.
+  EXPECT_EQ(SizeText(-1), "-");
 }
 
 TEST(Foldery, WriteAndCopyNeverInPlace) {

@@ -156,7 +156,7 @@ TEST_F(Edycje, KosztSprawdzeniaIKwoty) {
   e.eData = KodujDate(2003, 3, 15);
   e.eKwota = 100.0;
   e.OK();
-  EXPECT_EQ(e.Koszt()->Cur[1], 1000000);
+  EXPECT_EQ(e.Rekord()->Cur[1], 1000000);
 }
 
 TEST_F(Edycje, NowyKosztDopisujeIZapisuje) {

@@ -1,44 +1,26 @@
 #pragma once
 // "Koszt samochodu": the editor of one running cost.
 
-#include <QDialog>
-
-class QCheckBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include "vehicles/ui/TeEdycjaWpisu.h"
 
 namespace drogowid {
 
 class EdycjaKosztu;
 class PoleDaty;
 class PoleLiczby;
-class TqpdClickableLabel;
-class TqpdLuCombo;
 
-class TeEdycjaKosztuSamochodu : public QDialog {
+class TeEdycjaKosztuSamochodu : public TeEdycjaWpisu {
   Q_OBJECT
 
  public:
   explicit TeEdycjaKosztuSamochodu(EdycjaKosztu& logika, QWidget* rodzic = nullptr);
 
-  QLineEdit* eNazwa;
-  QPlainTextEdit* eKomentarz;
-  TqpdLuCombo* cbCel;
-  QLineEdit* eOpisPodatkowy;
-  QCheckBox* cbPrywatna;
   PoleLiczby* eKwota;
   PoleDaty* eData;
-  TqpdClickableLabel* bsklonuj;
-  QPushButton* bOK;
-  QPushButton* bAnuluj;
-
-  void bsklonujClick();
-  void bOKClick();
 
  private:
-  void Pokaz();
-  void Czytaj();
+  void Pokaz() override;
+  void Czytaj() override;
 
   EdycjaKosztu& logika_;
 };

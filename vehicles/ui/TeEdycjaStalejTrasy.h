@@ -1,12 +1,8 @@
 #pragma once
 // "Stałe trasy": the editor of one fixed route or one trip (with the trip panel).
 
-#include <QDialog>
+#include "vehicles/ui/TeEdycjaWpisu.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class QWidget;
 
 namespace drogowid {
@@ -15,40 +11,28 @@ class EdycjaTrasy;
 class PoleDaty;
 class PoleGodziny;
 class PoleLiczby;
-class TqpdClickableLabel;
-class TqpdLuCombo;
 
-class TeEdycjaStalejTrasy : public QDialog {
+class TeEdycjaStalejTrasy : public TeEdycjaWpisu {
   Q_OBJECT
 
  public:
   explicit TeEdycjaStalejTrasy(EdycjaTrasy& logika, QWidget* rodzic = nullptr);
 
-  QLineEdit* eNazwa;
-  QPlainTextEdit* eKomentarz;
   TqpdLuCombo* cbSkad;
   TqpdLuCombo* cbDokad;
-  TqpdLuCombo* cbCel;
-  QLineEdit* eOpisPodatkowy;
   QLineEdit* eKierowca;
   PoleLiczby* eOdlegosc;
-  QCheckBox* cbPrywatna;
   QWidget* pPrzejazd;
   PoleDaty* eWyjazdDzien;
   PoleGodziny* eWyjazdGodzina;
   PoleDaty* ePrzyjazdDzien;
   PoleGodziny* ePrzyjazdGodzina;
   PoleLiczby* eKoszt;
-  TqpdClickableLabel* bsklonuj;
-  QPushButton* bOK;
-  QPushButton* bAnuluj;
-
-  void bsklonujClick();
-  void bOKClick();
 
  private:
-  void Pokaz();
-  void Czytaj();
+  void Pokaz() override;
+  void Czytaj() override;
+  void ZatwierdzHistorie() override;
 
   EdycjaTrasy& logika_;
 };

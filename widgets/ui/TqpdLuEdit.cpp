@@ -51,15 +51,25 @@ std::shared_ptr<HistoriaQt> HistoriaQt::Wspolna(const QString& plik, const QStri
   return h;
 }
 
+std::shared_ptr<HistoriaQt> HistoriaQt::DlaPola(QObject* pole,
+                                                const std::shared_ptr<HistoriaQt>& stara,
+                                                const QString& sekcja, int maksimum,
+                                                bool synchronizacja, const QString& plik,
+                                                const std::function<void()>& odswiez) {
+  if (stara) disconnect(stara.get(), nullptr, pole, nullptr);
+  const QString p = PlikHistorii(plik);
+  auto h = synchronizacja ? Wspolna(p, sekcja, maksimum)
+                          : std::make_shared<HistoriaQt>(p, sekcja, maksimum);
+  connect(h.get(), &HistoriaQt::Zmiana, pole, odswiez);
+  return h;
+}
+
 TqpdLuEdit::TqpdLuEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void TqpdLuEdit::UstawHistorie(const QString& sekcja, int maksimum, bool synchronizacja,
                                const QString& plik) {
-  if (historia_) disconnect(historia_.get(), nullptr, this, nullptr);
-  const QString p = PlikHistorii(plik);
-  historia_ = synchronizacja ? HistoriaQt::Wspolna(p, sekcja, maksimum)
-                             : std::make_shared<HistoriaQt>(p, sekcja, maksimum);
-  connect(historia_.get(), &HistoriaQt::Zmiana, this, &TqpdLuEdit::Odswiez);
+  historia_ = HistoriaQt::DlaPola(this, historia_, sekcja, maksimum, synchronizacja, plik,
+                                  [this] { Odswiez(); });
   if (!podpowiedzi_) {
     lista_ = new QStringListModel(this);
     podpowiedzi_ = new QCompleter(lista_, this);
@@ -89,11 +99,8 @@ TqpdLuCombo::TqpdLuCombo(QWidget* parent) : QComboBox(parent) {
 
 void TqpdLuCombo::UstawHistorie(const QString& sekcja, int maksimum, bool synchronizacja,
                                 const QString& plik) {
-  if (historia_) disconnect(historia_.get(), nullptr, this, nullptr);
-  const QString p = PlikHistorii(plik);
-  historia_ = synchronizacja ? HistoriaQt::Wspolna(p, sekcja, maksimum)
-                             : std::make_shared<HistoriaQt>(p, sekcja, maksimum);
-  connect(historia_.get(), &HistoriaQt::Zmiana, this, &TqpdLuCombo::Odswiez);
+  historia_ = HistoriaQt::DlaPola(this, historia_, sekcja, maksimum, synchronizacja, plik,
+                                  [this] { Odswiez(); });
   Odswiez();
 }
 

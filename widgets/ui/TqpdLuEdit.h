@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <functional>
 #include <memory>
 
 class QCompleter;
@@ -29,6 +30,13 @@ class HistoriaQt : public QObject {
   // The shared list of a section (created on first use, kept while a box uses it).
   static std::shared_ptr<HistoriaQt> Wspolna(const QString& plik, const QString& sekcja,
                                              int maksimum);
+  // The history a box turns on (shared by section, or its own), its changes calling
+  // `odswiez`; the box lets go of the signals of `stara`.
+  static std::shared_ptr<HistoriaQt> DlaPola(QObject* pole,
+                                             const std::shared_ptr<HistoriaQt>& stara,
+                                             const QString& sekcja, int maksimum,
+                                             bool synchronizacja, const QString& plik,
+                                             const std::function<void()>& odswiez);
 
  signals:
   void Zmiana();

@@ -75,18 +75,17 @@ void ListaStron::DodajKopie() {
   if (!OtwieraczeStron().edytor || !OtwieraczeStron().edytor(dane, kopia.get(), "Edycja danych"))
     return;
   kopia->Dane = dane;
-  tQpdItem* dodana = kopia.get();
-  lista_.Add(std::move(kopia));
-  Wypelnij();
-  WybierzStrone(dodana);
-  lista_.Save();
+  Dodaj(std::move(kopia));
 }
 
 void ListaStron::DodajNowego() {
   auto nowa = NoweDane();
-  if (!nowa) return;
-  tQpdItem* dodana = nowa.get();
-  lista_.Add(std::move(nowa));
+  if (nowa) Dodaj(std::move(nowa));
+}
+
+void ListaStron::Dodaj(std::unique_ptr<tQpdItem> strona) {
+  tQpdItem* dodana = strona.get();
+  lista_.Add(std::move(strona));
   Wypelnij();
   WybierzStrone(dodana);
   lista_.Save();

@@ -4,6 +4,7 @@
 // Actions that need a selected party and find none raise "Nie zaznaczyłeś żadnego
 // elementu!".
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ class ListaStron {
  private:
   tQpdItem& WymaganaStrona() const;
   void Przesun(int oIle);
+  // Appends the party, refills the rows, picks it and saves the list.
+  void Dodaj(std::unique_ptr<tQpdItem> strona);
 
   tQpdList& lista_;
   std::vector<Wiersz> wiersze_;

@@ -31,6 +31,19 @@ bool OtworzEdytorKosztu(EdycjaKosztu& e) {
   return Okna().edycjaKosztu && Okna().edycjaKosztu(e);
 }
 
+// The record a new-record editor made (none when `przyjety` is false or OK made none),
+// appended to `lista` and saved.
+template <class T>
+T* DodajZEdytora(EdycjaRekordu<T>& e, bool przyjety, tQpdList& lista) {
+  if (!przyjety) return nullptr;
+  std::unique_ptr<T> nowy = e.ZabierzNowy();
+  if (!nowy) return nullptr;
+  T* rekord = nowy.get();
+  lista.Add(std::move(nowy));
+  SaveAll();
+  return rekord;
+}
+
 }  // namespace
 
 TStalaTrasa* NowaStalaTrasa(bool dodaj) {
@@ -55,13 +68,7 @@ TStalaTrasa* NowyPrzejazd(tQpdList* przejazdy) {
   // The driver of a new trip: the user of the car that owns the list.
   if (const TSamochod* samochod = SamochodPrzejazdow(przejazdy))
     e.eKierowca = KierowcaSamochodu(*samochod);
-  if (!OtworzEdytorTrasy(e)) return nullptr;
-  std::unique_ptr<TStalaTrasa> nowy = e.ZabierzNowy();
-  if (!nowy) return nullptr;
-  TStalaTrasa* przejazd = nowy.get();
-  przejazdy->Add(std::move(nowy));
-  SaveAll();
-  return przejazd;
+  return DodajZEdytora(e, OtworzEdytorTrasy(e), *przejazdy);
 }
 
 bool EdytujTrase(TStalaTrasa* rekord) {
@@ -81,13 +88,7 @@ TKosztSamochodu* NowyKoszt(tQpdList* koszty) {
   if (!koszty) return nullptr;
   SprawdzMiejsceNaLiscie(*koszty);
   EdycjaKosztu e(nullptr, Dzis());
-  if (!OtworzEdytorKosztu(e)) return nullptr;
-  std::unique_ptr<TKosztSamochodu> nowy = e.ZabierzNowy();
-  if (!nowy) return nullptr;
-  TKosztSamochodu* koszt = nowy.get();
-  koszty->Add(std::move(nowy));
-  SaveAll();
-  return koszt;
+  return DodajZEdytora(e, OtworzEdytorKosztu(e), *koszty);
 }
 
 bool EdytujKoszt(TKosztSamochodu* koszt) {

@@ -201,10 +201,11 @@ EdycjaSamochoduLogika::EdycjaSamochoduLogika(TSamochod& samochod) : samochod_(sa
 bool EdycjaSamochoduLogika::RatyAmortyzacji(const std::function<bool(TDaneAmortyzacji&)>& okno) {
   TSamochod& s = samochod_;
   TDaneAmortyzacji blok(s.Amortyzacja);
-  blok.UstawDatePoczatkowa(s.MDate[2]);
-  blok.UstawWartoscPoczatkowa(s.MCur[2]);
-  blok.UstawMiesiace(s.MInt[7]);
-  blok.UstawHarmonogram(s.MBool[9]);
+  // The header from the edits: what the user just typed, not what was saved before.
+  blok.UstawDatePoczatkowa(pola.ewEwidencjiOd);
+  blok.UstawWartoscPoczatkowa(NaJednostki(pola.eWartoscPoczatkowa));
+  blok.UstawMiesiace(pola.eAmortyzacjaIleMcy);
+  blok.UstawHarmonogram(pola.cbLiczAmortyzacje);
   if (!okno(blok)) return false;
   s.Amortyzacja = blok.bajty();
   s.MDate[2] = blok.DataPoczatkowa();

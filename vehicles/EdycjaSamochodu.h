@@ -80,7 +80,7 @@ class EdycjaSamochoduLogika {
   PolaSamochodu pola;
   TSamochod& Samochod() const { return samochod_; }
 
-  // "Raty amortyzacji...": the car's block with the header from the car, through the
+  // "Raty amortyzacji...": the car's block with the header from the edits, through the
   // depreciation window; on acceptance the block and the four elements change, and the
   // four edits are reloaded so that "Zapisz" keeps what the window returned. True when
   // accepted.

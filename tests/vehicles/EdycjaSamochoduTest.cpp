@@ -160,6 +160,20 @@ TEST_F(EdycjaSamochodu, AmortyzacjaZostajePoZapisz) {
   EXPECT_TRUE(a->MBool[9]);
   EXPECT_FALSE(e.Kredyt([](TDaneKredytu&) { return false; }));
   EXPECT_FALSE(a->MaKredyt);
+
+  // Values typed into the dialog before opening the schedule are the schedule's.
+  e.pola.eWartoscPoczatkowa = 80000;
+  e.pola.eAmortyzacjaIleMcy = 48;
+  e.pola.ewEwidencjiOd = KodujDate(2026, 3, 1);
+  e.pola.cbLiczAmortyzacje = true;
+  EXPECT_FALSE(e.RatyAmortyzacji([](TDaneAmortyzacji& blok) {
+    EXPECT_EQ(blok.WartoscPoczatkowa(), 800000000);
+    EXPECT_EQ(blok.Miesiace(), 48);
+    EXPECT_EQ(blok.DataPoczatkowa(), KodujDate(2026, 3, 1));
+    EXPECT_TRUE(blok.MaHarmonogram());
+    return false;
+  }));
+  EXPECT_EQ(a->MInt[7], 36);  // a cancelled window changes nothing
 }
 
 // The VAT record's edits: refused in a wrong order with nothing stored, then stored in

@@ -81,7 +81,19 @@ void PoleDaty::keyPressEvent(QKeyEvent* e) {
     setDate(DataQt(Dzis()));
     setSelectedSection(QDateTimeEdit::DaySection);
   }
+  // A full section ("15", "03") moves on by itself: the separator typed after it must not
+  // move on once more, or the rest of the date lands in the wrong section.
+  const bool separator = e->text() == QStringLiteral("-") || e->text() == QStringLiteral(".") ||
+                         e->text() == QStringLiteral("/");
+  if (separator && sekcjaPrzeszla_) {
+    sekcjaPrzeszla_ = false;
+    e->accept();
+    return;
+  }
+  const Section przed = currentSection();
   QDateEdit::keyPressEvent(e);
+  sekcjaPrzeszla_ =
+      !e->text().isEmpty() && e->text().front().isDigit() && currentSection() != przed;
 }
 
 void PoleDaty::mousePressEvent(QMouseEvent* e) {

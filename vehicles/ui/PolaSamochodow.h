@@ -36,6 +36,9 @@ class PoleDaty : public QDateEdit {
   void mousePressEvent(QMouseEvent* e) override;
   // Text erased by the user empties the field instead of bringing the old date back.
   void fixup(QString& tekst) const override;
+
+ private:
+  bool sekcjaPrzeszla_ = false;  // the last digit filled its section and moved on
 };
 
 // An hour typed as "hh:mm", read as hours × 100 + minutes (2575 stays 2575; the record

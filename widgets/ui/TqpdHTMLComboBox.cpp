@@ -2,6 +2,9 @@
 
 #include <QStylePainter>
 
+#include <algorithm>
+#include <cmath>
+
 #include "widgets/Wyszukiwanie.h"
 #include "widgets/ui/ModelPozycji.h"
 #include "widgets/ui/RendererZnacznikow.h"
@@ -16,13 +19,38 @@ TqpdHTMLComboBox::TqpdHTMLComboBox(QWidget* parent)
 }
 
 int TqpdHTMLComboBox::Dodaj(const QString& tekst, TObject* obiekt) {
+  Zmierz(tekst);
   return model_->Dodaj(tekst, obiekt, 0);
 }
 int TqpdHTMLComboBox::DodajKod(const QString& tekst, int64_t kod) {
+  Zmierz(tekst);
   return model_->Dodaj(tekst, nullptr, kod);
 }
 void TqpdHTMLComboBox::Wyczysc() {
   model_->Wyczysc();
+  if (wysokosc_ > 0) {
+    wysokosc_ = 0;
+    updateGeometry();
+  }
+}
+
+void TqpdHTMLComboBox::Zmierz(const QString& tekst) {
+  const double w = WysokoscZnacznikow(font(), tekst, this);
+  if (w <= wysokosc_) return;
+  wysokosc_ = w;
+  updateGeometry();
+}
+
+int TqpdHTMLComboBox::Nadmiar() const {
+  return std::max(0, static_cast<int>(std::ceil(wysokosc_)) - fontMetrics().height());
+}
+
+QSize TqpdHTMLComboBox::sizeHint() const {
+  return QComboBox::sizeHint() + QSize(0, Nadmiar());
+}
+
+QSize TqpdHTMLComboBox::minimumSizeHint() const {
+  return QComboBox::minimumSizeHint() + QSize(0, Nadmiar());
 }
 int TqpdHTMLComboBox::Ilosc() const {
   return model_->Ilosc();

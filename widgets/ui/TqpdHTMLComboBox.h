@@ -43,6 +43,10 @@ class TqpdHTMLComboBox : public QComboBox {
 
   ModelPozycji* Model() const { return model_; }
 
+  // Tall enough for its tallest item, so a multi-line party shows whole in the box.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  signals:
   void Change();
 
@@ -52,6 +56,10 @@ class TqpdHTMLComboBox : public QComboBox {
  private:
   ModelPozycji* model_;
   DelegatZnacznikow* delegat_;
+  double wysokosc_ = 0;  // of the tallest item added
+
+  int Nadmiar() const;
+  void Zmierz(const QString& tekst);
 };
 
 }  // namespace drogowid

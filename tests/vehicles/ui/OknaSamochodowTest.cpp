@@ -321,7 +321,10 @@ TEST_F(OknaSamochodowUi, PrzejazdyDrukujaEwidencjeVat) {
 
 // A date typed into an empty date field: the minimum it holds must not refuse the days.
 TEST_F(OknaSamochodowUi, DataWpisanaWPustePole) {
-  for (const char* wpis : {"01072026", "1-07-2026"}) {
+  for (const auto& [wpis, data] :
+       {std::pair{"01072026", KodujDate(2026, 7, 1)}, std::pair{"1-07-2026", KodujDate(2026, 7, 1)},
+        std::pair{"15-03-2021", KodujDate(2021, 3, 15)},
+        std::pair{"10-01-2027", KodujDate(2027, 1, 10)}}) {
     PoleDaty pole;
     pole.show();
     pole.setFocus();
@@ -331,7 +334,7 @@ TEST_F(OknaSamochodowUi, DataWpisanaWPustePole) {
                   Qt::NoModifier, znak);
       QApplication::sendEvent(&pole, &e);
     }
-    EXPECT_EQ(pole.Data(), KodujDate(2026, 7, 1)) << wpis;
+    EXPECT_EQ(pole.Data(), data) << wpis;
   }
   // Erased text leaves the field empty once it loses the focus.
   PoleDaty pole;

@@ -101,6 +101,21 @@ TEST(TqpdHTMListbox, AutoHeightIsTheSumOfTheItems) {
   EXPECT_NEAR(l.height() - jedna, 2 * linia + 2, 2.0);
 }
 
+// A party of three lines shows whole in the box, not its first line and a half.
+TEST(TqpdHTMLComboBox, BoxIsTallEnoughForItsTallestItem) {
+  TqpdHTMLComboBox cb;
+  cb.Dodaj(QStringLiteral("jedna"));
+  const int jedna = cb.sizeHint().height();
+  const QString trzy = QStringLiteral("<b>Kowalski</b><br>ul. Długa 5<br>NIP: 5260250274");
+  cb.Dodaj(trzy);
+  const double linie = MierzZnaczniki(cb.font(), trzy, 0).height();
+  EXPECT_GE(cb.sizeHint().height() - jedna, linie - cb.fontMetrics().height() - 1);
+  EXPECT_EQ(cb.minimumSizeHint().height() - QComboBox().minimumSizeHint().height(),
+            cb.sizeHint().height() - jedna);
+  cb.Wyczysc();
+  EXPECT_EQ(cb.sizeHint().height(), jedna);
+}
+
 TEST(TqpdHTMLComboBox, SearchFindsATextOnlyInTheObjectsExportLine) {
   test::SkryptowanaInterakcja u;
   TqpdHTMLComboBox cb;

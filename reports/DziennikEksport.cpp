@@ -61,41 +61,41 @@ std::string Html(const Siatka& s, const std::string& tytul, bool arkusz) {
   return w;
 }
 
-std::string Csv(const Siatka& s) {
+// The grid as lines of plain cells split by `separator`, each cell written by `komorka`.
+template <typename F>
+std::string Rozdzielone(const Siatka& s, char separator, F&& komorka) {
   std::string w;
   for (const auto& wiersz : s) {
     for (size_t k = 0; k < wiersz.size(); ++k) {
-      if (k) w += ',';
-      const std::string t = BezZnacznikow(wiersz[k]);
-      if (t.find_first_of(",\"\r\n") == std::string::npos) {
-        w += t;
-        continue;
-      }
-      w += '"';
-      for (char z : t) {
-        if (z == '"') w += '"';
-        w += z;
-      }
-      w += '"';
+      if (k) w += separator;
+      komorka(w, BezZnacznikow(wiersz[k]));
     }
     w += "\r\n";
   }
   return w;
 }
 
-std::string Tekst(const Siatka& s) {
-  std::string w;
-  for (const auto& wiersz : s) {
-    for (size_t k = 0; k < wiersz.size(); ++k) {
-      if (k) w += '\t';
-      std::string t = BezZnacznikow(wiersz[k]);
-      for (char& z : t)
-        if (z == '\t' || z == '\r' || z == '\n') z = ' ';
+std::string Csv(const Siatka& s) {
+  return Rozdzielone(s, ',', [](std::string& w, const std::string& t) {
+    if (t.find_first_of(",\"\r\n") == std::string::npos) {
       w += t;
+      return;
     }
-    w += "\r\n";
-  }
-  return w;
+    w += '"';
+    for (char z : t) {
+      if (z == '"') w += '"';
+      w += z;
+    }
+    w += '"';
+  });
+}
+
+std::string Tekst(const Siatka& s) {
+  return Rozdzielone(s, '\t', [](std::string& w, std::string t) {
+    for (char& z : t)
+      if (z == '\t' || z == '\r' || z == '\n') z = ' ';
+    w += t;
+  });
 }
 
 std::string RtfZnaki(const std::string& t) {

@@ -20,9 +20,11 @@ class TqpdGenericItem;
 
 class tQpdList : public TObject {
  public:
+  // Ordered so that the small fields share one word: a file of many nested lists holds
+  // one of these per list.
   std::string FileName;    // Windows-1250 path text as the registry keeps it
-  int32_t FileSize = 0;    // size at the last load or save; 0 = unknown
   double FileDate = 0;     // modification time at the last load or save; 0 = unknown
+  int32_t FileSize = 0;    // size at the last load or save; 0 = unknown
   uint8_t Kind = 0;        // table kind; 0 for lists that are not tables
   bool NotLoaded = false;  // a lazy table not read yet
   bool Opened = false;

@@ -99,30 +99,29 @@ TeEdycjaDanych::TeEdycjaDanych(const TDane& kopia, tQpdItem* strona, const std::
   a->addRow(Q("Regon:"), Pole("Regon", &TDane::Regon));
   a->addRow(Q("Pesel:"), Pole("PEsel", &TDane::PEsel));
   a->addRow(Q("Adres:   (ulica/wieś i nr domu)"), Pole("Adres", &TDane::Adres));
-  auto* kod = new QHBoxLayout;
-  kod->addWidget(Pole("Kod", &TDane::Kod, 6));
-  kod->addWidget(new QLabel(Q("Miejscowość:")));
-  kod->addWidget(Pole("Miasto", &TDane::Miasto), 1);
-  auto* rozpoznaj = new TqpdClickableLabel(Q("Rozpoznaj po kodzie"));
-  kod->addWidget(rozpoznaj);
-  a->addRow(Q("Kod pocztowy:"), kod);
+  // "Kod pocztowy:" rows: the code, the town and the recognition by the code.
+  const auto wierszKodu = [this](QFormLayout* forma, const std::string& kod,
+                                 std::string TDane::*poleKodu, const std::string& miasto,
+                                 std::string TDane::*poleMiasta) {
+    auto* wiersz = new QHBoxLayout;
+    wiersz->addWidget(Pole(kod, poleKodu, 6));
+    wiersz->addWidget(new QLabel(Q("Miejscowość:")));
+    wiersz->addWidget(Pole(miasto, poleMiasta), 1);
+    auto* rozpoznaj = new TqpdClickableLabel(Q("Rozpoznaj po kodzie"));
+    wiersz->addWidget(rozpoznaj);
+    forma->addRow(Q("Kod pocztowy:"), wiersz);
+    connect(rozpoznaj, &TqpdClickableLabel::Click, this, [this] {
+      logika_.RozpoznajPoKodzie();
+      Odswiez();
+    });
+  };
+  wierszKodu(a, "Kod", &TDane::Kod, "Miasto", &TDane::Miasto);
   a->addRow(Q("Paszport:"), Pole("Paszport", &TDane::Paszport));
   auto* wysylka = new QGroupBox(Q("Adres wysyłkowy (wpisz tylko jeśli inny niż normalny adres):"));
   auto* w = new QFormLayout(wysylka);
   w->addRow(Q("Adres:"), Pole("AdresWysylki", &TDane::AdresWysylki));
-  auto* kodW = new QHBoxLayout;
-  kodW->addWidget(Pole("KodWysylki", &TDane::KodWysylki, 6));
-  kodW->addWidget(new QLabel(Q("Miejscowość:")));
-  kodW->addWidget(Pole("MiastoWysylki", &TDane::MiastoWysylki), 1);
-  auto* rozpoznajW = new TqpdClickableLabel(Q("Rozpoznaj po kodzie"));
-  kodW->addWidget(rozpoznajW);
-  w->addRow(Q("Kod pocztowy:"), kodW);
+  wierszKodu(w, "KodWysylki", &TDane::KodWysylki, "MiastoWysylki", &TDane::MiastoWysylki);
   a->addRow(wysylka);
-  for (auto* r : {rozpoznaj, rozpoznajW})
-    connect(r, &TqpdClickableLabel::Click, this, [this] {
-      logika_.RozpoznajPoKodzie();
-      Odswiez();
-    });
   auto* konto = new QHBoxLayout;
   konto->addWidget(Pole("Konto", &TDane::Konto), 2);
   konto->addWidget(new QLabel(Q("Bank:")));

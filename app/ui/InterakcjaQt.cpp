@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <map>
@@ -85,9 +87,19 @@ QString FiltrPlikow(const std::string& filtr) {
   return filtry.join(QStringLiteral(";;"));
 }
 
+QString PoczatekWyboruPliku(const std::string& folder, const std::string& nazwa) {
+  if (folder.empty()) return QString::fromStdString(nazwa);
+  QString start = QDir::cleanPath(QString::fromStdString(folder));
+  while (!QDir(start).exists()) {
+    const QString wyzej = QFileInfo(start).path();
+    if (wyzej == start) break;
+    start = wyzej;
+  }
+  return nazwa.empty() ? start : start + QLatin1Char('/') + QString::fromStdString(nazwa);
+}
+
 std::optional<std::string> InterakcjaQt::Plik(const ZadaniePliku& zadanie) {
-  const QString poczatek = QString::fromStdString(
-      zadanie.folder.empty() ? zadanie.nazwa : zadanie.folder + "/" + zadanie.nazwa);
+  const QString poczatek = PoczatekWyboruPliku(zadanie.folder, zadanie.nazwa);
   const QString tytul = DoQt(zadanie.podpis);
   const QString wybrany =
       zadanie.katalog ? QFileDialog::getExistingDirectory(Rodzic(), tytul, poczatek)

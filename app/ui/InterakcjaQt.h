@@ -27,6 +27,11 @@ class InterakcjaQt final : public Interakcja {
 // The program cursors by number (the screen's cursor table).
 void RejestrujKursory();
 
+// Where a file dialog starts: the folder and name asked for; a folder not made yet (the
+// documents folder on a fresh machine) is replaced by its nearest existing parent, so the
+// dialog never falls back to the folder the program was started from.
+QString PoczatekWyboruPliku(const std::string& folder, const std::string& nazwa);
+
 // "Opis|*.dat;*.txt|..." as a file dialog's filter list.
 QString FiltrPlikow(const std::string& filtr);
 

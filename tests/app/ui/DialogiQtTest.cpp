@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "app/ui/Aplikacja.h"
@@ -224,6 +225,17 @@ TEST(TeQpdInputBox, MasksAndRefusesWhatTheCodePageCannotHold) {
   EXPECT_EQ(jawne.Pole()->echoMode(), QLineEdit::Normal);
   QTimer::singleShot(0, &jawne, [&] { jawne.reject(); });
   EXPECT_EQ(jawne.Pokaz(), std::nullopt);
+}
+
+// A save dialog offered the documents folder before it exists starts in its nearest
+// existing parent, not in the folder the program was started from.
+TEST(InterakcjaQt, FileDialogStartsInTheNearestExistingFolder) {
+  QTemporaryDir tmp;
+  const std::string dom = tmp.path().toStdString();
+  EXPECT_EQ(PoczatekWyboruPliku(dom + "/nie_ma/Dokumenty", "Wykaz.pdf"),
+            tmp.path() + QStringLiteral("/Wykaz.pdf"));
+  EXPECT_EQ(PoczatekWyboruPliku(dom, ""), tmp.path());
+  EXPECT_EQ(PoczatekWyboruPliku("", "a.pdf"), QStringLiteral("a.pdf"));
 }
 
 TEST(TeDm_Splash, StatusProgressAndHiding) {

@@ -503,7 +503,8 @@ tQpdGenericLIst* tQpdGenericLIst::UtworzZerowy() {
 
 std::string tQpdGenericLIst::Describe() {
   return "baza zawiera " + std::to_string(N()) + " pozycji\r\nzajmuje " + SizeText(FileSize) +
-         ", ostatnio zapisana: " + FormatujDate("dddd, d mmmm yyyy h:mm:ss", FileDate) +
+         // The month after the day in the genitive ("13 grudnia"), as every other date text.
+         ", ostatnio zapisana: " + FormatujDate("dddd, d mmmmm yyyy h:mm:ss", FileDate) +
          "\r\nw pliku " + FileName;
 }
 

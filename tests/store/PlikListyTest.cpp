@@ -81,6 +81,11 @@ TEST_F(PlikListy, ZapisIOdczyt) {
   EXPECT_TRUE(opis.starts_with("baza zawiera 1 pozycji\r\nzajmuje 267 B, ostatnio zapisana: "))
       << opis;
   EXPECT_TRUE(opis.ends_with("\r\nw pliku " + plik)) << opis;
+  const double zapis = l.FileDate;
+  l.FileDate = KodujDate(2026, 12, 13) + 0.5;
+  EXPECT_NE(l.Describe().find(cp("niedziela, 13 grudnia 2026 12:00:00")), std::string::npos)
+      << l.Describe();
+  l.FileDate = zapis;
 
   tQpdGenericLIst w;
   w.Add(std::make_unique<TqpdGenericItem>());

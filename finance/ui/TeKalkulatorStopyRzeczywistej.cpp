@@ -168,6 +168,11 @@ TeKalkulatorStopyRzeczywistej::TeKalkulatorStopyRzeczywistej(const TDaneKredytu&
   uklad->addLayout(przyciski);
   uklad->addWidget(pInfo);
   uklad->addWidget(sgRaty, 1);
+  // The schedule, once shown, keeps room for several instalments: the window grows
+  // rather than squeezing it to three rows under the results.
+  sgRaty->setMinimumHeight(sgRaty->horizontalHeader()->sizeHint().height() +
+                           8 * sgRaty->verticalHeader()->defaultSectionSize() +
+                           2 * sgRaty->frameWidth());
   resize(760, 640);
 
   connect(qpdColorButton1, &QPushButton::clicked, this, [this] { qpdColorButton1Click(true); });

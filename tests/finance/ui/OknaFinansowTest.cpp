@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -68,6 +70,9 @@ TEST(TeKalkulatorStopyRzeczywistej, ComputesAndAcceptsIntoTheCallersBlock) {
     EXPECT_EQ(okno->lbKosztCalkowity->text(), QString::fromUtf8("138,21 zł"));
     EXPECT_EQ(okno->sgRaty->rowCount(), 13);
     EXPECT_EQ(okno->sgRaty->item(0, 1)->text(), "23-07-2002");
+    // Several instalments show without scrolling, not the first three.
+    okno->layout()->activate();
+    EXPECT_GE(okno->sgRaty->height(), 8 * okno->sgRaty->verticalHeader()->defaultSectionSize());
     uzytkownik.OdpowiedzOK();
     okno->bWprowadz->click();
   });

@@ -24,14 +24,6 @@
 #include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
-namespace {
-
-QString Q(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
-}  // namespace
-
 TeKalkulatorStopyRzeczywistej::TeKalkulatorStopyRzeczywistej(const TDaneKredytu& blok,
                                                              QWidget* rodzic)
     : QDialog(rodzic), logika_(blok) {

@@ -45,10 +45,6 @@
 namespace drogowid {
 namespace {
 
-QString Q(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
 double DzienZ(const QDateTime& czas) {
   if (!czas.isValid()) return 0;
   const QDateTime lokalny = czas.toLocalTime();

@@ -26,10 +26,6 @@
 namespace drogowid {
 namespace {
 
-QString Q(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
 QWidget* Strona(QStackedWidget* notatnik) {
   auto* s = new QWidget(notatnik);
   new QVBoxLayout(s);

@@ -28,10 +28,6 @@
 namespace drogowid {
 namespace {
 
-QString Q(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
 QSpinBox* Dni(QWidget* rodzic) {
   auto* s = new QSpinBox(rodzic);
   s->setRange(1, 3650);

@@ -13,14 +13,6 @@
 #include "widgets/ui/TqpdHtmlLabel.h"
 
 namespace drogowid {
-namespace {
-
-QString Q(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
-}  // namespace
-
 TeQpdCabRozpakuj::TeQpdCabRozpakuj(const std::string& archiwum, QWidget* rodzic)
     : QDialog(rodzic), logika_(archiwum) {
   setObjectName("TeQpdCabRozpakuj");

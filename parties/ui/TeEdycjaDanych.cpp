@@ -31,10 +31,6 @@ namespace drogowid {
 
 namespace {
 
-QString Q(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
 void Kolor(QLineEdit* e, bool poprawny) {
   e->setStyleSheet(poprawny ? QString() : QStringLiteral("QLineEdit { background: #FFFF80; }"));
 }

@@ -26,10 +26,6 @@ namespace drogowid {
 
 namespace {
 
-QString Q(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
 QPushButton* Przycisk(const char* podpis) {
   return new QPushButton(Q(podpis));
 }

@@ -28,14 +28,6 @@
 namespace drogowid {
 namespace {
 
-QString Q(const char* utf8) {
-  return DoQt(cp(utf8));
-}
-
-QString Q(const std::string& cp1250) {
-  return DoQt(cp1250);
-}
-
 TqpdClickableLabel* Link(QWidget* rodzic, const QString& podpis) {
   auto* l = new TqpdClickableLabel(podpis, rodzic);
   l->UstawDotLeft(true);
@@ -110,7 +102,7 @@ TeModulBazyDanych::TeModulBazyDanych(QWidget* rodzic) : QDialog(rodzic) {
   zakladki_->setObjectName(QStringLiteral("TabSet"));
   strony_ = new QStackedWidget(this);
   for (int z = 0; z < static_cast<int>(ZakladkiBazDanych().size()); ++z) {
-    zakladki_->addTab(Q(ZakladkiBazDanych()[static_cast<size_t>(z)].nazwa));
+    zakladki_->addTab(DoQt(ZakladkiBazDanych()[static_cast<size_t>(z)].nazwa));
     strony_->addWidget(Strona(z));
   }
   zakladki_->UstawNotatnik(strony_);
@@ -127,12 +119,12 @@ QWidget* TeModulBazyDanych::Strona(int z) {
   auto* strona = new QWidget(this);
   strona->setObjectName(QStringLiteral("ts%1").arg(z));
   auto* uklad = new QVBoxLayout(strona);
-  auto* podpis = new QLabel(Q(opis.nazwa) + Q(opis.podpis), strona);
+  auto* podpis = new QLabel(DoQt(opis.nazwa) + DoQt(opis.podpis), strona);
   QFont gruba = podpis->font();
   gruba.setBold(true);
   podpis->setFont(gruba);
   uklad->addWidget(podpis);
-  auto* objasnienie = new QLabel(Q(opis.objasnienie), strona);
+  auto* objasnienie = new QLabel(DoQt(opis.objasnienie), strona);
   objasnienie->setWordWrap(true);
   uklad->addWidget(objasnienie);
   auto* etykieta = new TqpdHtmlLabel({}, strona);
@@ -166,7 +158,7 @@ QWidget* TeModulBazyDanych::Strona(int z) {
          "bZListy", [this, z, inna] { logika_.DodajZInnejBazy(z, inna); });
   }
   if (!opis.plikImportu.empty())
-    link(dodaj, Q("Z innego pliku ") + Q(opis.plikImportu) + Q(" lub z kopii zapasowej... »"),
+    link(dodaj, Q("Z innego pliku ") + DoQt(opis.plikImportu) + Q(" lub z kopii zapasowej... »"),
          "bZPliku", [this, z] { logika_.DodajZPliku(z); });
   if (z == zBanki)
     link(dodaj, Q("Aktualizuj z danych KIR SA..."), "bKIR", [this] { logika_.AktualizujBanki(); });

@@ -24,10 +24,6 @@
 namespace drogowid {
 namespace {
 
-QString Q(const char* utf8) {
-  return DoQt(cp(utf8));
-}
-
 QDateEdit* PoleDaty(QWidget* rodzic, const char* nazwa) {
   auto* e = new QDateEdit(rodzic);
   e->setObjectName(QLatin1String(nazwa));

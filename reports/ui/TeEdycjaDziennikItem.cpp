@@ -21,10 +21,6 @@
 namespace drogowid {
 namespace {
 
-QString Q(const char* utf8) {
-  return DoQt(cp(utf8));
-}
-
 PoleLiczby* PoleKwoty(QWidget* rodzic, const char* nazwa, int64_t kwota) {
   auto* p =
       new PoleLiczby([](double v) { return KwotaTekst(NaJednostki(v)); }, -1e12, 1e12, rodzic);

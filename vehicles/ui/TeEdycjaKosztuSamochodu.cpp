@@ -12,14 +12,6 @@
 #include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
-namespace {
-
-QString Q(const char* utf8) {
-  return DoQt(cp(utf8));
-}
-
-}  // namespace
-
 TeEdycjaKosztuSamochodu::TeEdycjaKosztuSamochodu(EdycjaKosztu& logika, QWidget* rodzic)
     : TeEdycjaWpisu(logika, "TeEdycjaKosztuSamochodu", "Koszt samochodu", rodzic), logika_(logika) {
   auto* formularz = new QFormLayout;

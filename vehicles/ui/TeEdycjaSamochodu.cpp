@@ -31,10 +31,6 @@
 namespace drogowid {
 namespace {
 
-QString Q(const char* utf8) {
-  return DoQt(cp(utf8));
-}
-
 QPushButton* Przycisk(const char* nazwa, const char* podpis, QWidget* rodzic) {
   auto* b = new QPushButton(Q(podpis), rodzic);
   b->setObjectName(QLatin1String(nazwa));

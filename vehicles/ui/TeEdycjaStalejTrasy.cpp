@@ -17,14 +17,6 @@
 #include "widgets/ui/TqpdLuEdit.h"
 
 namespace drogowid {
-namespace {
-
-QString Q(const char* utf8) {
-  return DoQt(cp(utf8));
-}
-
-}  // namespace
-
 TeEdycjaStalejTrasy::TeEdycjaStalejTrasy(EdycjaTrasy& logika, QWidget* rodzic)
     : TeEdycjaWpisu(logika, "TeEdycjaStalejTrasy", "Stałe trasy", rodzic), logika_(logika) {
   auto* formularz = new QFormLayout;

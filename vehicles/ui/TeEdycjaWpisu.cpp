@@ -18,14 +18,6 @@
 #include "widgets/ui/TqpdLuEdit.h"
 
 namespace drogowid {
-namespace {
-
-QString Q(const char* utf8) {
-  return DoQt(cp(utf8));
-}
-
-}  // namespace
-
 TqpdLuCombo* ComboZHistoria(const char* nazwa, const char* sekcja, QWidget* rodzic) {
   auto* c = new TqpdLuCombo(rodzic);
   c->setObjectName(QLatin1String(nazwa));

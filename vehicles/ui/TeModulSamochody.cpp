@@ -22,14 +22,6 @@
 #include "widgets/ui/TqpdHtmlLabel.h"
 
 namespace drogowid {
-namespace {
-
-QString Q(const char* utf8) {
-  return DoQt(cp(utf8));
-}
-
-}  // namespace
-
 TeModulSamochody::TeModulSamochody(QWidget* rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("TeModulSamochody"));
   setWindowTitle(Q("Samochody"));

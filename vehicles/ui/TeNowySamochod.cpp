@@ -25,10 +25,6 @@
 namespace drogowid {
 namespace {
 
-QString Q(const char* utf8) {
-  return DoQt(cp(utf8));
-}
-
 QToolButton* Przycisk(const char* nazwa, const char* podpis, QWidget* rodzic) {
   auto* b = new QToolButton(rodzic);
   b->setObjectName(QLatin1String(nazwa));

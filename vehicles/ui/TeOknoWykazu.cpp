@@ -30,10 +30,6 @@ namespace {
 // Texts measured per column when the columns are fitted.
 constexpr int kMierzonychTekstow = 40;
 
-QString Q(const char* utf8) {
-  return DoQt(cp(utf8));
-}
-
 TqpdClickableLabel* Wejscie(const char* podpis, const char* nazwa, QWidget* rodzic) {
   auto* l = new TqpdClickableLabel(Q(podpis), rodzic);
   l->setObjectName(QLatin1String(nazwa));

@@ -21,14 +21,6 @@
 #include "widgets/ui/TqpdHtmlLabel.h"
 
 namespace drogowid {
-namespace {
-
-QString Q(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
-}  // namespace
-
 TeTerminy::TeTerminy(PrzegladTerminow& logika, QWidget* rodzic) : QDialog(rodzic), logika_(logika) {
   setObjectName("TeTerminy");
   setWindowTitle(Q("Terminy"));

@@ -5,8 +5,14 @@
 #include <cstdio>
 
 #include "base/Kodowanie.h"
+#include "store/Foldery.h"
+#include "store/RodzajeTabel.h"
 
 namespace drogowid::cli {
+
+std::filesystem::path PlikSamochodow() {
+  return DoSystemuPlikow(ResolveTableFile(tts_Samochody, cp("Samochody.dat"), false));
+}
 
 int BladUzycia(const char* skladnia) {
   std::fprintf(stderr, "użycie: drogowid-cli %s\n", skladnia);

@@ -3,12 +3,16 @@
 // the user, and JSON texts.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "base/CichaInterakcja.h"
 
 namespace drogowid::cli {
+
+// The program's own car data file, where the windows read and save the cars.
+std::filesystem::path PlikSamochodow();
 
 // Prints the usage line to stderr; returns the exit code 2.
 int BladUzycia(const char* skladnia);

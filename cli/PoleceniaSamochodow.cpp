@@ -27,10 +27,10 @@ namespace drogowid::cli {
 namespace {
 
 constexpr char kSkladniaPrzejazdow[] =
-    "przejazdy PLIK --samochod NUMER_REJ [--okres RRRR|RRRRMM] [--nazwa TEKST] [--podatkowe]";
+    "przejazdy [PLIK] --samochod NUMER_REJ [--okres RRRR|RRRRMM] [--nazwa TEKST] [--podatkowe]";
 constexpr char kSkladniaKosztow[] =
-    "koszty PLIK --samochod NUMER_REJ [--okres RRRR|RRRRMM] [--nazwa TEKST] [--podatkowe]";
-constexpr char kSkladniaSamochodow[] = "samochody PLIK";
+    "koszty [PLIK] --samochod NUMER_REJ [--okres RRRR|RRRRMM] [--nazwa TEKST] [--podatkowe]";
+constexpr char kSkladniaSamochodow[] = "samochody [PLIK]";
 
 std::unique_ptr<tQpdList> WczytajSamochody(const std::string& plik) {
   RejestrujKlasyProgramu();
@@ -38,6 +38,14 @@ std::unique_ptr<tQpdList> WczytajSamochody(const std::string& plik) {
   auto lista = std::make_unique<tQpdList>();
   lista->ReadFromStream(s);
   return lista;
+}
+
+// Without a file the commands read the program's own car data file.
+Argumenty ZPlikiemDanych(const Argumenty& a) {
+  if (!a.empty() && !a[0].starts_with("--")) return a;
+  Argumenty z{PlikSamochodow().string()};
+  z.insert(z.end(), a.begin(), a.end());
+  return z;
 }
 
 // A cell as the grid shows it: mark-up left out, its lines joined by " / ".
@@ -72,7 +80,8 @@ int Blad(const std::string& komunikatUtf8) {
   return 1;
 }
 
-int Lista(const Argumenty& a, bool przejazdy) {
+int Lista(const Argumenty& argumenty, bool przejazdy) {
+  const Argumenty a = ZPlikiemDanych(argumenty);
   const char* skladnia = przejazdy ? kSkladniaPrzejazdow : kSkladniaKosztow;
   if (a.empty()) return BladUzycia(skladnia);
   std::optional<std::string> numer;
@@ -118,7 +127,8 @@ int Lista(const Argumenty& a, bool przejazdy) {
   return 0;
 }
 
-int Samochody(const Argumenty& a) {
+int Samochody(const Argumenty& argumenty) {
+  const Argumenty a = ZPlikiemDanych(argumenty);
   if (a.size() != 1) return BladUzycia(kSkladniaSamochodow);
   InterakcjaKonsoli konsola;
   auto lista = WczytajSamochody(a[0]);

@@ -48,7 +48,7 @@ int Terminy(const Argumenty& a) {
       return BladUzycia(kSkladnia);
     }
   }
-  if (!mamPlik) plik = DoSystemuPlikow(ResolveTableFile(tts_Samochody, cp("Samochody.dat"), false));
+  if (!mamPlik) plik = PlikSamochodow();
 
   // Read only: a damaged file is reported, never copied or rewritten from here.
   RejestrujKlasyProgramu();

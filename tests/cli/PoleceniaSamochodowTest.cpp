@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
+#include "store/Foldery.h"
 #include "store/QpdList.h"
+#include "store/RodzajeTabel.h"
 #include "support/Srodowisko.h"
 #include "support/UruchomCli.h"
 #include "vehicles/KlasySamochodow.h"
@@ -87,6 +90,20 @@ TEST_F(PoleceniaSamochodow, KosztyISamochody) {
             std::string::npos)
       << r.wyjscie;
   EXPECT_NE(r.wyjscie.find("wyświetlonych samochodów: 1 w bazie 1"), std::string::npos);
+}
+
+// Without a file the commands read the program's own data file, as the windows do.
+TEST_F(PoleceniaSamochodow, BezPlikuCzytajaDaneProgramu) {
+  const std::filesystem::path dane =
+      DoSystemuPlikow(ResolveTableFile(tts_Samochody, cp("Samochody.dat"), false));
+  std::filesystem::create_directories(dane.parent_path());
+  std::filesystem::copy_file(plik, dane);
+  auto r = UruchomCli({"samochody"});
+  ASSERT_EQ(r.kod, 0) << r.wyjscie;
+  EXPECT_NE(r.wyjscie.find("\n1\tKR 12345 / Skoda"), std::string::npos) << r.wyjscie;
+  r = UruchomCli({"przejazdy", "--samochod", "KR 12345"});
+  ASSERT_EQ(r.kod, 0) << r.wyjscie;
+  EXPECT_NE(r.wyjscie.find("\n1\tWyjazd"), std::string::npos) << r.wyjscie;
 }
 
 TEST_F(PoleceniaSamochodow, BledyNaStderr) {

@@ -48,6 +48,12 @@ FormularzSamochodu::FormularzSamochodu(QWidget* r) {
   eMarkaModel = Tekst(r, "eMarkaModel");
   eNumerNadwozia = Tekst(r, "eNumerNadwozia");
   eNumerSilnika = Tekst(r, "eNumerSilnika");
+  // A body number (17 characters) and a make and model show whole, not scrolled, in
+  // both car dialogs.
+  const int szerokosc =
+      eNumerNadwozia->fontMetrics().horizontalAdvance(QStringLiteral("WVWZZZ1KZ8W123456")) + 16;
+  for (QLineEdit* e : {eNumerRej, eMarkaModel, eNumerNadwozia, eNumerSilnika})
+    e->setMinimumWidth(szerokosc);
   eUwagi = Nazwany(new QPlainTextEdit(r), "eUwagi");
   ePojemnosc = Liczba(r, "ePojemnosc", " ccm", 80000);
   eIleOsob = Liczba(r, "eIleOsob", "", 100);

@@ -52,10 +52,6 @@ TeNowySamochod::TeNowySamochod(QWidget* rodzic) : QDialog(rodzic), pola(this), l
            pola.cbRodzajPojazdu})
     w->hide();
 
-  // A body number (17 characters) and a make and model show whole, not scrolled.
-  const int szerokosc = fontMetrics().horizontalAdvance(QStringLiteral("WVWZZZ1KZ8W123456")) + 16;
-  for (QLineEdit* e : {pola.eNumerRej, pola.eMarkaModel, pola.eNumerNadwozia, pola.eNumerSilnika})
-    e->setMinimumWidth(szerokosc);
   auto* dane = new QFormLayout;
   dane->addRow(Q("Numer rejestracyjny:"), pola.eNumerRej);
   dane->addRow(Q("Marka i model:"), pola.eMarkaModel);
@@ -124,10 +120,7 @@ TeNowySamochod::TeNowySamochod(QWidget* rodzic) : QDialog(rodzic), pola(this), l
   kolumny->addLayout(dane);
   kolumny->addLayout(serwis);
   kolumny->addLayout(strony);
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch();
-  przyciski->addWidget(bZapisz);
-  przyciski->addWidget(bAnuluj);
+  auto* przyciski = RzadPrzyciskow({bZapisz, bAnuluj});
   auto* uklad = new QVBoxLayout(this);
   uklad->addLayout(kolumny);
   uklad->addLayout(przyciski);

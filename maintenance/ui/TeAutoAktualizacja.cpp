@@ -161,10 +161,7 @@ TeAutoAktualizacja::TeAutoAktualizacja(const std::string& produkt, QWidget* rodz
     if (i == 0 && nbKroki->currentIndex() > 0 && !biezace_) Krok(0);
   });
 
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch();
-  przyciski->addWidget(bStart);
-  przyciski->addWidget(bZamknij);
+  auto* przyciski = RzadPrzyciskow({bStart, bZamknij});
   auto* uklad = new QVBoxLayout(this);
   uklad->addWidget(tsKroki);
   uklad->addWidget(nbKroki, 1);

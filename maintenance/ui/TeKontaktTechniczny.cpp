@@ -143,10 +143,7 @@ TeKontaktTechniczny::TeKontaktTechniczny(const std::string& produkt,
   connect(bDalej, &QPushButton::clicked, this,
           [this] { WykonajZKomunikatem([this] { bDalejClick(); }); });
   connect(bWstecz, &QPushButton::clicked, this, &TeKontaktTechniczny::bWsteczClick);
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch();
-  przyciski->addWidget(bWstecz);
-  przyciski->addWidget(bDalej);
+  auto* przyciski = RzadPrzyciskow({bWstecz, bDalej});
   auto* uklad = new QVBoxLayout(this);
   uklad->addWidget(lbNaglowek);
   uklad->addWidget(nbKroki, 1);

@@ -57,10 +57,7 @@ TeEdycjaDanychSkarbowych::TeEdycjaDanychSkarbowych(const TSkarboweDane& kopia, Q
   auto* bAnuluj = new QPushButton(QStringLiteral("Anuluj"));
   connect(bZastosuj, &QPushButton::clicked, this, [this] { bZastosujClick(); });
   connect(bAnuluj, &QPushButton::clicked, this, &QDialog::reject);
-  auto* dol = new QHBoxLayout;
-  dol->addStretch();
-  dol->addWidget(bAnuluj);
-  dol->addWidget(bZastosuj);
+  auto* dol = RzadPrzyciskow({bAnuluj, bZastosuj});
   uklad->addLayout(dol);
 }
 

@@ -137,10 +137,7 @@ TeEdycjaDziennikItem::TeEdycjaDziennikItem(TDziennikItem& wpis, QWidget* rodzic)
   connect(bOK, &QPushButton::clicked, this,
           [this] { WykonajZKomunikatem([this] { bOKClick(); }); });
   connect(bAnuluj, &QPushButton::clicked, this, &QDialog::reject);
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch();
-  przyciski->addWidget(bOK);
-  przyciski->addWidget(bAnuluj);
+  auto* przyciski = RzadPrzyciskow({bOK, bAnuluj});
 
   auto* uklad = new QVBoxLayout(this);
   uklad->addWidget(lbOpis);

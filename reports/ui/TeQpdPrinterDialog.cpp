@@ -23,6 +23,8 @@
 #include "reports/ui/UstawieniaDrukowania.h"
 #include "store/Foldery.h"
 
+#include "widgets/ui/PomocOkien.h"
+
 namespace drogowid {
 namespace {
 
@@ -82,11 +84,7 @@ TeQpdPrinterDialog::TeQpdPrinterDialog(const std::string& nazwa, bool bezZmian, 
   opcje->addWidget(bopcje);
   opcje->addWidget(qpdColorButton1);
   opcje->addStretch();
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch();
-  przyciski->addWidget(bWydrukuj);
-  przyciski->addWidget(bPodglad);
-  przyciski->addWidget(bAnuluj);
+  auto* przyciski = RzadPrzyciskow({bWydrukuj, bPodglad, bAnuluj});
   auto* uklad = new QVBoxLayout(this);
   uklad->addLayout(siatka);
   uklad->addLayout(opcje);

@@ -21,6 +21,8 @@
 #include "reports/ui/Drukarka.h"
 #include "store/Ustawienia.h"
 
+#include "widgets/ui/PomocOkien.h"
+
 namespace drogowid {
 namespace {
 
@@ -202,10 +204,7 @@ TeOpcjeDruku::TeOpcjeDruku(QWidget* rodzic) : QDialog(rodzic) {
   auto* bAnuluj = new QPushButton(U("Anuluj"), this);
   bOK->setObjectName(QStringLiteral("bOK"));
   bOK->setDefault(true);
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch();
-  przyciski->addWidget(bOK);
-  przyciski->addWidget(bAnuluj);
+  auto* przyciski = RzadPrzyciskow({bOK, bAnuluj});
   auto* uklad = new QVBoxLayout(this);
   uklad->addWidget(zakladki);
   uklad->addLayout(przyciski);

@@ -141,10 +141,7 @@ TeEdycjaSamochodu::TeEdycjaSamochodu(TSamochod& samochod, QWidget* rodzic)
 
   bZapisz = Przycisk("bZapisz", "Zapisz", this);
   bAnuluj = Przycisk("bAnuluj", "Anuluj", this);
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch();
-  przyciski->addWidget(bZapisz);
-  przyciski->addWidget(bAnuluj);
+  auto* przyciski = RzadPrzyciskow({bZapisz, bAnuluj});
   auto* uklad = new QVBoxLayout(this);
   uklad->addWidget(ts);
   uklad->addWidget(strony, 1);

@@ -110,10 +110,7 @@ TeOknoWykazu::TeOknoWykazu(WykazRekordow& wykaz, const Podpisy& p, QWidget* rodz
   uklGlowny->addWidget(lbIle);
   uklGlowny->addWidget(pFiltr);
   uklGlowny->addWidget(sg, 1);
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch();
-  przyciski->addWidget(bOK);
-  przyciski->addWidget(bAnuluj);
+  auto* przyciski = RzadPrzyciskow({bOK, bAnuluj});
   uklGlowny->addLayout(przyciski);
   auto* uklad = new QHBoxLayout(this);
   uklad->addLayout(uklGlowny, 1);

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <QBrush>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -50,6 +51,13 @@ void WykonajZKomunikatem(const std::function<void()>& obsluga) {
   } catch (const Wyjatek& w) {
     Potwierdz(w.Komunikat());
   }
+}
+
+QHBoxLayout* RzadPrzyciskow(std::initializer_list<QWidget*> przyciski) {
+  auto* rzad = new QHBoxLayout;
+  rzad->addStretch();
+  for (QWidget* p : przyciski) rzad->addWidget(p);
+  return rzad;
 }
 
 void WypelnijSiatke(QTableWidget* siatka, const std::vector<std::vector<std::string>>& wiersze,

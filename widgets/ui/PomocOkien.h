@@ -7,10 +7,13 @@
 
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+class QHBoxLayout;
 class QTableWidget;
+class QWidget;
 
 namespace drogowid {
 
@@ -22,6 +25,9 @@ void PokazWyjatek(std::exception_ptr wyjatek);
 
 // Runs a button's handler; a stop (Wyjatek) is shown as a message and the window stays.
 void WykonajZKomunikatem(const std::function<void()>& obsluga);
+
+// A dialog's button row: the buttons at the right, in the order given.
+QHBoxLayout* RzadPrzyciskow(std::initializer_list<QWidget*> przyciski);
 
 // Row 0 of `wiersze` is the header. Cells in red mark-up are shown in red, plain.
 void WypelnijSiatke(QTableWidget* siatka, const std::vector<std::vector<std::string>>& wiersze,

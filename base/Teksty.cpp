@@ -95,6 +95,21 @@ std::string TekstDoHtml(std::string_view tekst) {
   return wynik;
 }
 
+std::vector<std::string> PodzielNaLinie(std::string_view tekst) {
+  std::vector<std::string> linie;
+  size_t poczatek = 0;
+  for (;;) {
+    const size_t lf = tekst.find('\n', poczatek);
+    size_t koniec = lf == std::string_view::npos ? tekst.size() : lf;
+    const size_t nastepny = koniec + 1;
+    if (koniec > poczatek && tekst[koniec - 1] == '\r') --koniec;
+    linie.emplace_back(tekst.substr(poczatek, koniec - poczatek));
+    if (lf == std::string_view::npos) break;
+    poczatek = nastepny;
+  }
+  return linie;
+}
+
 std::string ZnakiHtml(std::string_view tekst) {
   std::string wynik;
   wynik.reserve(tekst.size());

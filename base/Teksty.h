@@ -112,6 +112,9 @@ void ZamienTekst(std::string_view wzor, std::string_view zamiennik, std::string&
 
 // CR LF to "<br>", then every other control character to a blank.
 std::string TekstDoHtml(std::string_view tekst);
+// Splits a text into lines at CR LF (a lone LF also ends a line); a text ending in a line
+// break gives an empty last line.
+std::vector<std::string> PodzielNaLinie(std::string_view tekst);
 // "&", "<", ">" and '"' as their entities, so a text shows as it is inside mark-up.
 std::string ZnakiHtml(std::string_view tekst);
 // Removes blanks (and control characters) at both ends.

@@ -437,13 +437,7 @@ int ImportujBanki(const std::string& plik) {
   banki.EnsureLoaded();
   banki.FreeAll();
   banki.NotLoaded = false;
-  size_t poczatek = 0;
-  while (poczatek <= tresc->size()) {
-    size_t koniec = tresc->find('\n', poczatek);
-    if (koniec == std::string::npos) koniec = tresc->size();
-    std::string linia = tresc->substr(poczatek, koniec - poczatek);
-    poczatek = koniec + 1;
-    if (!linia.empty() && linia.back() == '\r') linia.pop_back();
+  for (std::string linia : PodzielNaLinie(*tresc)) {
     if (std::count(linia.begin(), linia.end(), '\t') <= 4) continue;
     for (const auto& [wzor, zamiana] : {std::pair{"ul.", "ul. "},
                                         {"pl.", "pl. "},

@@ -73,9 +73,6 @@ class PrzeniesienieWyrownania {
   bool srodek_ = false;
 };
 
-// Splits a text into lines at CR LF (a lone LF also ends a line).
-std::vector<std::string> PodzielNaLinie(std::string_view tekst);
-
 // One row string per grid row, cells joined by "|"; nothing when `wiersze` is null.
 void TabelaDoWierszy(const std::vector<std::vector<std::string>>& siatka,
                      std::vector<std::string>* wiersze);

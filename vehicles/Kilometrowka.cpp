@@ -143,12 +143,10 @@ std::vector<StawkaUstawowa> CzytajStawkiKilometrowki(const std::string& tekst,
                                                      const std::string& zrodlo,
                                                      std::vector<std::string>* bledy) {
   std::vector<StawkaUstawowa> wynik;
-  size_t poczatek = 0;
-  for (int numer = 1; poczatek < tekst.size(); ++numer) {
-    size_t koniec = tekst.find('\n', poczatek);
-    if (koniec == std::string::npos) koniec = tekst.size();
-    const std::string linia = Przyciety(tekst.substr(poczatek, koniec - poczatek));
-    poczatek = koniec + 1;
+  const std::vector<std::string> linie = PodzielNaLinie(tekst);
+  for (size_t i = 0; i < linie.size(); ++i) {
+    const int numer = static_cast<int>(i) + 1;
+    const std::string linia = Przyciety(linie[i]);
     if (linia.empty() || linia[0] == '#' || ZaczynaSie("od;", linia)) continue;
     const auto od = CzytajDzien(Przyciety(PoleTekstu(';', 1, linia)));
     const auto rodzaj = CzytajRodzaj(Przyciety(PoleTekstu(';', 2, linia)));

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/Dialogi.h"
+#include "base/Teksty.h"
 #include "reports/ZnacznikiRaportu.h"
 #include "reports/ui/Drukarka.h"
 #include "widgets/ui/RendererZnacznikow.h"

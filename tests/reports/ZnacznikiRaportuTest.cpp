@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Kodowanie.h"
+#include "base/Teksty.h"
 
 namespace drogowid {
 namespace {

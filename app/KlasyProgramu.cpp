@@ -1,8 +1,8 @@
 #include "app/KlasyProgramu.h"
 
+#include "journal/Dziennik.h"
 #include "parties/BazaDanych.h"
 #include "parties/BazyReferencyjne.h"
-#include "reports/Dziennik.h"
 #include "store/RejestrKlas.h"
 #include "vehicles/KlasySamochodow.h"
 

@@ -23,11 +23,11 @@
 #include "base/Kodowanie.h"
 #include "reports/ZnacznikiRaportu.h"
 #include "reports/ui/Drukarka.h"
-#include "reports/ui/WydrukWykazow.h"
 #include "store/QpdList.h"
 #include "vehicles/KlasySamochodow.h"
 #include "vehicles/StalaTrasa.h"
 #include "vehicles/WykazRekordow.h"
+#include "vehicles/ui/WydrukWykazow.h"
 #include "widgets/Znaczniki.h"
 
 namespace fs = std::filesystem;

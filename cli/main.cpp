@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/UslugiProgramu.h"
 #include "cli/Polecenia.h"
+#include "program/UslugiProgramu.h"
 
 namespace drogowid::cli {
 namespace {

@@ -8,26 +8,27 @@
 #include <vector>
 
 #include "app/KlasyProgramu.h"
-#include "app/Start.h"
-#include "app/StartAplikacji.h"
-#include "app/StartBlokada.h"
-#include "app/UslugiProgramu.h"
 #include "app/ui/Aplikacja.h"
 #include "app/ui/InterakcjaQt.h"
 #include "app/ui/TeMain.h"
-#include "app/ui/WydrukBezOkien.h"
 #include "base/Dialogi.h"
 #include "base/Wyjatek.h"
+#include "editor/ui/TeModulBazyDanych.h"
+#include "journal/ui/DziennikOkna.h"
 #include "maintenance/MalaKopia.h"
 #include "maintenance/ui/OknaSerwisu.h"
 #include "parties/ui/CzesciStron.h"
-#include "parties/ui/TeModulBazyDanych.h"
-#include "reports/ui/DziennikOkna.h"
-#include "reports/ui/PodlaczWydruki.h"
+#include "program/UslugiProgramu.h"
+#include "program/ui/WydrukBezOkien.h"
+#include "startup/Start.h"
+#include "startup/StartAplikacji.h"
+#include "startup/StartBlokada.h"
+#include "startup/Wejscia.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
 #include "vehicles/ui/CzesciSamochodow.h"
+#include "vehicles/ui/PodlaczWydruki.h"
 #include "vehicles/ui/TeTerminy.h"
 
 using namespace drogowid;
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
   });
   UstawOknoPrzelacznika("/about", PokazOProgramie);
   PodlaczWydruki(
-      TeMain::PodlaczWejscie,
+      PodlaczWejscie,
       [](const std::string& n, std::function<void()> f) {
         DodajKrokStartu(EtapStartu::ModulyPakietu, n, std::move(f));
       },

@@ -184,4 +184,8 @@ void ZapiszOpcjeFaktur() {
   WriteSharedSettingBool(s, "FakturyOpisFontKursywa", o.fakturyOpisKursywa);
 }
 
+std::string StronaProducenta() {
+  return ReadSetting("Wydruki", "Strona producenta", "www.studioqpd.invalid");
+}
+
 }  // namespace drogowid

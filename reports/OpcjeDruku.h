@@ -33,6 +33,9 @@ void ZapiszOpcjeDruku();
 void WczytajOpcjeFaktur();
 void ZapiszOpcjeFaktur();
 
+// The maker's web address, after the program's name in the lists' footer (a setting).
+std::string StronaProducenta();
+
 // Where the refused saves are noted: the program's log file.
 std::string PlikLoguProgramu();
 

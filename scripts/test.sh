@@ -7,6 +7,7 @@ scripts/install-deps.sh
 
 jobs=$(nproc)
 scripts/format.sh --check
+scripts/sprawdz_pietra.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROGOWID_WERROR=ON
 cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs" | tee build/ctest.log

@@ -52,7 +52,7 @@ bool NowySamochod();
 bool EdytujSamochod(TSamochod* samochod);
 // The table printout; a notice while no printer is connected.
 void DrukujWykaz(const std::vector<WierszWykazu>& wiersze, const OpisWydruku& opis);
-// The print journal is opened with PokazDziennik (reports/Dziennik.h).
+// The print journal is opened with PokazDziennik (journal/Dziennik.h).
 
 // The main window's entries: pick a car, then its window.
 void WejscieNowyPrzejazd();

@@ -6,10 +6,10 @@
 
 #include <exception>
 
-#include "app/Start.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
+#include "startup/Start.h"
 
 namespace drogowid {
 

@@ -9,12 +9,12 @@
 
 #include <map>
 
-#include "app/StartAplikacji.h"
 #include "app/ui/TeDm_Splash.h"
 #include "app/ui/TeQpdInputBox.h"
 #include "app/ui/TeQpdMessageListBox.h"
 #include "app/ui/TeQpdWarningDialog.h"
 #include "app/ui/TqpdSelectForm.h"
+#include "startup/StartAplikacji.h"
 #include "widgets/ui/TekstQt.h"
 
 namespace drogowid {

@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/StartAplikacji.h"
 #include "app/ui/Obrazki.h"
 #include "base/Daty.h"
 #include "base/Dialogi.h"
+#include "startup/StartAplikacji.h"
 #include "widgets/ui/TekstQt.h"
 
 namespace drogowid {

@@ -1,4 +1,5 @@
 #include "app/ui/TeMain.h"
+#include "startup/Wejscia.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -9,13 +10,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <map>
-
-#include "app/StartAplikacji.h"
 #include "app/ui/Obrazki.h"
 #include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
+#include "startup/StartAplikacji.h"
 #include "store/Ustawienia.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
@@ -28,11 +27,6 @@ namespace {
 const char* const kSekcjaOpcji = "Umowy\\Main";
 const char* const kOpcjaStartu = "cbStartPokaz.Checked";
 const char* const kWykazPojazdow = "bWykazDelegacji";
-
-std::map<std::string, std::function<void()>>& Akcje() {
-  static std::map<std::string, std::function<void()>> akcje;
-  return akcje;
-}
 
 struct Wejscie {
   const char* nazwa;
@@ -83,14 +77,6 @@ QString Podpis(const char* utf8) {
 
 }  // namespace
 
-void TeMain::PodlaczWejscie(const std::string& nazwa, std::function<void()> akcja) {
-  Akcje()[nazwa] = std::move(akcja);
-}
-
-void TeMain::OdlaczWszystkie() {
-  Akcje().clear();
-}
-
 const std::vector<std::string>& TeMain::NazwyWejsc() {
   static const std::vector<std::string> nazwy = [] {
     std::vector<std::string> n;
@@ -121,7 +107,7 @@ TeMain::TeMain(QWidget* rodzic) : QWidget(rodzic) {
     QAction* a = popupMenu1_->addAction(Podpis(w.podpis));
     a->setObjectName(QLatin1String(w.nazwa));
     const std::string nazwa = w.nazwa;
-    a->setEnabled(nazwa == "Zamknij1" || nazwa == "Oprogramie1" || Akcje().count(nazwa));
+    a->setEnabled(nazwa == "Zamknij1" || nazwa == "Oprogramie1" || WejsciePodlaczone(nazwa));
     connect(a, &QAction::triggered, this, [this, nazwa] { Uruchom(nazwa); });
   }
 
@@ -181,7 +167,7 @@ TeMain::TeMain(QWidget* rodzic) : QWidget(rodzic) {
       if (nazwaWejscia != "qpdClickableLabel7") uklListy->addSpacing(8);
     } else {
       l->UstawDotLeft(true);
-      l->setEnabled(Akcje().count(nazwaWejscia) > 0);
+      l->setEnabled(WejsciePodlaczone(nazwaWejscia));
       connect(l, &TqpdClickableLabel::Click, this, [this, nazwaWejscia] { Uruchom(nazwaWejscia); });
     }
     uklListy->addWidget(l);
@@ -223,9 +209,8 @@ void TeMain::Uruchom(const std::string& nazwa) {
     close();
     return;
   }
-  const auto it = Akcje().find(nazwa);
-  if (it != Akcje().end() && it->second) {
-    it->second();
+  if (const auto akcja = AkcjaWejscia(nazwa)) {
+    akcja();
     return;
   }
   if (nazwa == "Oprogramie1") PokazOProgramie();
@@ -241,7 +226,7 @@ void TeMain::showEvent(QShowEvent* e) {
 void TeMain::FormShow() {
   lbData_->setText(DoQt(DataDlugo(Dzis())));
   // Once the window is up, so that an error of the car register goes to the handler.
-  if (cbStartPokaz_->isChecked() && Akcje().count(kWykazPojazdow))
+  if (cbStartPokaz_->isChecked() && WejsciePodlaczone(kWykazPojazdow))
     QTimer::singleShot(0, this, [this] { Uruchom(kWykazPojazdow); });
 }
 

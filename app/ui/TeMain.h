@@ -1,7 +1,8 @@
 #pragma once
 // The main window: the title strip with today's date, the logo box, the entry list and
 // the start-up option. It holds no data; every entry opens a window of another part of
-// the program through a hook that part connects (until then the entry is disabled).
+// the program through the action that part connected (startup/Wejscia.h); until then
+// the entry is disabled.
 
 #include <QWidget>
 
@@ -21,10 +22,6 @@ class TeMain : public QWidget {
   Q_OBJECT
 
  public:
-  // Connects an entry or a pop-up item (by its control name, e.g. "qpdClickableLabel4"
-  // or "Dziennik1") to its action. Call before the main window is created.
-  static void PodlaczWejscie(const std::string& nazwa, std::function<void()> akcja);
-  static void OdlaczWszystkie();
   // The control names of the entries and pop-up items, in order.
   static const std::vector<std::string>& NazwyWejsc();
 

@@ -6,9 +6,6 @@
 #include <QHBoxLayout>
 #include <QUrl>
 
-#include "app/Start.h"
-#include "app/StartAplikacji.h"
-#include "app/ui/TeMain.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "maintenance/Aktualizacja.h"
@@ -18,7 +15,10 @@
 #include "maintenance/ui/TeKontaktTechniczny.h"
 #include "maintenance/ui/TeOpcjeKopiiZapasowych.h"
 #include "maintenance/ui/TeQpdCabRozpakuj.h"
-#include "reports/ui/WydrukWykazow.h"
+#include "reports/OpcjeDruku.h"
+#include "startup/Start.h"
+#include "startup/StartAplikacji.h"
+#include "startup/Wejscia.h"
 #include "store/Foldery.h"
 #include "store/Konwersje.h"
 #include "widgets/ui/TekstQt.h"
@@ -77,10 +77,10 @@ void ZamowProgramy(const std::string& produkt) {
 }  // namespace
 
 void PodlaczSerwis(std::function<void()> konczProces) {
-  TeMain::PodlaczWejscie("Opcjekopiizapasowych1", [] { ShowBackupOptions(false); });
-  TeMain::PodlaczWejscie("Automatycznaaktualizacja1", [] { AktualizujProgram("Drogowid"); });
-  TeMain::PodlaczWejscie("Kontakttechniczny1", [] { PokazKontaktTechniczny("Drogowid"); });
-  TeMain::PodlaczWejscie("Zamwnaszeprogramy1", [] { ZamowProgramy("Drogowid"); });
+  PodlaczWejscie("Opcjekopiizapasowych1", [] { ShowBackupOptions(false); });
+  PodlaczWejscie("Automatycznaaktualizacja1", [] { AktualizujProgram("Drogowid"); });
+  PodlaczWejscie("Kontakttechniczny1", [] { PokazKontaktTechniczny("Drogowid"); });
+  PodlaczWejscie("Zamwnaszeprogramy1", [] { ZamowProgramy("Drogowid"); });
   UstawOknoPrzelacznika("/kopiezapasowe", [] { ShowBackupOptions(false); });
   UstawOknoOdtwarzania(PokazOdtwarzanie);
   UstawZakonczenieProcesu(std::move(konczProces));

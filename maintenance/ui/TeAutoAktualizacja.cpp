@@ -24,8 +24,6 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "app/StartAplikacji.h"
-#include "app/StartSkroty.h"
 #include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
@@ -33,6 +31,8 @@
 #include "base/Wyjatek.h"
 #include "maintenance/KopieZapasowe.h"
 #include "maintenance/ui/OknaSerwisu.h"
+#include "startup/StartAplikacji.h"
+#include "startup/StartSkroty.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "widgets/ui/PomocOkien.h"

@@ -12,16 +12,16 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "app/StartAplikacji.h"
-#include "app/ui/WstawPolaFormularza.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "maintenance/ui/OknaSerwisu.h"
 #include "maintenance/ui/TqpdUserInfo.h"
 #include "reports/ui/Wydruki.h"
+#include "startup/StartAplikacji.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
+#include "widgets/ui/WstawPolaFormularza.h"
 
 namespace drogowid {
 namespace {

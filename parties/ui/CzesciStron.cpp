@@ -2,8 +2,6 @@
 
 #include <QApplication>
 
-#include "app/Start.h"
-#include "app/ui/TeMain.h"
 #include "parties/BazaDanych.h"
 #include "parties/BazyReferencyjne.h"
 #include "parties/ui/TeDane.h"
@@ -12,6 +10,8 @@
 #include "parties/ui/TeEdycjaDanychSkarbowych.h"
 #include "parties/ui/TeEdycjaUrzedow.h"
 #include "parties/ui/TeWybierzKontrahenta.h"
+#include "startup/Start.h"
+#include "startup/Wejscia.h"
 
 namespace drogowid {
 
@@ -55,8 +55,8 @@ void PodlaczCzesciStron() {
   DodajKrokStartu(EtapStartu::BazyReferencyjne, "bazy referencyjne", OtworzBazyReferencyjne);
   DodajKrokStartu(EtapStartu::ModulyPakietu, "strony", OtworzBazyStron);
   DodajKrokStartu(EtapStartu::ModulyPakietu, "typowi kontrahenci", OtworzTypowychKontrahentow);
-  TeMain::PodlaczWejscie("k1", [] { PokazUzytkownikow(); });
-  TeMain::PodlaczWejscie("kontrahenci1", [] { PokazKontrahentow(); });
+  PodlaczWejscie("k1", [] { PokazUzytkownikow(); });
+  PodlaczWejscie("kontrahenci1", [] { PokazKontrahentow(); });
 }
 
 }  // namespace drogowid

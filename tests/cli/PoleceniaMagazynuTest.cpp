@@ -7,7 +7,7 @@
 #include <regex>
 
 #include "base/Kodowanie.h"
-#include "reports/Dziennik.h"
+#include "journal/Dziennik.h"
 #include "store/QpdGenericItem.h"
 #include "store/QpdList.h"
 #include "support/Srodowisko.h"

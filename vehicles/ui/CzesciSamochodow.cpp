@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "app/Start.h"
-#include "app/ui/TeMain.h"
+#include "startup/Start.h"
+#include "startup/Wejscia.h"
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/RozliczeniaSamochodu.h"
@@ -50,15 +50,15 @@ void PodlaczCzesciSamochodow() {
     okno.exec();
   };
 
-  TeMain::PodlaczWejscie("qpdClickableLabel4", [] { NowySamochod(); });
-  TeMain::PodlaczWejscie("qpdClickableLabel10", WejscieEwidencjaPrzebiegu);
-  TeMain::PodlaczWejscie("qpdClickableLabel6", WejscieKosztyEksploatacji);
-  TeMain::PodlaczWejscie("bWykazDelegacji", PokazModulSamochody);
-  TeMain::PodlaczWejscie("qpdClickableLabel5", [] { PokazStaleTrasy(); });
-  TeMain::PodlaczWejscie("qpdClickableLabel11", WejscieNowyKoszt);
-  TeMain::PodlaczWejscie("qpdClickableLabel2", WejscieNowyPrzejazd);
-  TeMain::PodlaczWejscie("EwidencjaVat1", WejscieEwidencjaVat);
-  TeMain::PodlaczWejscie("Kilometrowka1", WejscieKilometrowka);
+  PodlaczWejscie("qpdClickableLabel4", [] { NowySamochod(); });
+  PodlaczWejscie("qpdClickableLabel10", WejscieEwidencjaPrzebiegu);
+  PodlaczWejscie("qpdClickableLabel6", WejscieKosztyEksploatacji);
+  PodlaczWejscie("bWykazDelegacji", PokazModulSamochody);
+  PodlaczWejscie("qpdClickableLabel5", [] { PokazStaleTrasy(); });
+  PodlaczWejscie("qpdClickableLabel11", WejscieNowyKoszt);
+  PodlaczWejscie("qpdClickableLabel2", WejscieNowyPrzejazd);
+  PodlaczWejscie("EwidencjaVat1", WejscieEwidencjaVat);
+  PodlaczWejscie("Kilometrowka1", WejscieKilometrowka);
 }
 
 }  // namespace drogowid

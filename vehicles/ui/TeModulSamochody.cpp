@@ -9,7 +9,7 @@
 #include "base/Dialogi.h"
 #include "base/Interakcja.h"
 #include "base/Kodowanie.h"
-#include "reports/Dziennik.h"
+#include "journal/Dziennik.h"
 #include "store/QpdList.h"
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/RozliczeniaSamochodu.h"

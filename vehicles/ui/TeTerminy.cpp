@@ -10,9 +10,9 @@
 
 #include <exception>
 
-#include "app/Start.h"
-#include "app/ui/TeMain.h"
 #include "base/Dialogi.h"
+#include "startup/Start.h"
+#include "startup/Wejscia.h"
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/Terminy.h"
 #include "widgets/ui/PomocOkien.h"
@@ -98,7 +98,7 @@ void PodlaczTerminy() {
     TeTerminy okno(logika, QApplication::activeWindow());
     okno.exec();
   });
-  TeMain::PodlaczWejscie("Terminy1", [] { PokazTerminy(Qpd_dm_Samochod().ListaSamochodow); });
+  PodlaczWejscie("Terminy1", [] { PokazTerminy(Qpd_dm_Samochod().ListaSamochodow); });
   // After the step that opens the cars; the status window gives way to the message.
   DodajKrokStartu(EtapStartu::DaneSamochodow, "terminy", [] {
     ZakonczStatus();

@@ -1,4 +1,5 @@
 #include "app/ui/TeMain.h"
+#include "startup/Wejscia.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -23,7 +24,7 @@ class TeMainTest : public ::testing::Test {
   test::FolderTestowy folder;
   test::ZegarTestowy zegar{KodujDate(2003, 1, 1) + 0.4};
   test::SkryptowanaInterakcja uzytkownik;
-  ~TeMainTest() override { TeMain::OdlaczWszystkie(); }
+  ~TeMainTest() override { OdlaczWszystkieWejscia(); }
 };
 
 TEST_F(TeMainTest, DateLabelIsTodayInTheLongPolishForm) {
@@ -36,8 +37,8 @@ TEST_F(TeMainTest, DateLabelIsTodayInTheLongPolishForm) {
 
 TEST_F(TeMainTest, EntriesWaitForTheirHooks) {
   int nowySamochod = 0;
-  TeMain::PodlaczWejscie("qpdClickableLabel4", [&] { ++nowySamochod; });
-  TeMain::PodlaczWejscie("Dziennik1", [] {});
+  PodlaczWejscie("qpdClickableLabel4", [&] { ++nowySamochod; });
+  PodlaczWejscie("Dziennik1", [] {});
   TeMain okno;
   EXPECT_TRUE(okno.findChild<QWidget*>("qpdClickableLabel4")->isEnabled());
   EXPECT_FALSE(okno.findChild<QWidget*>("qpdClickableLabel2")->isEnabled());
@@ -59,7 +60,7 @@ TEST_F(TeMainTest, EntriesWaitForTheirHooks) {
 
 TEST_F(TeMainTest, StartOptionSurvivesARestartAndOpensTheRegister) {
   int wykaz = 0;
-  TeMain::PodlaczWejscie("bWykazDelegacji", [&] { ++wykaz; });
+  PodlaczWejscie("bWykazDelegacji", [&] { ++wykaz; });
   {
     TeMain okno;
     okno.show();

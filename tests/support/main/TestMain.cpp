@@ -1,7 +1,7 @@
 // Entry point of the core tests.
 #include <gtest/gtest.h>
 
-#include "app/UslugiProgramu.h"
+#include "program/UslugiProgramu.h"
 #include "support/NadawcaTestowy.h"
 
 int main(int argc, char** argv) {

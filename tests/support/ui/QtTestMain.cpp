@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "app/UslugiProgramu.h"
+#include "program/UslugiProgramu.h"
 #include "support/NadawcaTestowy.h"
 
 int main(int argc, char** argv) {

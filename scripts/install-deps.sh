@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgcab-dev
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgcab-dev libxml2-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   fonts-liberation fonts-dejavu-core poppler-utils xvfb xdg-utils cabextract
 )

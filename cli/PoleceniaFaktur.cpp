@@ -87,11 +87,14 @@ int Faktury(const Argumenty& a) {
   }
   if (!Wczytaj(plik, samochody)) return 2;
   // The firm's own NIPs: the users base beside the data file, else the program's own.
-  std::filesystem::path plikUzytkownikow = plik.parent_path() / DoSystemuPlikow(cp("Użytkownicy.dat"));
+  std::filesystem::path plikUzytkownikow =
+      plik.parent_path() / DoSystemuPlikow(cp("Użytkownicy.dat"));
   if (!std::filesystem::exists(plikUzytkownikow))
-    plikUzytkownikow = DoSystemuPlikow(ResolveTableFile(tts_Uzytkownicy, cp("Użytkownicy.dat"), false));
+    plikUzytkownikow =
+        DoSystemuPlikow(ResolveTableFile(tts_Uzytkownicy, cp("Użytkownicy.dat"), false));
   tQpdList uzytkownicy;
-  if (std::filesystem::exists(plikUzytkownikow) && !Wczytaj(plikUzytkownikow, uzytkownicy)) return 2;
+  if (std::filesystem::exists(plikUzytkownikow) && !Wczytaj(plikUzytkownikow, uzytkownicy))
+    return 2;
 
   TSamochod* domyslny = nullptr;
   if (numer) {

@@ -101,9 +101,9 @@ std::vector<CzlonekZip> CzytajZip(const std::string& sciezka, const std::string&
         char bufor[65536];
         bool zle = false;
         while (bajty.size() < granica) {
-          const zip_int64_t n = zip_fread(
-              plik.get(), bufor,
-              static_cast<zip_uint64_t>(std::min(sizeof bufor, granica - bajty.size())));
+          const zip_int64_t n =
+              zip_fread(plik.get(), bufor,
+                        static_cast<zip_uint64_t>(std::min(sizeof bufor, granica - bajty.size())));
           if (n < 0) {
             zle = true;
             break;

@@ -86,14 +86,14 @@ void SprawdzDzieci(const xmlNode* wezel, const std::vector<RegulaElementu>& regu
     }
     if (d->type != XML_ELEMENT_NODE) continue;  // comments, processing instructions
     const std::string nazwa = NaCp1250(Nazwa(d));
-    if (Przestrzen(d) != przestrzen)
-      ZlyElement(pod(nazwa), cp("spoza przestrzeni nazw faktury"));
+    if (Przestrzen(d) != przestrzen) ZlyElement(pod(nazwa), cp("spoza przestrzeni nazw faktury"));
     size_t j = poz;
     while (j < reguly.size() && nazwa != reguly[j].nazwa) ++j;
     if (j == reguly.size()) {
       for (size_t k = 0; k < poz; ++k)
         if (nazwa == reguly[k].nazwa)
-          ZlyElement(pod(nazwa), cp("stoi w złym miejscu (powinien być przed ") + reguly[poz].nazwa + ")");
+          ZlyElement(pod(nazwa),
+                     cp("stoi w złym miejscu (powinien być przed ") + reguly[poz].nazwa + ")");
       ZlyElement(pod(nazwa), cp("nieznany w tym miejscu"));
     }
     const RegulaElementu& r = reguly[j];
@@ -112,8 +112,7 @@ void SprawdzDzieci(const xmlNode* wezel, const std::vector<RegulaElementu>& regu
     }
   }
   for (size_t k = 0; k < reguly.size(); ++k)
-    if (ile[k] < reguly[k].min)
-      ZlyElement(pod(reguly[k].nazwa), cp("brak wymaganego elementu"));
+    if (ile[k] < reguly[k].min) ZlyElement(pod(reguly[k].nazwa), cp("brak wymaganego elementu"));
 }
 
 const xmlNode* Dziecko(const xmlNode* n, const char* nazwa) {
@@ -173,8 +172,7 @@ void SprawdzZaleznosci(const xmlNode* korzen, WariantFaktury w) {
     if (mV && !mN) ZlyElement("Fa/" + netto, cp("brak wymaganego elementu (jest ") + vat + ")");
     if (mN && !mV && s[0] != '5')
       ZlyElement("Fa/" + vat, cp("brak wymaganego elementu (jest ") + netto + ")");
-    if (Dziecko(fa, (vat + "W").c_str()) && !mV)
-      ZlyElement("Fa/" + vat + "W", cp("bez ") + vat);
+    if (Dziecko(fa, (vat + "W").c_str()) && !mV) ZlyElement("Fa/" + vat + "W", cp("bez ") + vat);
   }
   const std::string rodzaj = TekstWezla(Dziecko(fa, "RodzajFaktury"));
   if (rodzaj.starts_with("KOR") && !Dziecko(fa, "DaneFaKorygowanej"))
@@ -276,8 +274,9 @@ struct ZwolnijSchemat {
 // The official schema of the variant when the user placed it in the schema folder.
 xmlSchema* SchematUzytkownika(WariantFaktury w) {
   static std::map<std::string, std::unique_ptr<xmlSchema, ZwolnijSchemat>> wczytane;
-  const std::string plik = FolderSchematow() +
-                           (w == WariantFaktury::FA3 ? "schemat_FA(3)_v1-0E.xsd" : "schemat_FA(2)_v1-0E.xsd");
+  const std::string plik =
+      FolderSchematow() +
+      (w == WariantFaktury::FA3 ? "schemat_FA(3)_v1-0E.xsd" : "schemat_FA(2)_v1-0E.xsd");
   if (!PlikIstnieje(plik)) return nullptr;
   auto& s = wczytane[plik];
   if (!s) {
@@ -287,8 +286,9 @@ xmlSchema* SchematUzytkownika(WariantFaktury w) {
     s.reset(xmlSchemaParse(k));
     xmlSchemaFreeParserCtxt(k);
     if (!s)
-      Odrzuc(cp("nie mogę wczytać schematu ") + plik + cp(" (usuń go albo uzupełnij o schematy "
-                                                            "bazowe)"));
+      Odrzuc(cp("nie mogę wczytać schematu ") + plik +
+             cp(" (usuń go albo uzupełnij o schematy "
+                "bazowe)"));
   }
   return s.get();
 }
@@ -312,8 +312,7 @@ void SprawdzSchematemUzytkownika(xmlDoc* dokument, WariantFaktury w) {
       &pierwszy);
   const int wynik = xmlSchemaValidateDoc(k, dokument);
   xmlSchemaFreeValidCtxt(k);
-  if (wynik != 0)
-    Odrzuc(cp("niezgodna ze schematem urzędowym: ") + NaCp1250(pierwszy));
+  if (wynik != 0) Odrzuc(cp("niezgodna ze schematem urzędowym: ") + NaCp1250(pierwszy));
 }
 
 struct StanParsera {

@@ -21,12 +21,12 @@ inline constexpr char kPrzestrzenFa3[] = "http://crd.gov.pl/wzor/2025/06/25/1377
 inline constexpr size_t kMaksRozmiarFaktury = 10u << 20;
 
 struct WierszFaktury {
-  int numer = 0;          // NrWierszaFa
-  std::string nazwa;      // P_7
-  std::string indeks;     // Indeks
-  std::string jednostka;  // P_8A
-  std::string ilosc;      // P_8B as written
-  std::string stawka;     // P_12 as written ("23", "zw", "np I"...)
+  int numer = 0;                              // NrWierszaFa
+  std::string nazwa;                          // P_7
+  std::string indeks;                         // Indeks
+  std::string jednostka;                      // P_8A
+  std::string ilosc;                          // P_8B as written
+  std::string stawka;                         // P_12 as written ("23", "zw", "np I"...)
   std::optional<int64_t> netto, brutto, vat;  // P_11, P_11A, P_11Vat (invoice currency)
   std::optional<int64_t> kurs;                // KursWaluty, 1/1000000
   bool stanPrzed = false;                     // a correction's line "before"
@@ -45,14 +45,14 @@ struct FakturaKorygowana {
 struct FakturaKsef {
   WariantFaktury wariant = WariantFaktury::FA3;
   std::string nipSprzedawcy, nazwaSprzedawcy;
-  std::string nipNabywcy;           // empty when the buyer has no Polish NIP
-  std::string inneIdNabywcy;        // the buyer's other identifier, for messages
-  double dataWystawienia = 0;       // P_1
-  double dataSprzedazy = 0;         // P_6, or the end of OkresFa; 0 when absent
-  std::string numer;                // P_2
-  std::string waluta;               // KodWaluty
-  std::string rodzaj;               // RodzajFaktury: VAT, KOR, ZAL...
-  int64_t netto = 0, vat = 0;       // the sums of P_13_x and P_14_x (invoice currency)
+  std::string nipNabywcy;              // empty when the buyer has no Polish NIP
+  std::string inneIdNabywcy;           // the buyer's other identifier, for messages
+  double dataWystawienia = 0;          // P_1
+  double dataSprzedazy = 0;            // P_6, or the end of OkresFa; 0 when absent
+  std::string numer;                   // P_2
+  std::string waluta;                  // KodWaluty
+  std::string rodzaj;                  // RodzajFaktury: VAT, KOR, ZAL...
+  int64_t netto = 0, vat = 0;          // the sums of P_13_x and P_14_x (invoice currency)
   std::optional<int64_t> vatWZlotych;  // the sum of P_14_xW, when every P_14_x has one
   int64_t brutto = 0;                  // P_15
   std::optional<int64_t> kurs;         // KursWalutyZ, 1/1000000

@@ -67,9 +67,8 @@ int64_t PrzeliczKurs(int64_t kwota, int64_t kurs) {
 }
 
 std::optional<int> StawkaProcent(const std::string& stawka) {
-  if (stawka.empty() || !std::all_of(stawka.begin(), stawka.end(), [](char c) {
-        return c >= '0' && c <= '9';
-      }))
+  if (stawka.empty() ||
+      !std::all_of(stawka.begin(), stawka.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return stawka.starts_with("0 ") ? std::optional<int>(0) : std::nullopt;
   return std::stoi(stawka);
 }
@@ -89,8 +88,9 @@ KwotyWiersza KwotyLinii(const WierszFaktury& w) {
     k.brutto = k.netto + k.vat;
   } else if (w.brutto) {
     k.brutto = *w.brutto;
-    k.vat = w.vat ? *w.vat
-                  : ZaokraglijGrosze(static_cast<long double>(k.brutto) * procent / (100 + procent));
+    k.vat = w.vat
+                ? *w.vat
+                : ZaokraglijGrosze(static_cast<long double>(k.brutto) * procent / (100 + procent));
     k.netto = k.brutto - k.vat;
   }
   if (w.stanPrzed) k = {-k.netto, -k.vat, -k.brutto};
@@ -165,12 +165,13 @@ RodzajKosztu ZgadnijRodzajKosztu(const std::string& nazwa) {
   if (jest({" ac ", "autocasco", " gap "})) return RodzajKosztu::UbezpieczenieAcGap;
   if (jest({"ubezpiecz", " oc ", " nnw ", "polis", "assistance", "składk"}))
     return RodzajKosztu::UbezpieczenieOcNnw;
-  if (jest({"olej napęd", "napędow", "benzyn", "paliw", " on ", " pb", " lpg ", "diesel",
-            "adblue", " e95", "etylin", "tankow", "ładowanie", "verva", " gaz "}))
+  if (jest({"olej napęd", "napędow", "benzyn", "paliw", " on ", " pb", " lpg ", "diesel", "adblue",
+            " e95", "etylin", "tankow", "ładowanie", "verva", " gaz "}))
     return RodzajKosztu::Paliwo;
-  if (jest({"serwis", "napraw", "przegląd", "wymian", " opon", "olej silnik", "filtr", "klock",
-            "części", "robocizn", "diagnost", "geometri", "wulkaniz", "myjni", "mycie", "akumulator",
-            "wycieraczk", "żarówk", "płyn", "hamul", "sprzęgł", "rozrząd", "klimatyzac"}))
+  if (jest({"serwis",   "napraw", "przegląd", "wymian",     " opon",      "olej silnik",
+            "filtr",    "klock",  "części",   "robocizn",   "diagnost",   "geometri",
+            "wulkaniz", "myjni",  "mycie",    "akumulator", "wycieraczk", "żarówk",
+            "płyn",     "hamul",  "sprzęgł",  "rozrząd",    "klimatyzac"}))
     return RodzajKosztu::Serwis;
   return RodzajKosztu::Inny;
 }
@@ -225,7 +226,9 @@ std::vector<TSamochod*> SamochodyWTekscie(const std::string& tekst,
 
 ImportFaktur::ImportFaktur(tQpdList& samochody, std::vector<std::string> nipyFirmy,
                            TSamochod* domyslny)
-    : samochody_(SamochodyListy(samochody)), nipyFirmy_(std::move(nipyFirmy)), domyslny_(domyslny) {}
+    : samochody_(SamochodyListy(samochody)),
+      nipyFirmy_(std::move(nipyFirmy)),
+      domyslny_(domyslny) {}
 
 void ImportFaktur::DodajPlik(const std::string& nazwa, std::string_view bajty) {
   FakturaDoImportu f;
@@ -410,15 +413,13 @@ void ImportFaktur::Ocen(size_t i) {
     return;
   }
 
-  if (nipyFirmy_.empty())
-    return odrzuc(cp("w bazie użytkowników nie ma NIP-u firmy"));
+  if (nipyFirmy_.empty()) return odrzuc(cp("w bazie użytkowników nie ma NIP-u firmy"));
   if (f.nipNabywcy.empty())
     return odrzuc(cp("nabywca bez polskiego NIP-u (") +
                   (f.inneIdNabywcy.empty() ? cp("brak identyfikatora") : f.inneIdNabywcy) +
                   cp(") nie jest firmą z bazy użytkowników"));
   if (std::find(nipyFirmy_.begin(), nipyFirmy_.end(), f.nipNabywcy) == nipyFirmy_.end())
-    return odrzuc(cp("nabywca o NIP ") + f.nipNabywcy +
-                  cp(" nie jest firmą z bazy użytkowników"));
+    return odrzuc(cp("nabywca o NIP ") + f.nipNabywcy + cp(" nie jest firmą z bazy użytkowników"));
 
   // The figures in zloty.
   std::optional<int64_t> kurs;
@@ -446,7 +447,8 @@ void ImportFaktur::Ocen(size_t i) {
   bool liniaWskazuje = false;
   for (size_t l = 0; l < f.wiersze.size(); ++l) {
     const auto& w = f.wiersze[l];
-    for (TSamochod* s : SamochodyWTekscie(w.nazwa + " " + w.indeks, samochody_)) DodajRaz(linii[l], s);
+    for (TSamochod* s : SamochodyWTekscie(w.nazwa + " " + w.indeks, samochody_))
+      DodajRaz(linii[l], s);
     for (const auto& o : f.opisy)
       if (o.wiersz != 0 && o.wiersz == w.numer)
         for (TSamochod* s : SamochodyWTekscie(o.klucz + " " + o.wartosc, samochody_))
@@ -491,8 +493,8 @@ void ImportFaktur::Ocen(size_t i) {
     }
     if (!nierozdzielone.empty()) {
       podzial.clear();
-      e.powod = cp("faktura wskazuje kilka samochodów (") + Lista(wszystkie) +
-                cp("), a wiersze ") + nierozdzielone + cp(" żadnego albo kilka naraz");
+      e.powod = cp("faktura wskazuje kilka samochodów (") + Lista(wszystkie) + cp("), a wiersze ") +
+                nierozdzielone + cp(" żadnego albo kilka naraz");
     }
   } else {
     e.powod = cp("faktura wskazuje kilka samochodów (") + Lista(wszystkie) +
@@ -501,8 +503,9 @@ void ImportFaktur::Ocen(size_t i) {
   if (podzial.empty()) {
     e.stan = StanFaktury::BrakSamochodu;
     if (e.powod.empty())
-      e.powod = korygowanej.size() > 1 ? cp("faktura korygowana była podzielona na kilka samochodów")
-                                       : cp("faktura nie wskazuje samochodu z wykazu");
+      e.powod = korygowanej.size() > 1
+                    ? cp("faktura korygowana była podzielona na kilka samochodów")
+                    : cp("faktura nie wskazuje samochodu z wykazu");
     return;
   }
 
@@ -535,7 +538,8 @@ void ImportFaktur::Ocen(size_t i) {
       }
       suma.netto += kw.netto, suma.vat += kw.vat, suma.brutto += kw.brutto;
       if (!calaFaktura) k.wiersze.push_back(w.numer);
-      if (!w.nazwa.empty() && std::find(k.pozycje.begin(), k.pozycje.end(), w.nazwa) == k.pozycje.end())
+      if (!w.nazwa.empty() &&
+          std::find(k.pozycje.begin(), k.pozycje.end(), w.nazwa) == k.pozycje.end())
         k.pozycje.push_back(w.nazwa);
       wagi[ZgadnijRodzajKosztu(w.nazwa)] += std::llabs(kw.netto) + 1;
     }
@@ -556,8 +560,7 @@ void ImportFaktur::Ocen(size_t i) {
     e.koszty.push_back(std::move(k));
   }
   e.stan = StanFaktury::DoDodania;
-  if (f.waluta != "PLN")
-    e.powod = cp("przeliczono z ") + f.waluta + cp(" po kursie faktury");
+  if (f.waluta != "PLN") e.powod = cp("przeliczono z ") + f.waluta + cp(" po kursie faktury");
   if (f.Korekta() && !f.korygowane.empty() && !e.powiazana)
     e.powod = cp("faktura korygowana ") + f.korygowane.front().numer + cp(" nie była importowana");
 }
@@ -570,7 +573,8 @@ int ImportFaktur::Zapisz(const std::function<bool()>& zapisz) {
       for (const auto& k : f.koszty) ++ile[k.samochod];
   for (const auto& [s, n] : ile) {
     if (s->Koszty->N() + n > 32767)
-      throw Wyjatek(cp("Lista kosztów samochodu ") + s->MStr[1] + cp(" nie pomieści tylu kosztów."));
+      throw Wyjatek(cp("Lista kosztów samochodu ") + s->MStr[1] +
+                    cp(" nie pomieści tylu kosztów."));
   }
   std::vector<std::pair<tQpdList*, TObject*>> dodane;
   auto cofnij = [&] {
@@ -599,6 +603,12 @@ int ImportFaktur::Zapisz(const std::function<bool()>& zapisz) {
   return n;
 }
 
+TSamochod* SamochodKosztow(tQpdList& samochody, const tQpdList* koszty) {
+  for (TSamochod* s : SamochodyListy(samochody))
+    if (koszty && s->Koszty.get() == koszty) return s;
+  return nullptr;
+}
+
 std::unique_ptr<TKosztSamochodu> KosztZFakturyNaRekord(const KosztZFaktury& k) {
   auto r = std::make_unique<TKosztSamochodu>();
   std::string nazwa;
@@ -606,13 +616,13 @@ std::unique_ptr<TKosztSamochodu> KosztZFakturyNaRekord(const KosztZFaktury& k) {
   if (nazwa.empty()) nazwa = k.nazwaSprzedawcy;
   if (nazwa.size() > 250) nazwa = nazwa.substr(0, 247) + "...";
   r->Str[1] = nazwa;
-  std::string komentarz = (k.numerKorygowanej.empty() ? cp("Faktura ") : cp("Korekta faktury ") +
-                                                                          k.numerKorygowanej +
-                                                                          cp(": faktura ")) +
+  std::string komentarz = (k.numerKorygowanej.empty()
+                               ? cp("Faktura ")
+                               : cp("Korekta faktury ") + k.numerKorygowanej + cp(": faktura ")) +
                           k.numer + " z " + DataKrotko(k.data) + "\r\n" + k.nazwaSprzedawcy +
-                          ", NIP " + k.nipSprzedawcy + "\r\n" + cp("netto ") +
-                          KwotaTekst(k.netto) + ", VAT " + KwotaTekst(k.vat) + ", brutto " +
-                          KwotaTekst(k.brutto) + ", " + NazwaRodzajuKosztu(k.rodzaj);
+                          ", NIP " + k.nipSprzedawcy + "\r\n" + cp("netto ") + KwotaTekst(k.netto) +
+                          ", VAT " + KwotaTekst(k.vat) + ", brutto " + KwotaTekst(k.brutto) + ", " +
+                          NazwaRodzajuKosztu(k.rodzaj);
   if (!k.wiersze.empty()) {
     komentarz += cp("\r\nczęść faktury: wiersze");
     for (size_t i = 0; i < k.wiersze.size(); ++i)

@@ -32,9 +32,12 @@ inline constexpr int kElementNumeruFaktury = 4;       // TKosztSamochodu Str
 inline constexpr int kElementFakturyKorygowanej = 7;  // TKosztSamochodu Str
 
 enum class RodzajKosztu { Inny, Paliwo, Serwis, UbezpieczenieOcNnw, UbezpieczenieAcGap, Leasing };
-inline constexpr RodzajKosztu kRodzajeKosztow[] = {
-    RodzajKosztu::Paliwo,           RodzajKosztu::Serwis,  RodzajKosztu::UbezpieczenieOcNnw,
-    RodzajKosztu::UbezpieczenieAcGap, RodzajKosztu::Leasing, RodzajKosztu::Inny};
+inline constexpr RodzajKosztu kRodzajeKosztow[] = {RodzajKosztu::Paliwo,
+                                                   RodzajKosztu::Serwis,
+                                                   RodzajKosztu::UbezpieczenieOcNnw,
+                                                   RodzajKosztu::UbezpieczenieAcGap,
+                                                   RodzajKosztu::Leasing,
+                                                   RodzajKosztu::Inny};
 // "paliwo", "serwis", "ubezpieczenie OC/NNW", "ubezpieczenie AC/GAP", "leasing", "inny".
 std::string NazwaRodzajuKosztu(RodzajKosztu rodzaj);
 // The kind an item's name suggests ("Olej napędowy" fuel, "Wymiana klocków" service...).
@@ -55,14 +58,14 @@ struct KosztZFaktury {
 enum class StanFaktury { DoDodania, Dodana, Duplikat, BrakSamochodu, Odrzucona };
 
 struct FakturaDoImportu {
-  std::string plik;  // the file, or "archive.zip:member.xml"
+  std::string plik;          // the file, or "archive.zip:member.xml"
   bool przeczytana = false;  // its bytes were read (it may still be no invoice)
   std::optional<FakturaKsef> faktura;
   StanFaktury stan = StanFaktury::Odrzucona;
   std::string powod;  // why refused, unmatched or skipped; notes for the others
   std::vector<KosztZFaktury> koszty;
   bool zaznaczona = true;
-  bool powiazana = false;  // a correction linked to the corrected invoice's cost
+  bool powiazana = false;                // a correction linked to the corrected invoice's cost
   TSamochod* wybranySamochod = nullptr;  // the user's pick: the whole invoice to this car
   std::optional<RodzajKosztu> wybranyRodzaj;
 };
@@ -116,6 +119,9 @@ class ImportFaktur {
   TSamochod* domyslny_;
   std::vector<FakturaDoImportu> faktury_;
 };
+
+// The car whose cost list this is, or null.
+TSamochod* SamochodKosztow(tQpdList& samochody, const tQpdList* koszty);
 
 // The cost record of an imported cost: name (the items), comment (invoice, seller,
 // figures), tax description (the invoice number), gross amount, issue date and the key.

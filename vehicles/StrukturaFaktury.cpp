@@ -20,7 +20,7 @@ const Reguly kIdentyfikacjaSprzedawcy{
 // The buyer's identifier is a choice: NIP, an EU VAT number, another identifier or none;
 // the reader checks that exactly one of them is given.
 const Reguly kIdentyfikacjaNabywcy{
-    {"NIP", 0, 1, T::Nip},          {"KodUE", 0, 1, T::KodKraju}, {"NrVatUE", 0, 1, T::Znakowy},
+    {"NIP", 0, 1, T::Nip},           {"KodUE", 0, 1, T::KodKraju}, {"NrVatUE", 0, 1, T::Znakowy},
     {"KodKraju", 0, 1, T::KodKraju}, {"NrID", 0, 1, T::Znakowy50}, {"BrakID", 0, 1, T::Wybor1},
     {"Nazwa", 0, 1, T::Znakowy512},
 };
@@ -60,8 +60,10 @@ const Reguly kOkresFa{
     {"P_6_Do", 1, 1, T::Data},
 };
 const Reguly kDaneFaKorygowanej{
-    {"DataWystFaKorygowanej", 1, 1, T::Data}, {"NrFaKorygowanej", 1, 1, T::Znakowy},
-    {"NrKSeF", 0, 1, T::Wybor1},              {"NrKSeFFaKorygowanej", 0, 1, T::Znakowy},
+    {"DataWystFaKorygowanej", 1, 1, T::Data},
+    {"NrFaKorygowanej", 1, 1, T::Znakowy},
+    {"NrKSeF", 0, 1, T::Wybor1},
+    {"NrKSeFFaKorygowanej", 0, 1, T::Znakowy},
     {"NrKSeFN", 0, 1, T::Wybor1},
 };
 const Reguly kKluczWartosc{
@@ -167,12 +169,9 @@ struct RegulyWariantu {
   explicit RegulyWariantu(WariantFaktury w)
       : podmiot2(Podmiot2(w)), wiersz(FaWiersz(w)), fa(Fa(w, &wiersz)) {
     faktura = {
-        {"Naglowek", 1, 1, T::Zlozony, &kNaglowek},
-        {"Podmiot1", 1, 1, T::Zlozony, &kPodmiot1},
-        {"Podmiot2", 1, 1, T::Zlozony, &podmiot2},
-        {"Podmiot3", 0, 100, T::Dowolny},
-        {"PodmiotUpowazniony", 0, 1, T::Dowolny},
-        {"Fa", 1, 1, T::Zlozony, &fa},
+        {"Naglowek", 1, 1, T::Zlozony, &kNaglowek}, {"Podmiot1", 1, 1, T::Zlozony, &kPodmiot1},
+        {"Podmiot2", 1, 1, T::Zlozony, &podmiot2},  {"Podmiot3", 0, 100, T::Dowolny},
+        {"PodmiotUpowazniony", 0, 1, T::Dowolny},   {"Fa", 1, 1, T::Zlozony, &fa},
         {"Stopka", 0, 1, T::Zlozony, &kStopka},
     };
     if (w == WariantFaktury::FA3) faktura.push_back({"Zalacznik", 0, 1, T::Dowolny});
@@ -289,8 +288,10 @@ std::optional<int64_t> LiczbaDziesietna(std::string_view t, int miejsca) {
     for (size_t i = static_cast<size_t>(miejsca) + 1; i < ulam.size(); ++i)
       dalejNiezero |= ulam[i] != '0';
     if (pierwsza > '5' || (pierwsza == '5' && (dalejNiezero || wartosc % 2 == 1))) {
-      if (wartosc == INT64_MAX) zaDuzo = true;
-      else ++wartosc;
+      if (wartosc == INT64_MAX)
+        zaDuzo = true;
+      else
+        ++wartosc;
     }
   }
   if (zaDuzo) return std::nullopt;
@@ -313,7 +314,9 @@ std::string BladWartosci(TypWartosci typ, const std::string& w, WariantFaktury w
   const bool fa3 = wariant == WariantFaktury::FA3;
   auto tekst = [&](size_t maks) {
     const size_t n = Znakow(w);
-    return n >= 1 && n <= maks ? std::string() : cp("tekst musi mieć od 1 do ") + std::to_string(maks) + cp(" znaków");
+    return n >= 1 && n <= maks
+               ? std::string()
+               : cp("tekst musi mieć od 1 do ") + std::to_string(maks) + cp(" znaków");
   };
   auto jesli = [&](bool dobrze, const char* czym) {
     return dobrze ? std::string() : Cytat(w) + cp(" nie jest ") + cp(czym);
@@ -347,17 +350,17 @@ std::string BladWartosci(TypWartosci typ, const std::string& w, WariantFaktury w
     case T::DataCzas:
       return jesli(JestDataCzas(w), "datą i godziną (RRRR-MM-DDTgg:mm:ss)");
     case T::Nip:
-      return jesli(w.size() == 10 && Cyfry(w, 0, 10) && w[0] != '0' &&
-                       !(w[1] == '0' && w[2] == '0'),
-                   "numerem NIP (10 cyfr bez kresek)");
+      return jesli(
+          w.size() == 10 && Cyfry(w, 0, 10) && w[0] != '0' && !(w[1] == '0' && w[2] == '0'),
+          "numerem NIP (10 cyfr bez kresek)");
     case T::Naturalny:
       return jesli(!w.empty() && w.size() <= 14 && Cyfry(w, 0, w.size()) &&
                        w.find_first_not_of('0') != std::string::npos,
                    "liczbą naturalną");
     case T::Stawka: {
-      static const std::array<const char*, 14> kFa3{"23",   "22",   "8",    "7",    "5",
-                                                    "4",    "3",    "0 KR", "0 WDT", "0 EX",
-                                                    "zw",   "oo",   "np I", "np II"};
+      static const std::array<const char*, 14> kFa3{"23", "22", "8",    "7",     "5",
+                                                    "4",  "3",  "0 KR", "0 WDT", "0 EX",
+                                                    "zw", "oo", "np I", "np II"};
       static const std::array<const char*, 11> kFa2{"23", "22", "8",  "7",  "5", "4",
                                                     "3",  "0",  "zw", "oo", "np"};
       bool jest = false;
@@ -365,8 +368,9 @@ std::string BladWartosci(TypWartosci typ, const std::string& w, WariantFaktury w
         for (const char* s : kFa3) jest |= w == s;
       else
         for (const char* s : kFa2) jest |= w == s;
-      return jesli(jest, fa3 ? "stawką VAT (23, 22, 8, 7, 5, 4, 3, 0 KR, 0 WDT, 0 EX, zw, oo, np I, np II)"
-                             : "stawką VAT (23, 22, 8, 7, 5, 4, 3, 0, zw, oo, np)");
+      return jesli(
+          jest, fa3 ? "stawką VAT (23, 22, 8, 7, 5, 4, 3, 0 KR, 0 WDT, 0 EX, zw, oo, np I, np II)"
+                    : "stawką VAT (23, 22, 8, 7, 5, 4, 3, 0, zw, oo, np)");
     }
     case T::Rodzaj:
       return jesli(w == "VAT" || w == "KOR" || w == "ZAL" || w == "ROZ" || w == "UPR" ||

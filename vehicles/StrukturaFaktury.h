@@ -16,28 +16,28 @@
 namespace drogowid {
 
 enum class TypWartosci {
-  Zlozony,    // children as listed in `dzieci`
-  Dowolny,    // any content (not read)
-  Znakowy,    // token of 1 to 256 characters
+  Zlozony,  // children as listed in `dzieci`
+  Dowolny,  // any content (not read)
+  Znakowy,  // token of 1 to 256 characters
   Znakowy20,
   Znakowy50,
   Znakowy512,
   Tekst3500,
-  Kwota,      // -?([1-9]\d{0,15}|0)(\.\d{1,2})?
-  Kwota8,     // up to 14 digits and 8 decimals (unit prices)
-  Ilosc,      // up to 16 digits and 6 decimals (quantities, exchange rates)
-  Procent,    // 0 to 100, up to 6 decimals
-  Data,       // yyyy-mm-dd, 2006-01-01 to 2050-01-01
-  DataCzas,   // yyyy-mm-ddThh:mm:ss with optional fraction and zone
-  Nip,        // [1-9]((\d[1-9])|([1-9]\d))\d{7}
-  Naturalny,  // a whole number above 0
-  Stawka,     // P_12: the VAT rates of the variant
-  Rodzaj,     // RodzajFaktury
-  TypKorekty, // 1, 2 or 3
-  Waluta,     // three capital letters
-  KodKraju,   // two capital letters
-  Wybor1,     // "1"
-  Wybor12,    // "1" or "2"
+  Kwota,              // -?([1-9]\d{0,15}|0)(\.\d{1,2})?
+  Kwota8,             // up to 14 digits and 8 decimals (unit prices)
+  Ilosc,              // up to 16 digits and 6 decimals (quantities, exchange rates)
+  Procent,            // 0 to 100, up to 6 decimals
+  Data,               // yyyy-mm-dd, 2006-01-01 to 2050-01-01
+  DataCzas,           // yyyy-mm-ddThh:mm:ss with optional fraction and zone
+  Nip,                // [1-9]((\d[1-9])|([1-9]\d))\d{7}
+  Naturalny,          // a whole number above 0
+  Stawka,             // P_12: the VAT rates of the variant
+  Rodzaj,             // RodzajFaktury
+  TypKorekty,         // 1, 2 or 3
+  Waluta,             // three capital letters
+  KodKraju,           // two capital letters
+  Wybor1,             // "1"
+  Wybor12,            // "1" or "2"
   KodFormularza,      // "FA" with the variant's kodSystemowy and wersjaSchemy
   WariantFormularza,  // "2" or "3", as the namespace says
 };

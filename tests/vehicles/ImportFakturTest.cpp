@@ -48,23 +48,22 @@ struct Wzor {
   std::string stopka;
 
   std::string Xml() const {
-    std::string x = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Faktura xmlns=\"") +
-                    (fa2 ? kPrzestrzenFa2 : kPrzestrzenFa3) + "\"><Naglowek>" +
-                    "<KodFormularza kodSystemowy=\"FA (" + (fa2 ? "2" : "3") +
-                    ")\" wersjaSchemy=\"1-0E\">FA</KodFormularza><WariantFormularza>" +
-                    (fa2 ? "2" : "3") +
-                    "</WariantFormularza><DataWytworzeniaFa>2026-03-02T10:15:00Z</"
-                    "DataWytworzeniaFa></Naglowek>"
-                    "<Podmiot1><DaneIdentyfikacyjne><NIP>" +
-                    kStacja +
-                    "</NIP><Nazwa>Stacja Żuraw</Nazwa></DaneIdentyfikacyjne><Adres><KodKraju>PL</"
-                    "KodKraju><AdresL1>Kraków</AdresL1></Adres></Podmiot1>"
-                    "<Podmiot2><DaneIdentyfikacyjne>" +
-                    nabywca + "</DaneIdentyfikacyjne>" + (fa2 ? "" : "<JST>2</JST><GV>2</GV>") +
-                    "</Podmiot2><Fa><KodWaluty>" + waluta + "</KodWaluty><P_1>2026-03-02</P_1><P_2>" +
-                    numer + "</P_2>" + sumy +
-                    "<Adnotacje><P_16>2</P_16></Adnotacje><RodzajFaktury>" + rodzaj +
-                    "</RodzajFaktury>" + korekta + opis;
+    std::string x =
+        std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Faktura xmlns=\"") +
+        (fa2 ? kPrzestrzenFa2 : kPrzestrzenFa3) + "\"><Naglowek>" +
+        "<KodFormularza kodSystemowy=\"FA (" + (fa2 ? "2" : "3") +
+        ")\" wersjaSchemy=\"1-0E\">FA</KodFormularza><WariantFormularza>" + (fa2 ? "2" : "3") +
+        "</WariantFormularza><DataWytworzeniaFa>2026-03-02T10:15:00Z</"
+        "DataWytworzeniaFa></Naglowek>"
+        "<Podmiot1><DaneIdentyfikacyjne><NIP>" +
+        kStacja +
+        "</NIP><Nazwa>Stacja Żuraw</Nazwa></DaneIdentyfikacyjne><Adres><KodKraju>PL</"
+        "KodKraju><AdresL1>Kraków</AdresL1></Adres></Podmiot1>"
+        "<Podmiot2><DaneIdentyfikacyjne>" +
+        nabywca + "</DaneIdentyfikacyjne>" + (fa2 ? "" : "<JST>2</JST><GV>2</GV>") +
+        "</Podmiot2><Fa><KodWaluty>" + waluta + "</KodWaluty><P_1>2026-03-02</P_1><P_2>" + numer +
+        "</P_2>" + sumy + "<Adnotacje><P_16>2</P_16></Adnotacje><RodzajFaktury>" + rodzaj +
+        "</RodzajFaktury>" + korekta + opis;
     int nr = 0;
     for (const auto& l : linie)
       x += "<FaWiersz><NrWierszaFa>" + std::to_string(++nr) + "</NrWierszaFa><P_7>" + l.nazwa +
@@ -72,7 +71,8 @@ struct Wzor {
            l.netto + "</P_11><P_12>" + l.stawka + "</P_12>" + l.dodatek + "</FaWiersz>";
     x += "</Fa>";
     if (!stopka.empty())
-      x += "<Stopka><Informacje><StopkaFaktury>" + stopka + "</StopkaFaktury></Informacje></Stopka>";
+      x +=
+          "<Stopka><Informacje><StopkaFaktury>" + stopka + "</StopkaFaktury></Informacje></Stopka>";
     return x + "</Faktura>";
   }
 };
@@ -116,7 +116,8 @@ class ImportFakturTest : public ::testing::Test {
 };
 
 TEST(CzytnikFaktur, CzytaElementyKosztu) {
-  const std::string bajty = test::CzytajPlik(std::string(DROGOWID_TEST_DATA) + "/faktury/paliwo_fa3.xml");
+  const std::string bajty =
+      test::CzytajPlik(std::string(DROGOWID_TEST_DATA) + "/faktury/paliwo_fa3.xml");
   const FakturaKsef f = CzytajFakture(bajty);
   EXPECT_EQ(f.wariant, WariantFaktury::FA3);
   EXPECT_EQ(f.nipSprzedawcy, kStacja);
@@ -147,19 +148,25 @@ TEST(CzytnikFaktur, NiepoprawneNazywajaElement) {
   const struct {
     std::string xml, oczekiwany;
   } przypadki[] = {
-      {zmien("<P_15>246.00</P_15>", "<P_15>246,00</P_15>"), "element Fa/P_15: \"246,00\" nie jest kwotą"},
+      {zmien("<P_15>246.00</P_15>", "<P_15>246,00</P_15>"),
+       "element Fa/P_15: \"246,00\" nie jest kwotą"},
       {zmien("<P_15>246.00</P_15>", ""), "element Fa/P_15: brak wymaganego elementu"},
-      {zmien("<P_1>2026-03-02</P_1><P_2>FP/1/2026</P_2>", "<P_2>FP/1/2026</P_2><P_1>2026-03-02</P_1>"),
+      {zmien("<P_1>2026-03-02</P_1><P_2>FP/1/2026</P_2>",
+             "<P_2>FP/1/2026</P_2><P_1>2026-03-02</P_1>"),
        "element Fa/P_1: stoi w złym miejscu"},
-      {zmien("<P_12>23</P_12>", "<P_12>24</P_12>"), "element Fa/FaWiersz[1]/P_12: \"24\" nie jest stawką VAT"},
-      {zmien("<P_1>2026-03-02</P_1>", "<P_1>2026-02-30</P_1>"), "element Fa/P_1: \"2026-02-30\" nie jest datą"},
-      {zmien(std::string("<NIP>") + kFirma, "<NIP>123-456-32-18"), "element Podmiot2/DaneIdentyfikacyjne/NIP"},
+      {zmien("<P_12>23</P_12>", "<P_12>24</P_12>"),
+       "element Fa/FaWiersz[1]/P_12: \"24\" nie jest stawką VAT"},
+      {zmien("<P_1>2026-03-02</P_1>", "<P_1>2026-02-30</P_1>"),
+       "element Fa/P_1: \"2026-02-30\" nie jest datą"},
+      {zmien(std::string("<NIP>") + kFirma, "<NIP>123-456-32-18"),
+       "element Podmiot2/DaneIdentyfikacyjne/NIP"},
       {zmien("<RodzajFaktury>VAT", "<RodzajFaktury>XYZ"), "element Fa/RodzajFaktury"},
       {zmien("<P_14_1>46.00</P_14_1>", ""), "element Fa/P_14_1: brak wymaganego elementu"},
       {zmien("<Adnotacje>", "<Nieznany/><Adnotacje>"), "element Fa/Nieznany: nieznany"},
       {zmien("kodSystemowy=\"FA (3)\"", "kodSystemowy=\"FA (2)\""), "Naglowek/KodFormularza"},
       {zmien("</Fa>", ""), "plik nie jest poprawnym XML-em"},
-      {zmien("wzor/2025/06/25/13775/", "wzor/2021/11/29/11089/"), "to nie jest faktura FA(2) ani FA(3)"},
+      {zmien("wzor/2025/06/25/13775/", "wzor/2021/11/29/11089/"),
+       "to nie jest faktura FA(2) ani FA(3)"},
   };
   for (const auto& p : przypadki)
     EXPECT_NE(Blad(p.xml).find(p.oczekiwany), std::string::npos) << Blad(p.xml);
@@ -178,8 +185,8 @@ TEST(CzytnikFaktur, WrogiePlikiSaOdrzucane) {
   const std::string poczatek = xml.substr(0, xml.find("<Faktura"));
   std::string smiech = poczatek + "<!DOCTYPE Faktura [<!ENTITY a \"ha\">";
   for (int i = 1; i < 10; ++i)
-    smiech += "<!ENTITY " + std::string(1, char('a' + i)) + " \"" +
-              std::string(10, '&') + "\">";  // placeholders fixed below
+    smiech += "<!ENTITY " + std::string(1, char('a' + i)) + " \"" + std::string(10, '&') +
+              "\">";  // placeholders fixed below
   smiech = poczatek + "<!DOCTYPE Faktura [<!ENTITY a \"hahahahahaha\">";
   for (int i = 1; i < 10; ++i) {
     const std::string p(1, char('a' + i - 1));
@@ -200,7 +207,8 @@ TEST(CzytnikFaktur, WrogiePlikiSaOdrzucane) {
   EXPECT_NE(Blad(zewnetrzna).find("DTD"), std::string::npos);
   EXPECT_NE(Blad(gleboki).find("poprawnym XML"), std::string::npos);
   EXPECT_NE(Blad(nieznanaEncja).find("poprawnym XML"), std::string::npos);
-  EXPECT_NE(Blad(std::string(kMaksRozmiarFaktury + 1, ' ')).find("plik większy"), std::string::npos);
+  EXPECT_NE(Blad(std::string(kMaksRozmiarFaktury + 1, ' ')).find("plik większy"),
+            std::string::npos);
 }
 
 TEST(CzytnikFaktur, NumeryRejestracyjneWTekscie) {
@@ -220,7 +228,7 @@ TEST(CzytnikFaktur, NumeryRejestracyjneWTekscie) {
       {"Tankowanie kr12345, ON", {0}},
       {"nr rej.: KR 1234 5", {0}},  // the longest number that fits
       {"KR 1234", {1}},
-      {"XKR12345", {}},             // inside another word
+      {"XKR12345", {}},  // inside another word
       {"KR123456", {}},
       {"wa 777 i KR 12345", {2, 0}},
       {"WA777", {2}},
@@ -238,10 +246,14 @@ TEST(CzytnikFaktur, RodzajZNazwyPozycji) {
     const char* nazwa;
     RodzajKosztu rodzaj;
   } przypadki[] = {
-      {"Olej napędowy ON", RodzajKosztu::Paliwo},  {"Pb95 Verva", RodzajKosztu::Paliwo},
-      {"Wymiana opon", RodzajKosztu::Serwis},      {"Olej silnikowy 5W30", RodzajKosztu::Serwis},
-      {"Polisa OC", RodzajKosztu::UbezpieczenieOcNnw}, {"Ubezpieczenie AC", RodzajKosztu::UbezpieczenieAcGap},
-      {"Rata leasingowa 12/36", RodzajKosztu::Leasing}, {"Kawa", RodzajKosztu::Inny},
+      {"Olej napędowy ON", RodzajKosztu::Paliwo},
+      {"Pb95 Verva", RodzajKosztu::Paliwo},
+      {"Wymiana opon", RodzajKosztu::Serwis},
+      {"Olej silnikowy 5W30", RodzajKosztu::Serwis},
+      {"Polisa OC", RodzajKosztu::UbezpieczenieOcNnw},
+      {"Ubezpieczenie AC", RodzajKosztu::UbezpieczenieAcGap},
+      {"Rata leasingowa 12/36", RodzajKosztu::Leasing},
+      {"Kawa", RodzajKosztu::Inny},
   };
   for (const auto& p : przypadki) EXPECT_EQ(ZgadnijRodzajKosztu(cp(p.nazwa)), p.rodzaj) << p.nazwa;
 }
@@ -327,12 +339,14 @@ TEST_F(ImportFakturTest, OdrzuconeZPowodem) {
   } przypadki[] = {
       {&obcy, "odrzucono: nabywca o NIP 5555555555 nie jest firmą z bazy użytkowników"},
       {&euro, "odrzucono: faktura w walucie EUR bez kwot w złotych (brak kursu waluty)"},
-      {&bezNip, "odrzucono: nabywca bez polskiego NIP-u (DE123456789) nie jest firmą z bazy użytkowników"},
+      {&bezNip,
+       "odrzucono: nabywca bez polskiego NIP-u (DE123456789) nie jest firmą z bazy użytkowników"},
   };
   for (const auto& p : przypadki) EXPECT_EQ(Cp1250NaUtf8(OpisStanu(Jedna(imp, *p.wzor))), p.powod);
   imp.DodajPlik("zly.xml", "<nie");
-  EXPECT_NE(Cp1250NaUtf8(OpisStanu(imp.Faktury().back())).find("odrzucono: plik nie jest poprawnym"),
-            std::string::npos);
+  EXPECT_NE(
+      Cp1250NaUtf8(OpisStanu(imp.Faktury().back())).find("odrzucono: plik nie jest poprawnym"),
+      std::string::npos);
   EXPECT_EQ(imp.Policz().odrzucone, 4);
   EXPECT_EQ(imp.Zapisz([] { return true; }), 0);
   EXPECT_EQ(Auto(0)->Koszty->N(), 0);
@@ -342,7 +356,8 @@ TEST_F(ImportFakturTest, WalutaZKursemIKwotaVatWZlotych) {
   ImportFaktur imp = Import(Auto(0));
   Wzor w;
   w.waluta = "EUR";
-  w.sumy = "<P_13_1>100.00</P_13_1><P_14_1>23.00</P_14_1><P_14_1W>98.12</P_14_1W><P_15>123.00</P_15>";
+  w.sumy =
+      "<P_13_1>100.00</P_13_1><P_14_1>23.00</P_14_1><P_14_1W>98.12</P_14_1W><P_15>123.00</P_15>";
   w.linie = {{"Paliwo", "100.00", "23", "<KursWaluty>4.2667</KursWaluty>"}};
   const auto& f = Jedna(imp, w);
   ASSERT_EQ(f.stan, StanFaktury::DoDodania) << f.powod;
@@ -391,7 +406,8 @@ TEST_F(ImportFakturTest, KorektaDodajeRozniceDoKosztuKorygowanej) {
   kor.numer = "KOR/1/2026";
   kor.rodzaj = "KOR";
   kor.korekta =
-      "<PrzyczynaKorekty>Obniżka</PrzyczynaKorekty><DaneFaKorygowanej><DataWystFaKorygowanej>2026-03-"
+      "<PrzyczynaKorekty>Obniżka</"
+      "PrzyczynaKorekty><DaneFaKorygowanej><DataWystFaKorygowanej>2026-03-"
       "02</DataWystFaKorygowanej><NrFaKorygowanej>FP/1/2026</NrFaKorygowanej><NrKSeFN>1</NrKSeFN></"
       "DaneFaKorygowanej>";
   kor.sumy = "<P_13_1>-20.00</P_13_1><P_14_1>-4.60</P_14_1><P_15>-24.60</P_15>";
@@ -429,7 +445,8 @@ TEST_F(ImportFakturTest, ZapisWszystkoAlboNic) {
   EXPECT_EQ(k->Cur[1], 2460000);
   EXPECT_EQ(k->Date[1], KodujDate(2026, 3, 2));
   EXPECT_EQ(k->Str[kElementNipSprzedawcy], kStacja);
-  EXPECT_NE(Cp1250NaUtf8(k->Str[2]).find("netto 200,00"), std::string::npos) << Cp1250NaUtf8(k->Str[2]);
+  EXPECT_NE(Cp1250NaUtf8(k->Str[2]).find("netto 200,00"), std::string::npos)
+      << Cp1250NaUtf8(k->Str[2]);
 }
 
 TEST_F(ImportFakturTest, FolderZipIPlikZaDuzy) {

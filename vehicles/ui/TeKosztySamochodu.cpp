@@ -4,6 +4,8 @@
 #include "vehicles/KosztSamochodu.h"
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/StalaTrasa.h"
+#include "vehicles/ui/TeImportFaktur.h"
+#include "widgets/ui/TqpdClickableLabel.h"
 
 namespace drogowid {
 namespace {
@@ -16,6 +18,9 @@ const TeOknoWykazu::Podpisy kPodpisy{
 TeKosztySamochodu::TeKosztySamochodu(tQpdList& koszty, QWidget* rodzic)
     : TeOknoWykazu(wykazWlasny_, kPodpisy, rodzic), wykazWlasny_(&koszty) {
   setObjectName(QStringLiteral("TeKosztySamochodu"));
+  bImportFaktur = DodajWejscie("Import faktur KSeF...", "bImportFaktur", [this] {
+    if (PokazImportFaktur(wykazWlasny_.Lista(), this)) Wypelnij();
+  });
 }
 
 TqpdGenericItem* TeKosztySamochodu::Nowy() {

@@ -14,6 +14,8 @@ class TeKosztySamochodu : public TeOknoWykazu {
  public:
   explicit TeKosztySamochodu(tQpdList& koszty, QWidget* rodzic = nullptr);
 
+  TqpdClickableLabel* bImportFaktur;
+
  protected:
   TqpdGenericItem* Nowy() override;
   bool Zmien(TqpdGenericItem* rekord) override;

@@ -92,7 +92,8 @@ void TeImportFaktur::Wypelnij() {
     sg->setItem(w, kZaznacz, zaznacz);
     komorka(kPlik, NazwaZeSciezki(f.plik));
     komorka(kNumer, f.faktura ? f.faktura->numer : "");
-    komorka(kSprzedawca, f.faktura ? f.faktura->nazwaSprzedawcy + " (" + f.faktura->nipSprzedawcy + ")" : "");
+    komorka(kSprzedawca,
+            f.faktura ? f.faktura->nazwaSprzedawcy + " (" + f.faktura->nipSprzedawcy + ")" : "");
     komorka(kData, f.faktura ? DataKrotko(f.faktura->dataWystawienia) : "");
     int64_t netto = 0, vat = 0, brutto = 0;
     std::string auta;
@@ -127,7 +128,8 @@ void TeImportFaktur::Wypelnij() {
     samochod->setCurrentIndex(wybrany);
     connect(samochod, &QComboBox::activated, this, [this, i](int n) {
       WykonajZKomunikatem([&] {
-        import_.WybierzSamochod(i, n <= 0 ? nullptr : import_.Samochody()[static_cast<size_t>(n - 1)]);
+        import_.WybierzSamochod(i,
+                                n <= 0 ? nullptr : import_.Samochody()[static_cast<size_t>(n - 1)]);
         Wypelnij();
       });
     });
@@ -148,10 +150,11 @@ void TeImportFaktur::Wypelnij() {
   const auto l = import_.Policz();
   int zaznaczone = 0;
   for (const auto& f : faktury) zaznaczone += f.stan == StanFaktury::DoDodania && f.zaznaczona;
-  lbIle->setText(DoQt(Formatuj(cp("faktur: %d · do dodania: %d (zaznaczone: %d) · duplikaty: %d · bez "
-                                  "samochodu: %d · odrzucone: %d"),
-                               static_cast<int>(faktury.size()), l.doDodania, zaznaczone, l.duplikaty,
-                               l.bezSamochodu, l.odrzucone)));
+  lbIle->setText(
+      DoQt(Formatuj(cp("faktur: %d · do dodania: %d (zaznaczone: %d) · duplikaty: %d · bez "
+                       "samochodu: %d · odrzucone: %d"),
+                    static_cast<int>(faktury.size()), l.doDodania, zaznaczone, l.duplikaty,
+                    l.bezSamochodu, l.odrzucone)));
   bOK->setEnabled(zaznaczone > 0);
   wypelniam_ = false;
 }
@@ -164,7 +167,8 @@ void TeImportFaktur::OKClick() {
 bool PokazImportFaktur(tQpdList* koszty, QWidget* rodzic) {
   if (!koszty) return false;
   auto& samochody = Qpd_dm_Samochod().ListaSamochodow;
-  ImportFaktur import(samochody, NipyFirmy(ListaUzytkownikow()), SamochodKosztow(samochody, koszty));
+  ImportFaktur import(samochody, NipyFirmy(ListaUzytkownikow()),
+                      SamochodKosztow(samochody, koszty));
   TeImportFaktur okno(import, rodzic);
   return okno.exec() == QDialog::Accepted;
 }

@@ -31,7 +31,19 @@ class TeImportFaktur : public QDialog {
   // "Zapisz": the ticked invoices added and every base saved; the window closes.
   void OKClick();
 
-  enum Kolumna { kZaznacz, kPlik, kNumer, kSprzedawca, kData, kSamochod, kNetto, kVat, kBrutto, kRodzaj, kStan };
+  enum Kolumna {
+    kZaznacz,
+    kPlik,
+    kNumer,
+    kSprzedawca,
+    kData,
+    kSamochod,
+    kNetto,
+    kVat,
+    kBrutto,
+    kRodzaj,
+    kStan
+  };
 
  private:
   ImportFaktur& import_;

@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
@@ -104,7 +106,8 @@ void TeImportFaktur::Wypelnij() {
     komorka(kNetto, f.koszty.empty() ? "" : KwotaTekst(netto), true);
     komorka(kVat, f.koszty.empty() ? "" : KwotaTekst(vat), true);
     komorka(kBrutto, f.koszty.empty() ? "" : KwotaTekst(brutto), true);
-    std::string stan = OpisStanu(f);
+    // Nothing is added before "Zapisz".
+    std::string stan = f.stan == StanFaktury::DoDodania ? cp("do dodania") : OpisStanu(f);
     if (f.stan != StanFaktury::Odrzucona && !f.powod.empty()) stan += ": " + f.powod;
     komorka(kStan, stan);
     sg->item(w, kStan)->setToolTip(DoQt(stan));
@@ -136,9 +139,11 @@ void TeImportFaktur::Wypelnij() {
     sg->setCellWidget(w, kSamochod, samochod);
     auto* rodzaj = new QComboBox;
     for (RodzajKosztu r : kRodzajeKosztow) rodzaj->addItem(DoQt(NazwaRodzajuKosztu(r)));
-    if (!f.koszty.empty())
-      for (int r = 0; r < rodzaj->count(); ++r)
-        if (kRodzajeKosztow[r] == f.koszty[0].rodzaj) rodzaj->setCurrentIndex(r);
+    const std::optional<RodzajKosztu> obecny =
+        f.koszty.empty() ? f.wybranyRodzaj : std::optional<RodzajKosztu>(f.koszty[0].rodzaj);
+    rodzaj->setCurrentIndex(-1);
+    for (int r = 0; r < rodzaj->count(); ++r)
+      if (obecny && kRodzajeKosztow[r] == *obecny) rodzaj->setCurrentIndex(r);
     connect(rodzaj, &QComboBox::activated, this, [this, i](int n) {
       if (n < 0) return;
       import_.WybierzRodzaj(i, kRodzajeKosztow[n]);

@@ -62,8 +62,12 @@ struct Wzor {
         "<Podmiot2><DaneIdentyfikacyjne>" +
         nabywca + "</DaneIdentyfikacyjne>" + (fa2 ? "" : "<JST>2</JST><GV>2</GV>") +
         "</Podmiot2><Fa><KodWaluty>" + waluta + "</KodWaluty><P_1>2026-03-02</P_1><P_2>" + numer +
-        "</P_2>" + sumy + "<Adnotacje><P_16>2</P_16></Adnotacje><RodzajFaktury>" + rodzaj +
-        "</RodzajFaktury>" + korekta + opis;
+        "</P_2>" + sumy +
+        "<Adnotacje><P_16>2</P_16><P_17>2</P_17><P_18>2</P_18><P_18A>2</"
+        "P_18A><Zwolnienie><P_19N>1</"
+        "P_19N></Zwolnienie><NoweSrodkiTransportu><P_22N>1</P_22N></NoweSrodkiTransportu>"
+        "<P_23>2</P_23><PMarzy><P_PMarzyN>1</P_PMarzyN></PMarzy></Adnotacje><RodzajFaktury>" +
+        rodzaj + "</RodzajFaktury>" + korekta + opis;
     int nr = 0;
     for (const auto& l : linie)
       x += "<FaWiersz><NrWierszaFa>" + std::to_string(++nr) + "</NrWierszaFa><P_7>" + l.nazwa +

@@ -10,7 +10,7 @@ namespace {
 template <typename E>
 E Wylicz(int32_t wartosc, E najwyzsza) {
   return wartosc >= 0 && wartosc <= static_cast<int32_t>(najwyzsza) ? static_cast<E>(wartosc)
-                                                                     : E::Brak;
+                                                                    : E::Brak;
 }
 
 }  // namespace

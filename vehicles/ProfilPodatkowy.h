@@ -16,24 +16,30 @@ namespace drogowid {
 
 class TSamochod;
 
-inline constexpr int kElementUzyciaVat = 11;       // MInt
-inline constexpr int kElementRezimu = 12;          // MInt
-inline constexpr int kElementNapedu = 13;          // MInt
-inline constexpr int kElementCo2 = 14;             // MInt
-inline constexpr int kElementMocy = 15;            // MInt
-inline constexpr int kElementRokuProdukcji = 16;   // MInt
-inline constexpr int kElementWartosciNetto = 6;    // MCur
-inline constexpr int kElementVatNieodliczony = 7;  // MCur
-inline constexpr int kElementDatyVat26 = 12;       // MDate
-inline constexpr int kElementDatyPrzyjecia = 13;   // MDate
+inline constexpr int kElementUzyciaVat = 11;         // MInt
+inline constexpr int kElementRezimu = 12;            // MInt
+inline constexpr int kElementNapedu = 13;            // MInt
+inline constexpr int kElementCo2 = 14;               // MInt
+inline constexpr int kElementMocy = 15;              // MInt
+inline constexpr int kElementRokuProdukcji = 16;     // MInt
+inline constexpr int kElementWartosciNetto = 6;      // MCur
+inline constexpr int kElementVatNieodliczony = 7;    // MCur
+inline constexpr int kElementDatyVat26 = 12;         // MDate
+inline constexpr int kElementDatyPrzyjecia = 13;     // MDate
 inline constexpr int kElementDatyZmianyUzycia = 14;  // MDate
-inline constexpr int kElementLeasingu = 3;         // MBool (the suite's own)
+inline constexpr int kElementLeasingu = 3;           // MBool (the suite's own)
 
 // 0 in every enumeration: not given. Other stored values read as not given too.
 enum class UzycieVat { Brak = 0, Mieszane = 1, WylacznieDzialalnosc = 2 };
 enum class RezimPodatkowy { Brak = 0, SrodekTrwaly = 1, PrywatnyWlasciciela = 2 };
-enum class Naped { Brak = 0, Spalinowy = 1, Hybrydowy = 2, HybrydaPlugIn = 3, Elektryczny = 4,
-                   Wodorowy = 5 };
+enum class Naped {
+  Brak = 0,
+  Spalinowy = 1,
+  Hybrydowy = 2,
+  HybrydaPlugIn = 3,
+  Elektryczny = 4,
+  Wodorowy = 5
+};
 
 std::string NazwaUzyciaVat(UzycieVat u);
 std::string NazwaRezimu(RezimPodatkowy r);

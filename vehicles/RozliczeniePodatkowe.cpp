@@ -139,8 +139,9 @@ std::optional<TerminVat26> TerminVat26Samochodu(const TSamochod& s, const Zasady
     t.termin = t.odniesienie + static_cast<double>(dni);
   }
   if (t.zlozono != 0)
-    t.pelneOdliczenieOd =
-        t.odniesienie != 0 && t.zlozono <= t.termin ? t.odniesienie : std::max(t.zlozono, t.odniesienie);
+    t.pelneOdliczenieOd = t.odniesienie != 0 && t.zlozono <= t.termin
+                              ? t.odniesienie
+                              : std::max(t.zlozono, t.odniesienie);
   return t;
 }
 
@@ -219,8 +220,7 @@ RozliczeniePodatkowe RozliczSamochod(const TSamochod& s, double od, double doDni
     }
     const double d = k->Date[1];
     const bool pelny = wylacznie(d);
-    const int64_t procentVat =
-        zasada(pelny ? zasada::kVatWylacznie : zasada::kVatMieszany, d);
+    const int64_t procentVat = zasada(pelny ? zasada::kVatWylacznie : zasada::kVatMieszany, d);
     poz.vatOdliczony = Procent(q.vat, procentVat);
     poz.vatDoKosztow = q.vat - poz.vatOdliczony;
     poz.podstawa = q.netto + poz.vatDoKosztow;
@@ -236,8 +236,8 @@ RozliczeniePodatkowe RozliczSamochod(const TSamochod& s, double od, double doDni
       poz.wKosztach = Procent(poz.podstawa, pr);
       poz.zasada = "OC/NNW " + ProcentTekst(pr);
     } else if (q.rodzaj == RodzajKosztu::UbezpieczenieAC) {
-      const int64_t limit = zasada(
-          p.Elektryczny() ? zasada::kLimitAcElektryczny : zasada::kLimitAc, d);
+      const int64_t limit =
+          zasada(p.Elektryczny() ? zasada::kLimitAcElektryczny : zasada::kLimitAc, d);
       if (p.Elektryczny())
         Dodaj(w.uwagi, Formatuj(cp("składka AC samochodu elektrycznego: limit %s (wiersz %s; "
                                    "źródła się różnią)"),
@@ -273,8 +273,8 @@ RozliczeniePodatkowe RozliczSamochod(const TSamochod& s, double od, double doDni
         const int64_t kapitalWLimicie = kapital != 0 ? CzescLimitu(kapital, limit, wartosc) : 0;
         Dodaj(w.leasingKapitalWKosztach, Procent(kapitalWLimicie, pr));
         poz.wKosztach = Procent(kapitalWLimicie, pr) + Procent(odsetki, pr);
-        poz.zasada = kapital != 0 ? Formatuj(cp("leasing: kapitał × %s / %s, %s"), Zl(limit),
-                                             Zl(wartosc), ProcentTekst(pr))
+        poz.zasada = kapital != 0 ? Formatuj(cp("kapitał × %s / %s; %s"), Zl(limit), Zl(wartosc),
+                                             ProcentTekst(pr))
                                   : "leasing " + ProcentTekst(pr);
       }
     } else {
@@ -362,8 +362,8 @@ KolumnyRejestru KolumnyPodatkoweRejestru(const TSamochod& s, double dzis,
                                          const ZasadyPodatkowe& z) {
   const RozliczeniePodatkowe r =
       RozliczSamochod(s, PierwszyDzienRoku(dzis), OstatniDzienRoku(dzis), dzis, z);
-  return {KwotaLubMyslnik(r.kosztyRazem),      KwotaLubMyslnik(r.kosztyWKosztach),
-          KwotaLubMyslnik(r.vatOdliczony),     KwotaLubMyslnik(r.vatDoKosztow),
+  return {KwotaLubMyslnik(r.kosztyRazem),     KwotaLubMyslnik(r.kosztyWKosztach),
+          KwotaLubMyslnik(r.vatOdliczony),    KwotaLubMyslnik(r.vatDoKosztow),
           KwotaLubMyslnik(r.kosztMiesieczny), KwotaLubMyslnik(r.kosztNaKm)};
 }
 
@@ -387,45 +387,63 @@ std::string OpisProfilu(const ProfilPodatkowy& p) {
   return t;
 }
 
-std::string Zasady(const std::vector<const ZasadaPodatkowa*>& zasady) {
-  std::string t;
-  for (const auto* z : zasady) {
-    const bool kwota = z->klucz.starts_with("limit_") && z->wartosc >= 10000 * 1000;
-    const std::string wartosc = kwota ? Zl(z->wartosc) : Liczba(z->wartosc);
-    t += "<br>" + z->klucz + " = " + wartosc + " od " + DataKrotko(z->od) + ": " + z->podstawa;
+// The closing text of the table printer is not broken across pages: the summary, the
+// notes and the rules are rows of the table, their text in the widest column.
+struct Sekcje {
+  std::vector<WierszWykazu>& tabela;
+  size_t kolumny;
+  size_t etykieta;  // the column of a row's label
+  size_t tekst;     // the column of its text
+
+  void Wiersz(const std::string& e, const std::string& t) {
+    WierszWykazu w(kolumny);
+    w[etykieta] = e;
+    if (etykieta == tekst)
+      w[tekst] = t.empty() ? e : e.empty() ? t : e + ": " + t;
+    else
+      w[tekst] = t;
+    tabela.push_back(std::move(w));
   }
-  return t;
+  void Naglowek(const std::string& e) { Wiersz("<b>" + e + "</b>", ""); }
+};
+
+std::string WartoscZasady(const ZasadaPodatkowa& z) {
+  const bool kwota = z.klucz.starts_with("limit_") && z.wartosc >= 10000 * 1000;
+  return kwota ? Zl(z.wartosc) : Liczba(z.wartosc);
 }
 
-std::string Podsumowanie(const RozliczeniePodatkowe& r) {
-  std::string t = "<b>Podsumowanie</b>";
-  t += Formatuj(cp("<br>koszty brutto %s, netto %s, VAT %s"), KwotaTekst(r.brutto),
-                KwotaTekst(r.netto), KwotaTekst(r.vat));
-  t += Formatuj(cp("<br>VAT odliczony %s, VAT nieodliczony (do kosztów) %s"),
-                KwotaLubMyslnik(r.vatOdliczony), KwotaLubMyslnik(r.vatDoKosztow));
-  t += Formatuj(cp("<br>koszty eksploatacji w kosztach podatkowych %s"),
-                KwotaLubMyslnik(r.eksploatacjaWKosztach));
+void Zasady(Sekcje& s, const std::vector<const ZasadaPodatkowa*>& zasady) {
+  if (zasady.empty()) return;
+  s.Wiersz("<b>Zastosowane zasady</b>", cp("wiersze pliku ") + kPlikZasadPodatkowych);
+  for (const auto* z : zasady)
+    s.Wiersz(z->klucz + " = " + WartoscZasady(*z), "od " + DataKrotko(z->od) + ": " + z->podstawa);
+}
+
+void Podsumowanie(Sekcje& s, const RozliczeniePodatkowe& r) {
+  s.Naglowek("Podsumowanie");
+  s.Wiersz("koszty", Formatuj(cp("brutto %s, netto %s, VAT %s"), KwotaTekst(r.brutto),
+                              KwotaTekst(r.netto), KwotaTekst(r.vat)));
+  s.Wiersz("VAT", Formatuj(cp("odliczony %s, nieodliczony (do kosztów) %s"),
+                           KwotaLubMyslnik(r.vatOdliczony), KwotaLubMyslnik(r.vatDoKosztow)));
+  s.Wiersz("eksploatacja",
+           cp("w kosztach podatkowych ") + KwotaLubMyslnik(r.eksploatacjaWKosztach));
   if (r.leasingKapital != 0)
-    t += Formatuj(cp("<br>leasing, część kapitałowa %s, w kosztach podatkowych %s"),
-                  KwotaTekst(r.leasingKapital), KwotaLubMyslnik(r.leasingKapitalWKosztach));
-  t += Formatuj(cp("<br>odpisy amortyzacyjne %s, w kosztach podatkowych %s"), KwotaTekst(r.odpisy),
-                KwotaLubMyslnik(r.odpisyWKosztach));
+    s.Wiersz("leasing",
+             Formatuj(cp("część kapitałowa %s, w kosztach podatkowych %s"),
+                      KwotaTekst(r.leasingKapital), KwotaLubMyslnik(r.leasingKapitalWKosztach)));
+  std::string odpisy = Formatuj(cp("%s, w kosztach podatkowych %s"), KwotaTekst(r.odpisy),
+                                KwotaLubMyslnik(r.odpisyWKosztach));
   if (r.limit > 0)
-    t += Formatuj(cp(" (limit %s, wartość początkowa %s)"), Zl(r.limit),
-                  KwotaTekst(r.wartoscPoczatkowa));
-  t += Formatuj(cp("<br>koszt dla firmy %s, w kosztach podatkowych %s"),
-                KwotaLubMyslnik(r.kosztyRazem), KwotaLubMyslnik(r.kosztyWKosztach));
-  t += Formatuj(cp("<br>koszt miesięczny %s (%d mies.), koszt za 1 km %s (%s km z ewidencji "
-                   "przebiegu)"),
-                KwotaLubMyslnik(r.kosztMiesieczny), r.miesiace, KwotaLubMyslnik(r.kosztNaKm),
-                std::to_string(r.km));
-  return t;
-}
-
-std::string Uwagi(const std::vector<std::string>& uwagi, const std::string& przed) {
-  std::string t;
-  for (const auto& u : uwagi) t += "<br>- " + przed + u;
-  return t;
+    odpisy += Formatuj(cp(" (limit %s, wartość początkowa %s)"), Zl(r.limit),
+                       KwotaTekst(r.wartoscPoczatkowa));
+  s.Wiersz("odpisy amortyzacyjne", odpisy);
+  s.Wiersz("koszt dla firmy",
+           Formatuj(cp("%s, w kosztach podatkowych %s"), KwotaLubMyslnik(r.kosztyRazem),
+                    KwotaLubMyslnik(r.kosztyWKosztach)));
+  s.Wiersz(cp("koszt miesięczny"),
+           Formatuj(cp("%s (%d mies.)"), KwotaLubMyslnik(r.kosztMiesieczny), r.miesiace));
+  s.Wiersz("koszt za 1 km", Formatuj(cp("%s (%s km z ewidencji przebiegu)"),
+                                     KwotaLubMyslnik(r.kosztNaKm), std::to_string(r.km)));
 }
 
 WierszWykazu WierszPolecenia(const TSamochod& s, const RozliczeniePodatkowe& r) {
@@ -453,8 +471,6 @@ WydrukRozliczeniaPodatkowego::WydrukRozliczeniaPodatkowego(tQpdList& lista,
                         cp("VAT do kosztów"), cp("koszty eksploatacji w kosztach podatkowych"),
                         "odpisy amortyzacyjne", cp("odpisy w kosztach"), cp("koszt miesięczny"),
                         "koszt za 1 km"});
-  std::vector<const ZasadaPodatkowa*> uzyte;
-  std::string uwagi;
   std::vector<const TSamochod*> samochody;
   if (samochod) {
     samochody.push_back(samochod);
@@ -465,58 +481,67 @@ WydrukRozliczeniaPodatkowego::WydrukRozliczeniaPodatkowego(tQpdList& lista,
   if (samochod) {
     const RozliczeniePodatkowe r = RozliczSamochod(*samochod, od_, do_, dzis, zasady);
     polecenie_.push_back(WierszPolecenia(*samochod, r));
-    tabela_.push_back({"lp", "data", "wydatek", "rodzaj", "brutto", "netto", "VAT",
-                       "VAT odliczony", cp("VAT do kosztów"), "w kosztach podatkowych",
-                       "zasada"});
+    tabela_.push_back({"lp", "data", "wydatek, rodzaj", "netto", "VAT", "VAT odliczony",
+                       cp("VAT do kosztów"), "w kosztach podatkowych", "zasada"});
+    std::vector<const PozycjaPodatkowa*> pozycje;
+    for (const auto& p : r.pozycje) pozycje.push_back(&p);
+    std::stable_sort(pozycje.begin(), pozycje.end(), [](const auto* a, const auto* b) {
+      return Dzien(a->koszt->Date[1]) < Dzien(b->koszt->Date[1]);
+    });
     int lp = 0;
-    for (const auto& p : r.pozycje) {
-      const bool zProfilem = r.profil;
-      tabela_.push_back({std::to_string(++lp), DataKrotko(p.koszt->Date[1]),
-                         Skroc(40, p.koszt->Str[1]),
-                         NazwaRodzajuKosztu(p.kwoty.rodzaj) + (p.kwoty.rozbity ? "" : "*"),
-                         KwotaTekst(p.kwoty.brutto), KwotaTekst(p.kwoty.netto),
-                         KwotaTekst(p.kwoty.vat),
-                         zProfilem ? KwotaTekst(p.vatOdliczony) : std::string("-"),
-                         zProfilem ? KwotaTekst(p.vatDoKosztow) : std::string("-"),
-                         KwotaLubMyslnik(p.wKosztach), p.zasada});
+    bool bezRozbicia = false;
+    for (const auto* p : pozycje) {
+      bezRozbicia = bezRozbicia || !p->kwoty.rozbity;
+      tabela_.push_back({std::to_string(++lp), DataKrotko(p->koszt->Date[1]),
+                         Skroc(40, p->koszt->Str[1]) + "<br><i>" +
+                             NazwaRodzajuKosztu(p->kwoty.rodzaj) + "</i>" +
+                             (p->kwoty.rozbity ? "" : "*"),
+                         KwotaTekst(p->kwoty.netto), KwotaTekst(p->kwoty.vat),
+                         r.profil ? KwotaTekst(p->vatOdliczony) : std::string("-"),
+                         r.profil ? KwotaTekst(p->vatDoKosztow) : std::string("-"),
+                         KwotaLubMyslnik(p->wKosztach), p->zasada});
     }
     for (const auto& o : r.odpisyLista)
-      tabela_.push_back({std::to_string(++lp), DataKrotko(o.data), "odpis amortyzacyjny",
-                         "amortyzacja", "", KwotaTekst(o.kwota), "", "", "",
-                         KwotaLubMyslnik(o.wKosztach),
-                         r.limit > 0 ? Zl(r.limit) + " / " + KwotaTekst(r.wartoscPoczatkowa)
-                                     : std::string()});
-    tabela_.push_back({"", "", "<b>razem</b>", "", "<b>" + KwotaTekst(r.brutto) + "</b>",
-                       "<b>" + KwotaTekst(r.netto + r.odpisy) + "</b>",
+      tabela_.push_back(
+          {std::to_string(++lp), DataKrotko(o.data), cp("odpis amortyzacyjny"), KwotaTekst(o.kwota),
+           "", "", "", KwotaLubMyslnik(o.wKosztach),
+           r.limit > 0 ? Zl(r.limit) + " / " + KwotaTekst(r.wartoscPoczatkowa) : std::string()});
+    tabela_.push_back({"", "", "<b>razem</b>", "<b>" + KwotaTekst(r.netto + r.odpisy) + "</b>",
                        "<b>" + KwotaTekst(r.vat) + "</b>",
                        "<b>" + KwotaLubMyslnik(r.vatOdliczony) + "</b>",
                        "<b>" + KwotaLubMyslnik(r.vatDoKosztow) + "</b>",
                        "<b>" + KwotaLubMyslnik(r.kosztyWKosztach) + "</b>", ""});
-    zamkniecie_ = Podsumowanie(r);
-    uwagi = Uwagi(r.uwagi, "");
-    bool bezRozbicia = false;
-    for (const auto& p : r.pozycje) bezRozbicia = bezRozbicia || !p.kwoty.rozbity;
+    Sekcje sekcje{tabela_, 9, 2, 2};
+    Podsumowanie(sekcje, r);
+    std::vector<std::string> uwagi = r.uwagi;
     if (bezRozbicia)
-      uwagi += cp("<br>- * koszt bez rozbicia na netto i VAT: całość liczona jako netto, bez "
-                  "odliczenia VAT");
-    uzyte = r.zasady;
+      uwagi.push_back(
+          cp("* koszt bez rozbicia na netto i VAT: całość liczona jako netto, bez "
+             "odliczenia VAT"));
+    if (!uwagi.empty()) sekcje.Naglowek("Uwagi");
+    for (const auto& u : uwagi) sekcje.Wiersz("", u);
+    Zasady(sekcje, r.zasady);
   } else {
-    tabela_.push_back(polecenie_.front());
+    tabela_.push_back({"numer rej", "koszty<br>brutto", "netto", "VAT", "VAT<br>odliczony",
+                       cp("VAT do<br>kosztów"), cp("koszty eksploatacji<br>w kosztach podatkowych"),
+                       "odpisy<br>amortyzacyjne", cp("odpisy<br>w kosztach"),
+                       cp("koszt<br>miesięczny"), "koszt<br>za 1 km"});
+    std::vector<std::pair<std::string, std::string>> uwagi;
+    std::vector<const ZasadaPodatkowa*> uzyte;
     for (const auto* s : samochody) {
       const RozliczeniePodatkowe r = RozliczSamochod(*s, od_, do_, dzis, zasady);
       polecenie_.push_back(WierszPolecenia(*s, r));
       tabela_.push_back(polecenie_.back());
       tabela_.back()[0] = "<b>" + s->MStr[1] + "</b>";
-      uwagi += Uwagi(r.uwagi, s->MStr[1] + ": ");
+      for (const auto& u : r.uwagi) uwagi.emplace_back(s->MStr[1], u);
       for (const auto* z : r.zasady)
         if (std::find(uzyte.begin(), uzyte.end(), z) == uzyte.end()) uzyte.push_back(z);
     }
+    Sekcje sekcje{tabela_, 11, 0, 6};
+    if (!uwagi.empty()) sekcje.Naglowek("Uwagi");
+    for (const auto& [numer, u] : uwagi) sekcje.Wiersz(numer, u);
+    Zasady(sekcje, uzyte);
   }
-  if (!uwagi.empty()) zamkniecie_ += (zamkniecie_.empty() ? "" : "<br><br>") + ("<b>Uwagi</b>" + uwagi);
-  if (!uzyte.empty())
-    zamkniecie_ += (zamkniecie_.empty() ? "" : "<br><br>") +
-                   ("<b>Zastosowane zasady</b> (plik " + std::string(kPlikZasadPodatkowych) + ")" +
-                    Zasady(uzyte));
 }
 
 OpisWydruku WydrukRozliczeniaPodatkowego::Wydruk() const {
@@ -524,16 +549,16 @@ OpisWydruku WydrukRozliczeniaPodatkowego::Wydruk() const {
   o.nazwa = "Rozliczenie podatkowe samochodu";
   o.tytul = "<titlefont>" + o.nazwa;
   if (samochod_) {
-    o.podtytul = "numer rejestracyjny: <b>" + samochod_->MStr[1] + "</b>, " +
-                 samochod_->MStr[2] + ", okres: " + Okres(od_, do_) + "<br>" +
+    o.podtytul = "numer rejestracyjny: <b>" + samochod_->MStr[1] + "</b>, " + samochod_->MStr[2] +
+                 ", okres: " + Okres(od_, do_) + "<br>" +
                  OpisProfilu(ProfilPodatkowySamochodu(*samochod_));
     o.kolumnaRozciagana = 2;
-    o.kolumnyStale = {0, 1};
+    o.kolumnyStale = {0, 1, 3, 4, 5, 6, 7, 8};
   } else {
     o.podtytul = cp("wszystkie samochody, okres: ") + Okres(od_, do_);
-    o.kolumnaRozciagana = 0;
+    o.kolumnaRozciagana = 6;
+    o.kolumnyStale = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10};
   }
-  o.zamkniecie = zamkniecie_;
   o.poziomo = true;
   return o;
 }
@@ -541,8 +566,7 @@ OpisWydruku WydrukRozliczeniaPodatkowego::Wydruk() const {
 // ---------------------------------------------------------------------------------------
 // VAT-26.
 
-FormularzVat26::FormularzVat26(const TSamochod& s, const ZasadyPodatkowe& zasady)
-    : samochod_(s) {
+FormularzVat26::FormularzVat26(const TSamochod& s, const ZasadyPodatkowe& zasady) : samochod_(s) {
   const ProfilPodatkowy p = ProfilPodatkowySamochodu(s);
   if (p.uzycie != UzycieVat::WylacznieDzialalnosc)
     braki_.push_back(cp("samochód nie jest ustawiony na użytek wyłącznie w działalności"));
@@ -562,8 +586,8 @@ FormularzVat26::FormularzVat26(const TSamochod& s, const ZasadyPodatkowe& zasady
   const std::string marka = PoleTekstu(' ', 1, s.MStr[2]);
   const std::string model = Przyciety(s.MStr[2].substr(std::min(marka.size(), s.MStr[2].size())));
   tabela_.push_back({"pole", cp("treść")});
-  tabela_.push_back({cp("cel złożenia"), aktualizacja ? "2. aktualizacja informacji"
-                                                      : cp("1. złożenie informacji")});
+  tabela_.push_back({cp("cel złożenia"),
+                     aktualizacja ? "2. aktualizacja informacji" : cp("1. złożenie informacji")});
   tabela_.push_back({"podatnik", podatnik});
   tabela_.push_back({"adres", w.Adres + (w.Kod.empty() && w.Miasto.empty() ? "" : ", ") + w.Kod +
                                   " " + w.Miasto});
@@ -572,19 +596,20 @@ FormularzVat26::FormularzVat26(const TSamochod& s, const ZasadyPodatkowe& zasady
   tabela_.push_back({"model", model});
   tabela_.push_back({"numer rejestracyjny", s.MStr[1]});
   tabela_.push_back({"rok produkcji", p.rokProdukcji ? std::to_string(p.rokProdukcji) : "-"});
-  tabela_.push_back({p.leasing ? cp("data zawarcia umowy leasingu") : "data nabycia",
-                     DataKrotkoLubNic(nabycie)});
+  tabela_.push_back(
+      {p.leasing ? cp("data zawarcia umowy leasingu") : "data nabycia", DataKrotkoLubNic(nabycie)});
   tabela_.push_back({"data poniesienia pierwszego wydatku", DataKrotkoLubNic(pierwszy)});
-  tabela_.push_back({cp("data zmiany sposobu wykorzystywania"),
-                     DataKrotkoLubNic(p.dataZmianyUzycia)});
+  tabela_.push_back(
+      {cp("data zmiany sposobu wykorzystywania"), DataKrotkoLubNic(p.dataZmianyUzycia)});
   if (const auto t = TerminVat26Samochodu(s, zasady); t && t->termin != 0) {
     uwaga_ = Formatuj(cp("Termin złożenia: %s (%s dni od %s)."), DataKrotko(t->termin),
                       Liczba(zasady.Wartosc(zasada::kVat26Dni, t->odniesienie)),
                       DataKrotko(t->odniesienie));
     if (t->zlozono != 0)
-      uwaga_ += Formatuj(cp(" Złożono %s%s."), DataKrotko(t->zlozono),
-                         t->zlozono > t->termin ? cp(" - po terminie: odliczenie 100 % od dnia złożenia")
-                                                : std::string());
+      uwaga_ +=
+          Formatuj(cp(" Złożono %s%s."), DataKrotko(t->zlozono),
+                   t->zlozono > t->termin ? cp(" - po terminie: odliczenie 100 % od dnia złożenia")
+                                          : std::string());
     if (const auto* z = zasady.Zasada(zasada::kVat26Dni, t->odniesienie))
       uwaga_ += "<br>Podstawa: " + z->podstawa;
   }
@@ -597,8 +622,9 @@ void FormularzVat26::SprawdzKompletnosc() const {
 OpisWydruku FormularzVat26::Wydruk() const {
   OpisWydruku o;
   o.nazwa = "VAT-26";
-  o.tytul = cp("<titlefont>VAT-26 Informacja o pojazdach samochodowych wykorzystywanych "
-               "wyłącznie do działalności gospodarczej");
+  o.tytul =
+      cp("<titlefont>VAT-26 Informacja o pojazdach samochodowych wykorzystywanych "
+         "wyłącznie do działalności gospodarczej");
   o.podtytul = cp("dane do formularza, numer rejestracyjny: <b>") + samochod_.MStr[1] + "</b>";
   o.zamkniecie = uwaga_;
   o.kolumnaRozciagana = 1;

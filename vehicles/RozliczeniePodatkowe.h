@@ -57,8 +57,8 @@ struct PozycjaPodatkowa {
   const TKosztSamochodu* koszt = nullptr;
   KwotyKosztu kwoty;
   int64_t vatOdliczony = 0;
-  int64_t vatDoKosztow = 0;  // VAT not deducted, part of the income-tax cost
-  int64_t podstawa = 0;      // net + VAT not deducted
+  int64_t vatDoKosztow = 0;          // VAT not deducted, part of the income-tax cost
+  int64_t podstawa = 0;              // net + VAT not deducted
   std::optional<int64_t> wKosztach;  // deductible; none when data is missing
   std::string zasada;                // how it was counted ("75 %", "OC/NNW 100 %")
 };
@@ -82,7 +82,7 @@ struct RozliczeniePodatkowe {
   std::optional<int64_t> odpisyWKosztach;
   int64_t leasingKapital = 0;
   std::optional<int64_t> leasingKapitalWKosztach;
-  int64_t limit = 0;             // the depreciation limit, 0 when none applies
+  int64_t limit = 0;              // the depreciation limit, 0 when none applies
   int64_t wartoscPoczatkowa = 0;  // the value the limit is set against
   // The cost to the firm (net + VAT not deducted + write-offs) and its deductible part.
   std::optional<int64_t> kosztyRazem, kosztyWKosztach;
@@ -112,12 +112,12 @@ KolumnyRejestru KolumnyPodatkoweRejestru(const TSamochod& samochod, double dzis,
                                          const ZasadyPodatkowe& zasady);
 
 // "Rozliczenie podatkowe samochodu": the cars of `lista` (all when `samochod` is null,
-// one row per car) or one car (one row per cost and write-off), with the figures, the
-// notes and the rules used with their basis in the closing text.
+// one row per car) or one car (one row per cost and write-off), then the summary, the
+// notes and the rules used with their basis as rows of the same table.
 class WydrukRozliczeniaPodatkowego {
  public:
-  WydrukRozliczeniaPodatkowego(tQpdList& lista, const TSamochod* samochod, double od,
-                               double doDnia, double dzis, const ZasadyPodatkowe& zasady);
+  WydrukRozliczeniaPodatkowego(tQpdList& lista, const TSamochod* samochod, double od, double doDnia,
+                               double dzis, const ZasadyPodatkowe& zasady);
   std::vector<WierszWykazu> Tabela() const { return tabela_; }
   OpisWydruku Wydruk() const;
   // One tab-separated line per car after the header, as `drogowid-cli podatki` prints.
@@ -127,7 +127,6 @@ class WydrukRozliczeniaPodatkowego {
   const TSamochod* samochod_;
   double od_, do_;
   std::vector<WierszWykazu> tabela_, polecenie_;
-  std::string zamkniecie_;
 };
 
 // The VAT-26 form's data for a car set to only business use.

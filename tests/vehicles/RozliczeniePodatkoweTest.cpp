@@ -159,7 +159,8 @@ TEST_F(RozliczeniePodatkowe_, OdpisyPrzykladIResztaZaokraglenWOstatnimOdpisie) {
   EXPECT_EQ(r.limit, Zl(100000));
   EXPECT_EQ(*r.odpisyWKosztach, Zl(15000));
   // The whole life gives exactly the limit, year by year and write-off by write-off.
-  const RozliczeniePodatkowe calosc = RozliczSamochod(s, D(2026, 1, 1), D(2031, 12, 31), dzis, zasady);
+  const RozliczeniePodatkowe calosc =
+      RozliczSamochod(s, D(2026, 1, 1), D(2031, 12, 31), dzis, zasady);
   int64_t suma = 0, lata = 0;
   for (const auto& o : calosc.odpisyLista) suma += *o.wKosztach;
   for (int rok = 2026; rok <= 2031; ++rok) lata += *Rok(rok).odpisyWKosztach;
@@ -180,8 +181,8 @@ TEST_F(RozliczeniePodatkowe_, OdpisyPrzykladIResztaZaokraglenWOstatnimOdpisie) {
 }
 
 TEST_F(RozliczeniePodatkowe_, GranicaRoku2026WgDniaWprowadzenia) {
-  for (const auto& [dzien, limit] : {std::pair{D(2025, 12, 31), 150000.0},
-                                     std::pair{D(2026, 1, 2), 100000.0}}) {
+  for (const auto& [dzien, limit] :
+       {std::pair{D(2025, 12, 31), 150000.0}, std::pair{D(2026, 1, 2), 100000.0}}) {
     p.dataPrzyjecia = dzien;
     UstawProfilPodatkowy(s, p);
     Amortyzacja(dzien, Zl(200700), 60);
@@ -218,9 +219,9 @@ TEST_F(RozliczeniePodatkowe_, Vat26WTerminiePoTerminieINiezlozony) {
     double koszty;
   };
   const Przypadek przypadki[] = {
-      {D(2026, 3, 8), 460, 2000},              // within 7 days: 100 % from the first expense
+      {D(2026, 3, 8), 460, 2000},                  // within 7 days: 100 % from the first expense
       {D(2026, 3, 20), 115 + 230, 836.25 + 1000},  // late: 100 % from the filing day
-      {0, 230, 2 * 836.25},                    // not filed: as mixed use
+      {0, 230, 2 * 836.25},                        // not filed: as mixed use
   };
   for (const auto& c : przypadki) {
     p.dataVat26 = c.zlozono;
@@ -263,8 +264,8 @@ TEST_F(RozliczeniePodatkowe_, BezProfiluMyslnikiNigdyWymyslonychKwot) {
   EXPECT_FALSE(r.eksploatacjaWKosztach);
   EXPECT_FALSE(r.kosztMiesieczny);
   const KolumnyRejestru k = KolumnyPodatkoweRejestru(bez, dzis, zasady);
-  for (const auto* t : {&k.koszty, &k.wKosztach, &k.vatOdliczony, &k.vatDoKosztow, &k.miesiecznie,
-                        &k.naKm})
+  for (const auto* t :
+       {&k.koszty, &k.wKosztach, &k.vatOdliczony, &k.vatDoKosztow, &k.miesiecznie, &k.naKm})
     EXPECT_EQ(*t, "-");
 }
 
@@ -354,10 +355,10 @@ TEST(ZasadyPodatkowe_, WierszZFolderuProgramuPoWbudowanych) {
   ASSERT_EQ(bledy.size(), 1u);
   EXPECT_THROW(z.Wartosc("nie_ma", D(2026, 1, 1)), Wyjatek);
   // Every rule of the shipped file has its basis and is in force in 2026.
-  for (const char* k : {zasada::kVatMieszany, zasada::kVat26Dni, zasada::kKosztyMieszane,
-                        zasada::kKosztyPrywatny, zasada::kOcNnw, zasada::kLimitAc,
-                        zasada::kLimitElektryczny, zasada::kLimitSpalinowy, zasada::kProgCo2,
-                        zasada::kLimitBezCo2, zasada::kLimitLeasinguWgDniaOplaty})
+  for (const char* k :
+       {zasada::kVatMieszany, zasada::kVat26Dni, zasada::kKosztyMieszane, zasada::kKosztyPrywatny,
+        zasada::kOcNnw, zasada::kLimitAc, zasada::kLimitElektryczny, zasada::kLimitSpalinowy,
+        zasada::kProgCo2, zasada::kLimitBezCo2, zasada::kLimitLeasinguWgDniaOplaty})
     EXPECT_TRUE(z.Zasada(k, D(2026, 6, 1))) << k;
 }
 

@@ -15,7 +15,9 @@
 #include "store/QpdList.h"
 #include "store/QpdStream.h"
 #include "store/ZapisPliku.h"
+#include "support/KomunikatBledu.h"
 #include "support/Srodowisko.h"
+#include "vehicles/EdycjaKosztu.h"
 #include "vehicles/KlasySamochodow.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/StalaTrasa.h"
@@ -305,6 +307,33 @@ TEST(KwotyKosztu, NettoIVatDajaBruttoBezRozbiciaCaloscNetto) {
   EXPECT_EQ(k.Cur[1], Zl(123));  // the suite's amount stays the gross
   q = {RodzajKosztu::Leasing, Zl(100), Zl(23), Zl(123), Zl(101), true};
   EXPECT_THROW(UstawKwotyKosztu(k, q), Wyjatek);
+}
+
+TEST(EdycjaKosztuPodzial, DwieKwotyDajaTrzeciaZlyPodzialNicNieZmienia) {
+  TKosztSamochodu k;
+  k.Str[1] = "Paliwo";
+  k.Cur[1] = Zl(50);
+  k.Date[1] = D(2026, 1, 5);
+  EdycjaKosztu e(&k, D(2026, 1, 5));
+  e.eNetto = 1000;
+  e.eVat = 230;
+  e.ZmienionoVat();
+  EXPECT_EQ(e.eKwota, 1230);
+  e.eKwota = 1300;
+  e.ZmienionoBrutto();
+  EXPECT_EQ(e.eVat, 300);
+  e.eVat = 1;  // typed without the gross following
+  e.eNazwa = "Inna nazwa";
+  EXPECT_NE(test::KomunikatBledu([&] { e.OK(); }), "");
+  EXPECT_EQ(k.Str[1], "Paliwo");  // nothing of the record changed
+  EXPECT_EQ(k.Cur[1], Zl(50));
+  e.eVat = 300;
+  e.cbRodzaj = static_cast<int>(RodzajKosztu::Paliwo);
+  e.OK();
+  const KwotyKosztu q = KwotyKosztuSamochodu(k);
+  EXPECT_EQ(q.brutto, Zl(1300));
+  EXPECT_EQ(q.netto, Zl(1000));
+  EXPECT_EQ(q.rodzaj, RodzajKosztu::Paliwo);
 }
 
 TEST(ProfilPodatkowy_, ZapisanyWPustychElementachPrzetrwaZapisIOdczyt) {

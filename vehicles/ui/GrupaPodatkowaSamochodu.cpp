@@ -23,8 +23,7 @@ T* Nazwany(T* w, const char* nazwa) {
 template <typename E>
 QComboBox* Lista(QWidget* r, const char* nazwa, E najwyzsza, std::string (*tekst)(E)) {
   auto* c = Nazwany(new QComboBox(r), nazwa);
-  for (int i = 0; i <= static_cast<int>(najwyzsza); ++i)
-    c->addItem(DoQt(tekst(static_cast<E>(i))));
+  for (int i = 0; i <= static_cast<int>(najwyzsza); ++i) c->addItem(DoQt(tekst(static_cast<E>(i))));
   return c;
 }
 

@@ -49,8 +49,8 @@ TeEdycjaSamochodu::TeEdycjaSamochodu(TSamochod& samochod, QWidget* rodzic)
   ts = new TqpdTabSetFlat(this);
   ts->setObjectName(QStringLiteral("ts"));
   strony = new QStackedWidget(this);
-  for (const char* t : {" Dane podstawowe ", " Przebiegi, serwis ", " Koszty użytkowania",
-                        " Rozliczenia podatkowe "})
+  for (const char* t :
+       {" Dane podstawowe ", " Przebiegi, serwis ", " Koszty użytkowania", " Podatki "})
     ts->addTab(Q(t));
   ts->UstawNotatnik(strony);
 
@@ -141,7 +141,7 @@ TeEdycjaSamochodu::TeEdycjaSamochodu(TSamochod& samochod, QWidget* rodzic)
     f3->addRow(QString(), c);
   strony->addWidget(koszty);
 
-  // " Rozliczenia podatkowe "
+  // " Podatki ": the group "Rozliczenia podatkowe"
   auto* podatki = new QWidget(strony);
   auto* u4 = new QVBoxLayout(podatki);
   u4->addWidget(pola.podatki->grupa);

@@ -1,6 +1,6 @@
-// drogowid-cli przejazdy / koszty / samochody: the mileage record, the running costs and
-// the car register as their windows show them (the same row classes), as tab-separated
-// UTF-8 with the mark-up left out.
+// drogowid-cli przejazdy / koszty / samochody / podatki: the mileage record, the running
+// costs, the car register and the cars' tax figures as their windows and printouts show
+// them (the same row classes), as tab-separated UTF-8 with the mark-up left out.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -18,6 +18,7 @@
 #include "store/QpdStream.h"
 #include "store/ZapisPliku.h"
 #include "vehicles/DaneSamochodow.h"
+#include "vehicles/RozliczeniePodatkowe.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/WykazRekordow.h"
 #include "vehicles/WykazSamochodow.h"
@@ -31,6 +32,7 @@ constexpr char kSkladniaPrzejazdow[] =
 constexpr char kSkladniaKosztow[] =
     "koszty [PLIK] --samochod NUMER_REJ [--okres RRRR|RRRRMM] [--nazwa TEKST] [--podatkowe]";
 constexpr char kSkladniaSamochodow[] = "samochody [PLIK]";
+constexpr char kSkladniaPodatkow[] = "podatki [PLIK] --rok RRRR [--samochod NUMER_REJ]";
 
 std::unique_ptr<tQpdList> WczytajSamochody(const std::string& plik) {
   RejestrujKlasyProgramu();
@@ -139,6 +141,48 @@ int Samochody(const Argumenty& argumenty) {
   return 0;
 }
 
+// One line per car (or the one car): the figures of "Rozliczenie podatkowe samochodu".
+int Podatki(const Argumenty& argumenty) {
+  const Argumenty a = ZPlikiemDanych(argumenty);
+  if (a.empty()) return BladUzycia(kSkladniaPodatkow);
+  std::optional<std::string> numer;
+  int rok = 0;
+  for (size_t i = 1; i < a.size(); i += 2) {
+    if (i + 1 >= a.size()) return BladUzycia(kSkladniaPodatkow);
+    const std::string& o = a[i];
+    const std::string& wartosc = a[i + 1];
+    if (o == "--samochod" && !numer) {
+      numer = Utf8NaCp1250(wartosc);
+      if (!numer) return BladUzycia(kSkladniaPodatkow);
+    } else if (o == "--rok" && rok == 0) {
+      const bool cyfry =
+          wartosc.size() == 4 && wartosc.find_first_not_of("0123456789") == std::string::npos;
+      rok = cyfry ? std::stoi(wartosc) : 0;
+      if (rok < 1900) return Blad("Niepoprawny rok \"" + wartosc + "\": podaj rok RRRR.");
+    } else {
+      return BladUzycia(kSkladniaPodatkow);
+    }
+  }
+  if (rok == 0) return BladUzycia(kSkladniaPodatkow);
+
+  InterakcjaKonsoli konsola;
+  auto lista = WczytajSamochody(a[0]);
+  const TSamochod* samochod = nullptr;
+  if (numer) {
+    samochod = ZnajdzSamochod(*lista, *numer);
+    if (!samochod)
+      return Blad("Nie ma samochodu o numerze rejestracyjnym \"" + Cp1250NaUtf8(*numer) +
+                  "\" w pliku " + a[0] + ".");
+  }
+  std::vector<std::string> bledy;
+  const ZasadyPodatkowe zasady = WczytajZasadyPodatkowe(&bledy);
+  for (const auto& b : bledy) std::fprintf(stderr, "%s\n", Cp1250NaUtf8(b).c_str());
+  const WydrukRozliczeniaPodatkowego wydruk(*lista, samochod, KodujDate(rok, 1, 1),
+                                            KodujDate(rok, 12, 31), Dzis(), zasady);
+  Drukuj(wydruk.TabelaPolecenia());
+  return 0;
+}
+
 Wykonanie Chronione(int (*polecenie)(const Argumenty&)) {
   return [polecenie](const Argumenty& a) {
     try {
@@ -155,6 +199,7 @@ Polecenie przejazdy("przejazdy", kSkladniaPrzejazdow,
 Polecenie koszty("koszty", kSkladniaKosztow,
                  Chronione([](const Argumenty& a) { return Lista(a, false); }));
 Polecenie samochody("samochody", kSkladniaSamochodow, Chronione(Samochody));
+Polecenie podatki("podatki", kSkladniaPodatkow, Chronione(Podatki));
 
 }  // namespace
 }  // namespace drogowid::cli

@@ -15,8 +15,17 @@ class EdycjaKosztu : public EdycjaRekordu<TKosztSamochodu> {
   EdycjaKosztu(TKosztSamochodu* koszt, double dzis);
   ~EdycjaKosztu() override;
 
-  double eKwota = 0;  // zł
+  double eKwota = 0;  // zł, gross
   double eData = 0;   // day number, 0 for none
+  // The tax split (KwotyKosztu): net and VAT in zł, both 0 for none; the kind; the
+  // capital part (net) of a leasing instalment.
+  double eNetto = 0, eVat = 0, eKapital = 0;
+  int cbRodzaj = 0;  // RodzajKosztu
+  // Any two of net, VAT and gross give the third: net or VAT typed sets the gross; the
+  // gross typed with a net sets the VAT.
+  void ZmienionoNetto();
+  void ZmienionoVat();
+  void ZmienionoBrutto();
 
   // "sklonuj z...": the fields of a picked cost of the current car (the date stays).
   void Sklonuj() override;

@@ -63,6 +63,7 @@ void PolaSamochodu::Wczytaj(const TSamochod& s) {
   eLicznikNaPoczatek = s.MInt[kElementLicznikaNaPoczatek];
   const int rodzaj = s.MInt[kElementRodzajuPojazdu];
   cbRodzajPojazdu = rodzaj >= 0 && rodzaj <= 2 ? rodzaj : -1;
+  profil = ProfilPodatkowySamochodu(s);
 }
 
 void PolaSamochodu::Zapisz(TSamochod& s, bool nowySamochod) const {
@@ -97,6 +98,7 @@ void PolaSamochodu::Zapisz(TSamochod& s, bool nowySamochod) const {
   s.MDate[kElementPoczatkuEwidencji] = eEwidencjaOd;
   s.MDate[kElementKoncaEwidencji] = eEwidencjaDo;
   s.MInt[kElementLicznikaNaPoczatek] = eLicznikNaPoczatek;
+  UstawProfilPodatkowy(s, profil);
   if (nowySamochod) return;
   s.MStr[5] = eUwagi;
   s.MInt[8] = eRyczaltPrac;
@@ -179,6 +181,7 @@ TSamochod* NowySamochodLogika::Zapisz() {
   Sprawdz(pola.eNumerRej.empty(), cp("Musisz podać numer rejestracyjny samochodu!"));
   Sprawdz(pola.eMarkaModel.empty(), cp("Musisz podać markę i model samochodu!"));
   pola.SprawdzEwidencje();
+  SprawdzProfilPodatkowy(pola.profil);
   auto& m = Qpd_dm_Samochod();
   SprawdzMiejsceNaLiscie(m.ListaSamochodow);
   auto s = std::make_unique<TSamochod>();
@@ -235,6 +238,7 @@ void EdycjaSamochoduLogika::Zapisz() {
   Sprawdz(pola.eNumerRej.empty(), cp("Musisz podać numer rejestracyjny samochodu!"));
   Sprawdz(pola.eMarkaModel.empty(), cp("Musisz podać markę i model samochodu!"));
   pola.SprawdzEwidencje();
+  SprawdzProfilPodatkowy(pola.profil);
   pola.Zapisz(samochod_, false);
   // Only a change is written, so that an owner without a setting keeps the default.
   if (pola.cbKwartalne != RozliczeniaKwartalne(samochod_))

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "parties/BazaDanych.h"
+#include "vehicles/ProfilPodatkowy.h"
 
 namespace drogowid {
 
@@ -35,6 +36,8 @@ struct PolaSamochodu {
   // The kind of vehicle of the allowance record (RodzajPojazdu in Kilometrowka.h); -1
   // for a stored value that is none of them, kept until another is chosen.
   int cbRodzajPojazdu = 0;
+  // The group "Rozliczenia podatkowe" (both dialogs); its lease flag is cbLeasing.
+  ProfilPodatkowy profil;
 
   void Wczytaj(const TSamochod& s);
   // Every element the dialog holds; the new car dialog leaves out the remarks, the lump

@@ -14,6 +14,7 @@
 #include "vehicles/EwidencjaVat.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/StalaTrasa.h"
+#include "vehicles/WierszeDanych.h"
 
 namespace drogowid {
 namespace {
@@ -35,37 +36,6 @@ constexpr NazwaStawki kNazwyStawek[] = {{"samochod_do_900", RodzajStawki::Samoch
 
 double Dzien(double data) {
   return std::floor(data);
-}
-
-std::optional<int> Cyfry(const std::string& t, size_t od, size_t ile) {
-  int n = 0;
-  for (size_t i = od; i < od + ile; ++i) {
-    if (i >= t.size() || !JestCyfra(t[i])) return std::nullopt;
-    n = n * 10 + (t[i] - '0');
-  }
-  return n;
-}
-
-// "RRRR-MM-DD".
-std::optional<double> CzytajDzien(const std::string& t) {
-  if (t.size() != 10 || t[4] != '-' || t[7] != '-') return std::nullopt;
-  const auto r = Cyfry(t, 0, 4), m = Cyfry(t, 5, 2), d = Cyfry(t, 8, 2);
-  if (!r || !m || !d || *r < 1900 || !PoprawnaData(*r, *m, *d)) return std::nullopt;
-  return KodujDate(*r, *m, *d);
-}
-
-// "1,15" or "1.15" zł, at most four decimals, not negative.
-std::optional<int64_t> CzytajStawke(const std::string& t) {
-  const size_t przecinek = t.find_first_of(",.");
-  const std::string calosc = t.substr(0, przecinek);
-  const std::string ulamek = przecinek == std::string::npos ? "" : t.substr(przecinek + 1);
-  if (calosc.empty() || calosc.size() > 6 || ulamek.size() > 4) return std::nullopt;
-  const auto zl = Cyfry(calosc, 0, calosc.size());
-  const auto czesc = Cyfry(ulamek, 0, ulamek.size());
-  if (!zl || !czesc) return std::nullopt;
-  int64_t jednostki = *czesc;
-  for (size_t i = ulamek.size(); i < 4; ++i) jednostki *= 10;
-  return static_cast<int64_t>(*zl) * 10000 + jednostki;
 }
 
 std::optional<RodzajStawki> CzytajRodzaj(const std::string& t) {
@@ -148,9 +118,9 @@ std::vector<StawkaUstawowa> CzytajStawkiKilometrowki(const std::string& tekst,
     const int numer = static_cast<int>(i) + 1;
     const std::string linia = Przyciety(linie[i]);
     if (linia.empty() || linia[0] == '#' || ZaczynaSie("od;", linia)) continue;
-    const auto od = CzytajDzien(Przyciety(PoleTekstu(';', 1, linia)));
+    const auto od = CzytajDzienDanych(Przyciety(PoleTekstu(';', 1, linia)));
     const auto rodzaj = CzytajRodzaj(Przyciety(PoleTekstu(';', 2, linia)));
-    const auto stawka = CzytajStawke(Przyciety(PoleTekstu(';', 3, linia)));
+    const auto stawka = CzytajLiczbeDanych(Przyciety(PoleTekstu(';', 3, linia)));
     if (od && rodzaj && stawka && PoleTekstu(';', 4, linia).empty()) {
       wynik.push_back({*od, *rodzaj, *stawka});
     } else if (bledy) {

@@ -12,6 +12,7 @@
 #include "vehicles/EwidencjaVat.h"
 #include "vehicles/Kilometrowka.h"
 #include "vehicles/OknaSamochodow.h"
+#include "vehicles/RozliczeniePodatkowe.h"
 #include "vehicles/Samochod.h"
 
 namespace drogowid {
@@ -126,6 +127,36 @@ int UzupelnijKosztyKilometrowki(TSamochod& samochod) {
                 : LiczbaZOdmiana(cp("*Uzupełniono koszt %d %s z kilometrówki."), "przejazdu",
                                  cp("przejazdów"), cp("przejazdów"), zmienione));
   return zmienione;
+}
+
+bool DrukujRozliczeniePodatkowe(const TSamochod* samochod) {
+  const double dzis = Dzis();
+  int rok = 0, m = 0, d = 0;
+  DekodujDate(dzis, rok, m, d);
+  ZadanieWyboru z;
+  z.podpis =
+      cp("Rozliczenie podatkowe ") + (samochod ? samochod->MStr[1] : cp("wszystkich samochodów"));
+  z.tytul = "Wybierz rok:";
+  for (int r = rok; r > rok - 6; --r) z.pozycje.push_back(std::to_string(r));
+  z.indeks = 0;
+  const OdpowiedzWyboru odp = Uzytkownik().Wybor(z);
+  if (!odp.ok) return false;
+  Sprawdz(odp.indeks < 0 || odp.indeks >= static_cast<int>(z.pozycje.size()),
+          cp("Nie wybrałeś roku!"));
+  const int wybrany = rok - odp.indeks;
+  const ZasadyPodatkowe zasady = WczytajZasadyPodatkowe();
+  const WydrukRozliczeniaPodatkowego wydruk(Qpd_dm_Samochod().ListaSamochodow, samochod,
+                                            KodujDate(wybrany, 1, 1), KodujDate(wybrany, 12, 31),
+                                            dzis, zasady);
+  DrukujWykaz(wydruk.Tabela(), wydruk.Wydruk());
+  return true;
+}
+
+bool DrukujVat26(const TSamochod& samochod) {
+  const FormularzVat26 formularz(samochod, WczytajZasadyPodatkowe());
+  formularz.SprawdzKompletnosc();
+  DrukujWykaz(formularz.Tabela(), formularz.Wydruk());
+  return true;
 }
 
 void WejscieEwidencjaVat() {

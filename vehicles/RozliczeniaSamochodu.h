@@ -44,6 +44,13 @@ bool DrukujKilometrowke(const TSamochod& samochod);
 // of trips changed.
 int UzupelnijKosztyKilometrowki(TSamochod& samochod);
 
+// "Rozliczenie podatkowe samochodu": the year picked (this year first, then the five
+// before), the car's figures (all cars for null) printed. True when printed.
+bool DrukujRozliczeniePodatkowe(const TSamochod* samochod);
+// "VAT-26...": the form's data for a car set to only business use; the missing data
+// raised as one message. True when printed.
+bool DrukujVat26(const TSamochod& samochod);
+
 // The main window's entries: pick a car, then its record.
 void WejscieEwidencjaVat();
 void WejscieKilometrowka();

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
+#include "base/Wyjatek.h"
 #include "finance/DaneKredytu.h"
 #include "store/QpdList.h"
 #include "store/Ustawienia.h"
 #include "vehicles/OknaSamochodow.h"
+#include "vehicles/RozliczeniePodatkowe.h"
 #include "vehicles/Samochod.h"
 
 namespace drogowid {
@@ -38,6 +41,8 @@ std::string NazwaTerminu(const TerminSamochodu& t) {
       return cp("następny przegląd do");
     case RodzajTerminu::Rata:
       return t.kwota ? "rata kredytu " + KwotaTekst(t.kwota) + " do" : "rata kredytu do";
+    case RodzajTerminu::Vat26:
+      return cp("VAT-26 (użytek wyłącznie w działalności) do złożenia do");
   }
   return {};
 }
@@ -54,9 +59,21 @@ std::vector<TerminSamochodu> TerminySamochodow(tQpdList& samochody, double dzis,
     if (roznica > dni) return;
     wynik.push_back({s, rodzaj, d, static_cast<int>(std::max(roznica, -1e9)), kwota});
   };
+  std::optional<ZasadyPodatkowe> zasady;
+  try {
+    zasady = WczytajZasadyPodatkowe();
+  } catch (const Wyjatek&) {
+  }
   for (int i = 0; i < samochody.N(); ++i) {
     auto* s = dynamic_cast<TSamochod*>(samochody.Get(i));
     if (!s || !s->MBool[kUzywany]) continue;
+    // A rules file that lacks the rule leaves the VAT-26 date out, not the others.
+    try {
+      const auto vat26 = zasady ? TerminVat26Samochodu(*s, *zasady) : std::nullopt;
+      if (vat26 && vat26->zlozono == 0 && vat26->termin != 0)
+        dodaj(s, RodzajTerminu::Vat26, vat26->termin, 0);
+    } catch (const Wyjatek&) {
+    }
     dodaj(s, RodzajTerminu::Ubezpieczenie, s->MDate[kUbezpieczenieDo], 0);
     dodaj(s, RodzajTerminu::Badanie, s->MDate[kBadanieDo], 0);
     dodaj(s, RodzajTerminu::Przeglad, s->MDate[kPrzegladDo], 0);

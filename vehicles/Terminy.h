@@ -14,7 +14,9 @@ namespace drogowid {
 class tQpdList;
 class TSamochod;
 
-enum class RodzajTerminu { Ubezpieczenie, Badanie, Przeglad, Rata };
+// Vat26: a car set to only business use whose VAT-26 is not filed, due 7 days after its
+// first expense (ProfilPodatkowy, RozliczeniePodatkowe.h).
+enum class RodzajTerminu { Ubezpieczenie, Badanie, Przeglad, Rata, Vat26 };
 
 struct TerminSamochodu {
   TSamochod* samochod = nullptr;
@@ -25,8 +27,9 @@ struct TerminSamochodu {
 };
 
 // The due dates of the cars in use within `dni` days of `dzis` (that day included) or
-// past, most urgent first. A car's next instalment is its "Najbliższa rata do" date;
-// without one, the first instalment of its loan schedule due from today on.
+// past, most urgent first; a VAT-26 not filed is listed until it is. A car's next instalment is its
+// "Najbliższa rata do" date; without one, the first instalment of its loan schedule due from today
+// on.
 std::vector<TerminSamochodu> TerminySamochodow(tQpdList& samochody, double dzis, int dni);
 
 // "WA 12345 - Opel Astra: ubezpieczenie do 24-03-2024 (za 14 dni)".

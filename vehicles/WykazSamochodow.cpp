@@ -5,9 +5,11 @@
 #include "base/Interakcja.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
+#include "base/Wyjatek.h"
 #include "store/QpdList.h"
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/KosztSamochodu.h"
+#include "vehicles/RozliczeniePodatkowe.h"
 #include "vehicles/Samochod.h"
 
 namespace drogowid {
@@ -49,6 +51,8 @@ void WykazSamochodow::Wypelnij() {
   samochody_.clear();
   for (const auto& o : opisy) samochody_.push_back(o.obiekt);
   wiersze_.assign(samochody_.size(), WierszWykazu(Naglowek().size()));
+  const ZasadyPodatkowe zasady = WczytajZasadyPodatkowe();
+  const double dzis = Dzis();
   // From the last car to the first, animating the paper cursor.
   for (size_t i = samochody_.size(); i-- > 0;) {
     UstawKursor(kursor::Pap(1 + static_cast<int>(i % 9)));
@@ -61,7 +65,15 @@ void WykazSamochodow::Wypelnij() {
     k[3] = DwieLinie(Termin(s.MDate[4]), Termin(s.MDate[3]));
     k[4] = DwieLinie(Termin(s.MDate[7]), KwotaLubNic(s.MCur[4]));
     k[5] = DwieLinie(std::to_string(s.MInt[4]), Termin(s.MDate[9]));
-    for (int c = 6; c <= 8; ++c) k[static_cast<size_t>(c)] = DwieLinie("-", "-");
+    // The current year's tax figures; a rules file that lacks a rule shows none.
+    KolumnyRejestru podatki{"-", "-", "-", "-", "-", "-"};
+    try {
+      podatki = KolumnyPodatkoweRejestru(s, dzis, zasady);
+    } catch (const Wyjatek&) {
+    }
+    k[6] = DwieLinie(podatki.koszty, podatki.wKosztach);
+    k[7] = DwieLinie(podatki.vatOdliczony, podatki.vatDoKosztow);
+    k[8] = DwieLinie(podatki.miesiecznie, podatki.naKm);
   }
   wBazie_ = lista_->Count();
   UstawKursor(kursor::Domyslny);

@@ -29,7 +29,7 @@ class WykazSamochodow {
   int WierszeSiatki() const { return samochody_.empty() ? 2 : IloscWierszy() + 1; }
   // "wyświetlonych samochodów: <b>n</b> w bazie m<br>"
   std::string Podsumowanie() const;
-  static std::vector<int> KolumnyDoPrawej() { return {0, 4}; }
+  static std::vector<int> KolumnyDoPrawej() { return {0, 4, 6, 7, 8}; }
   static int KolumnaWysrodkowana() { return 3; }
 
   // "Nie zaznaczono żadnego samochodu!" when required and the row holds no car.

@@ -28,6 +28,7 @@
 #include "vehicles/EwidencjaVat.h"
 #include "vehicles/FiltrListy.h"
 #include "vehicles/Kilometrowka.h"
+#include "vehicles/RozliczeniePodatkowe.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/WykazRekordow.h"
 #include "vehicles/WykazSamochodow.h"
@@ -43,7 +44,10 @@ constexpr char kSkladnia[] =
     "NUMER_REJ] [--okres RRRR|RRRRMM] [--nazwa TEKST] [--podatkowe]\n"
     "       drogowid --pdf WYJSCIE.pdf --harmonogram kredytu|amortyzacji --samochod NUMER_REJ\n"
     "       drogowid --pdf WYJSCIE.pdf --wykaz vat --samochod NUMER_REJ --okres RRRRMM|RRRRKn\n"
-    "       drogowid --pdf WYJSCIE.pdf --wykaz kilometrowka --samochod NUMER_REJ --okres RRRRMM\n";
+    "       drogowid --pdf WYJSCIE.pdf --wykaz kilometrowka --samochod NUMER_REJ --okres RRRRMM\n"
+    "       drogowid --pdf WYJSCIE.pdf --wykaz podatki [--samochod NUMER_REJ] --okres "
+    "RRRR|RRRRMM|RRRRKn\n"
+    "       drogowid --pdf WYJSCIE.pdf --wykaz vat26 --samochod NUMER_REJ\n";
 
 // Messages go to stderr; every question is answered with Cancel, so nothing waits for a
 // person and no missing file is created.
@@ -57,7 +61,7 @@ class InterakcjaBezOkien final : public CichaInterakcja {
 
 struct Polecenie {
   std::string pdf;
-  std::string wykaz;        // samochody, przejazdy, koszty, vat, kilometrowka
+  std::string wykaz;        // samochody, przejazdy, koszty, vat, kilometrowka, podatki, vat26
   std::string harmonogram;  // kredytu, amortyzacji
   std::optional<std::string> samochod;
   std::string okres;
@@ -98,11 +102,13 @@ std::optional<Polecenie> Czytaj(int argc, char** argv) {
     }
   }
   const bool ewidencja = p.wykaz == "vat" || p.wykaz == "kilometrowka";
-  const bool wykaz =
-      p.wykaz == "samochody" || p.wykaz == "przejazdy" || p.wykaz == "koszty" || ewidencja;
+  const bool podatki = p.wykaz == "podatki";
+  const bool wykaz = p.wykaz == "samochody" || p.wykaz == "przejazdy" || p.wykaz == "koszty" ||
+                     ewidencja || podatki || p.wykaz == "vat26";
   const bool harmonogram = p.harmonogram == "kredytu" || p.harmonogram == "amortyzacji";
   if (p.pdf.empty() || wykaz == harmonogram) return std::nullopt;
-  if (!p.wykaz.empty() && p.wykaz != "samochody" && !p.samochod) return std::nullopt;
+  if (!p.wykaz.empty() && p.wykaz != "samochody" && !podatki && !p.samochod) return std::nullopt;
+  if (podatki && p.okres.empty()) return std::nullopt;
   if (harmonogram && !p.samochod) return std::nullopt;
   if (ewidencja && p.okres.empty()) return std::nullopt;
   return p;
@@ -127,6 +133,18 @@ int Drukuj(Polecenie& p) {
     if (!OkresEwidencji(p.okres, odDnia, doDnia) || PierwszyDzienMiesiaca(doDnia) != odDnia)
       return BladWydruku("Niepoprawny okres \"" + p.okres +
                          "\": kilometrówkę drukuje się za miesiąc, podaj RRRRMM.");
+  } else if (p.wykaz == "podatki") {
+    const bool rok = p.okres.size() == 4 &&
+                     p.okres.find_first_not_of("0123456789") == std::string::npos &&
+                     std::stoi(p.okres) >= 1900;
+    if (rok) {
+      odDnia = KodujDate(std::stoi(p.okres), 1, 1);
+      doDnia = KodujDate(std::stoi(p.okres), 12, 31);
+    } else if (!OkresEwidencji(p.okres, odDnia, doDnia)) {
+      return BladWydruku("Niepoprawny okres \"" + p.okres +
+                         "\": podaj rok RRRR, miesiąc RRRRMM albo kwartał RRRRKn.");
+    }
+  } else if (p.wykaz == "vat26") {
   } else if (!p.okres.empty() && !KodOkresu(p.okres, dzis, p.filtr.okres))
     return BladWydruku("Niepoprawny okres \"" + p.okres +
                        "\": podaj rok RRRR albo miesiąc RRRRMM.");
@@ -168,6 +186,17 @@ int Drukuj(Polecenie& p) {
     const Kilometrowka kilometrowka(*samochod, odDnia, doDnia);
     kilometrowka.SprawdzKompletnosc();
     wydrukowano = DrukujWykazRekordow(kilometrowka.Tabela(), kilometrowka.Wydruk());
+  } else if (p.wykaz == "podatki") {
+    std::vector<std::string> bledy;
+    const ZasadyPodatkowe zasady = WczytajZasadyPodatkowe(&bledy);
+    for (const auto& b : bledy) std::fprintf(stderr, "%s\n", Cp1250NaUtf8(b).c_str());
+    const WydrukRozliczeniaPodatkowego wydruk(Qpd_dm_Samochod().ListaSamochodow, samochod, odDnia,
+                                              doDnia, dzis, zasady);
+    wydrukowano = DrukujWykazRekordow(wydruk.Tabela(), wydruk.Wydruk());
+  } else if (p.wykaz == "vat26") {
+    const FormularzVat26 formularz(*samochod, WczytajZasadyPodatkowe());
+    formularz.SprawdzKompletnosc();
+    wydrukowano = DrukujWykazRekordow(formularz.Tabela(), formularz.Wydruk());
   } else if (p.wykaz == "samochody") {
     WykazSamochodow wykaz;
     wykaz.Wypelnij();

@@ -2,8 +2,9 @@
 // The headless printout: `drogowid --pdf WYJSCIE.pdf --wykaz samochody|przejazdy|koszty
 // [--samochod NUMER_REJ] [--okres RRRR|RRRRMM] [--nazwa TEKST] [--podatkowe]` or
 // `--harmonogram kredytu|amortyzacji --samochod NUMER_REJ` prints that list or schedule
-// exactly as its window's "Drukuj" would into a PDF file, shows no window and needs no
-// display. Exit 0, or a message on stderr and exit 1 (2 for a wrong command line).
+// exactly as its window's "Drukuj" would into a PDF file (also `--wykaz podatki
+// [--samochod NUMER_REJ] --okres RRRR` and `--wykaz vat26 --samochod NUMER_REJ`), shows no window
+// and needs no display. Exit 0, or a message on stderr and exit 1 (2 for a wrong command line).
 
 namespace drogowid {
 

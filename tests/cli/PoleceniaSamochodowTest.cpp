@@ -124,5 +124,17 @@ TEST_F(PoleceniaSamochodow, BledyNaStderr) {
   EXPECT_EQ(UruchomCli({"przejazdy", plik}).kod, 2);
 }
 
+TEST_F(PoleceniaSamochodow, PodatkiWierszNaSamochodBezProfiluMyslniki) {
+  auto r = UruchomCli({"podatki", plik, "--rok", "2003"});
+  ASSERT_EQ(r.kod, 0) << r.wyjscie;
+  EXPECT_EQ(r.wyjscie,
+            "numer rej\tkoszty brutto\tnetto\tVAT\tVAT odliczony\tVAT do kosztów\tkoszty "
+            "eksploatacji w kosztach podatkowych\todpisy amortyzacyjne\todpisy w kosztach\tkoszt "
+            "miesięczny\tkoszt za 1 km\n"
+            "KR 12345\t150,50 zł\t150,50 zł\t0,00 zł\t-\t-\t-\t-\t-\t-\t-\n");
+  EXPECT_EQ(UruchomCli({"podatki", plik, "--rok", "03"}).kod, 1);
+  EXPECT_EQ(UruchomCli({"podatki", plik}).kod, 2);
+}
+
 }  // namespace
 }  // namespace drogowid

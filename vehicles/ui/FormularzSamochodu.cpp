@@ -9,6 +9,7 @@
 #include "finance/ui/PoleLiczby.h"
 #include "vehicles/EdycjaSamochodu.h"
 #include "vehicles/Kilometrowka.h"
+#include "vehicles/ui/GrupaPodatkowaSamochodu.h"
 #include "vehicles/ui/PolaSamochodow.h"
 #include "widgets/ui/TekstQt.h"
 
@@ -92,7 +93,11 @@ FormularzSamochodu::FormularzSamochodu(QWidget* r) {
   cbRodzajPojazdu = Nazwany(new QComboBox(r), "cbRodzajPojazdu");
   for (auto rodzaj : {RodzajPojazdu::Samochod, RodzajPojazdu::Motocykl, RodzajPojazdu::Motorower})
     cbRodzajPojazdu->addItem(DoQt(NazwaRodzajuPojazdu(rodzaj)));
+  // Made last, so that its edits come last in the dialog's tab order.
+  podatki = std::make_unique<GrupaPodatkowaSamochodu>(r);
 }
+
+FormularzSamochodu::~FormularzSamochodu() = default;
 
 void FormularzSamochodu::Pokaz(const PolaSamochodu& p) {
   eNumerRej->setText(DoQt(p.eNumerRej));
@@ -134,6 +139,7 @@ void FormularzSamochodu::Pokaz(const PolaSamochodu& p) {
   eLicznikNaPoczatek->UstawWartosc(p.eLicznikNaPoczatek);
   cbOkresRozliczen->setCurrentIndex(p.cbKwartalne ? 1 : 0);
   cbRodzajPojazdu->setCurrentIndex(p.cbRodzajPojazdu);
+  podatki->Pokaz(p.profil);
 }
 
 void FormularzSamochodu::Czytaj(PolaSamochodu& p) const {
@@ -178,6 +184,7 @@ void FormularzSamochodu::Czytaj(PolaSamochodu& p) const {
   p.eLicznikNaPoczatek = calkowita(eLicznikNaPoczatek);
   p.cbKwartalne = cbOkresRozliczen->currentIndex() == 1;
   p.cbRodzajPojazdu = cbRodzajPojazdu->currentIndex();
+  podatki->Czytaj(p.profil);
 }
 
 }  // namespace drogowid

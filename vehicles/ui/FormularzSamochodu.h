@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -13,12 +15,14 @@ class QWidget;
 namespace drogowid {
 
 struct PolaSamochodu;
+class GrupaPodatkowaSamochodu;
 class PoleDaty;
 class PoleLiczby;
 
 class FormularzSamochodu {
  public:
   explicit FormularzSamochodu(QWidget* rodzic);
+  ~FormularzSamochodu();
 
   QLineEdit *eNumerRej, *eMarkaModel, *eNumerNadwozia, *eNumerSilnika;
   QPlainTextEdit* eUwagi;
@@ -35,6 +39,8 @@ class FormularzSamochodu {
   PoleLiczby* eLicznikNaPoczatek;
   QComboBox* cbOkresRozliczen;
   QComboBox* cbRodzajPojazdu;
+  // "Rozliczenia podatkowe": the dialog places its group box.
+  std::unique_ptr<GrupaPodatkowaSamochodu> podatki;
 
   void Pokaz(const PolaSamochodu& p);
   // The edits into the fields; a character Windows-1250 cannot hold stops with a message.

@@ -1,12 +1,14 @@
 #include "vehicles/ui/TeEdycjaKosztuSamochodu.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QVBoxLayout>
 
 #include "base/Kodowanie.h"
 #include "finance/ui/PoleLiczby.h"
 #include "vehicles/EdycjaKosztu.h"
+#include "vehicles/KosztSamochodu.h"
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/ui/PolaSamochodow.h"
 #include "widgets/ui/TekstQt.h"
@@ -24,6 +26,30 @@ TeEdycjaKosztuSamochodu::TeEdycjaKosztuSamochodu(EdycjaKosztu& logika, QWidget* 
   eData->setObjectName(QStringLiteral("eData"));
   formularz->addRow(Q("Kwota wydatku:"), eKwota);
   formularz->addRow(Q("Data:"), eData);
+  eNetto = PoleKwoty(this);
+  eNetto->setObjectName(QStringLiteral("eNetto"));
+  eVat = PoleKwoty(this);
+  eVat->setObjectName(QStringLiteral("eVat"));
+  cbRodzaj = new QComboBox(this);
+  cbRodzaj->setObjectName(QStringLiteral("cbRodzaj"));
+  for (RodzajKosztu r : kRodzajeKosztow)
+    cbRodzaj->addItem(DoQt(NazwaRodzajuKosztu(r)), static_cast<int>(r));
+  eKapital = PoleKwoty(this);
+  eKapital->setObjectName(QStringLiteral("eKapital"));
+  formularz->addRow(Q("w tym netto:"), eNetto);
+  formularz->addRow(Q("VAT:"), eVat);
+  formularz->addRow(Q("rodzaj kosztu:"), cbRodzaj);
+  formularz->addRow(Q("leasing, część kapitałowa netto:"), eKapital);
+  connect(eNetto, &QLineEdit::editingFinished, this,
+          [this] { Dopelnij(&EdycjaKosztu::ZmienionoNetto); });
+  connect(eVat, &QLineEdit::editingFinished, this,
+          [this] { Dopelnij(&EdycjaKosztu::ZmienionoVat); });
+  connect(eKwota, &QLineEdit::editingFinished, this,
+          [this] { Dopelnij(&EdycjaKosztu::ZmienionoBrutto); });
+  connect(cbRodzaj, &QComboBox::currentIndexChanged, this, [this] {
+    eKapital->setEnabled(cbRodzaj->currentData().toInt() ==
+                         static_cast<int>(RodzajKosztu::Leasing));
+  });
   auto* uklad = new QVBoxLayout(this);
   uklad->addLayout(formularz);
   uklad->addLayout(UtworzPrzyciski());
@@ -32,14 +58,37 @@ TeEdycjaKosztuSamochodu::TeEdycjaKosztuSamochodu(EdycjaKosztu& logika, QWidget* 
 
 void TeEdycjaKosztuSamochodu::Pokaz() {
   TeEdycjaWpisu::Pokaz();
-  eKwota->UstawWartosc(logika_.eKwota);
   eData->UstawDate(logika_.eData);
+  PokazKwoty();
+  const int rodzaj = cbRodzaj->findData(logika_.cbRodzaj);
+  cbRodzaj->setCurrentIndex(rodzaj >= 0 ? rodzaj : cbRodzaj->count() - 1);
+  eKapital->setEnabled(logika_.cbRodzaj == static_cast<int>(RodzajKosztu::Leasing));
+}
+
+void TeEdycjaKosztuSamochodu::PokazKwoty() {
+  eKwota->UstawWartosc(logika_.eKwota);
+  eNetto->UstawWartosc(logika_.eNetto);
+  eVat->UstawWartosc(logika_.eVat);
+  eKapital->UstawWartosc(logika_.eKapital);
+}
+
+void TeEdycjaKosztuSamochodu::Dopelnij(void (EdycjaKosztu::*zmiana)()) {
+  logika_.eKwota = eKwota->Wartosc();
+  logika_.eNetto = eNetto->Wartosc();
+  logika_.eVat = eVat->Wartosc();
+  (logika_.*zmiana)();
+  eKwota->UstawWartosc(logika_.eKwota);
+  eVat->UstawWartosc(logika_.eVat);
 }
 
 void TeEdycjaKosztuSamochodu::Czytaj() {
   TeEdycjaWpisu::Czytaj();
   logika_.eKwota = eKwota->Wartosc();
   logika_.eData = eData->Data();
+  logika_.eNetto = eNetto->Wartosc();
+  logika_.eVat = eVat->Wartosc();
+  logika_.eKapital = eKapital->Wartosc();
+  logika_.cbRodzaj = cbRodzaj->currentData().toInt();
 }
 
 void PodlaczEdytorKosztu() {

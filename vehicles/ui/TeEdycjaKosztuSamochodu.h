@@ -3,6 +3,8 @@
 
 #include "vehicles/ui/TeEdycjaWpisu.h"
 
+class QComboBox;
+
 namespace drogowid {
 
 class EdycjaKosztu;
@@ -17,10 +19,17 @@ class TeEdycjaKosztuSamochodu : public TeEdycjaWpisu {
 
   PoleLiczby* eKwota;
   PoleDaty* eData;
+  // The tax split: net and VAT (any two of them and the gross give the third), the
+  // kind, and the capital part of a leasing instalment.
+  PoleLiczby *eNetto, *eVat, *eKapital;
+  QComboBox* cbRodzaj;
 
  private:
   void Pokaz() override;
   void Czytaj() override;
+  // The three amounts into the logic, its rule applied, the result shown.
+  void Dopelnij(void (EdycjaKosztu::*zmiana)());
+  void PokazKwoty();
 
   EdycjaKosztu& logika_;
 };

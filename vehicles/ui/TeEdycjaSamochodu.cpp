@@ -22,6 +22,7 @@
 #include "parties/BazaDanych.h"
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/Samochod.h"
+#include "vehicles/ui/GrupaPodatkowaSamochodu.h"
 #include "vehicles/ui/PolaSamochodow.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
@@ -48,7 +49,8 @@ TeEdycjaSamochodu::TeEdycjaSamochodu(TSamochod& samochod, QWidget* rodzic)
   ts = new TqpdTabSetFlat(this);
   ts->setObjectName(QStringLiteral("ts"));
   strony = new QStackedWidget(this);
-  for (const char* t : {" Dane podstawowe ", " Przebiegi, serwis ", " Koszty użytkowania"})
+  for (const char* t :
+       {" Dane podstawowe ", " Przebiegi, serwis ", " Koszty użytkowania", " Podatki "})
     ts->addTab(Q(t));
   ts->UstawNotatnik(strony);
 
@@ -138,6 +140,13 @@ TeEdycjaSamochodu::TeEdycjaSamochodu(TSamochod& samochod, QWidget* rodzic)
        {pola.cbLeasing, pola.cbKredyt, pola.cbSrodekTrwaly, pola.cbPrywatny, pola.cbUzyczony})
     f3->addRow(QString(), c);
   strony->addWidget(koszty);
+
+  // " Podatki ": the group "Rozliczenia podatkowe"
+  auto* podatki = new QWidget(strony);
+  auto* u4 = new QVBoxLayout(podatki);
+  u4->addWidget(pola.podatki->grupa);
+  u4->addStretch();
+  strony->addWidget(podatki);
 
   bZapisz = Przycisk("bZapisz", "Zapisz", this);
   bAnuluj = Przycisk("bAnuluj", "Anuluj", this);

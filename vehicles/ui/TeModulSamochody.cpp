@@ -34,6 +34,8 @@ TeModulSamochody::TeModulSamochody(QWidget* rodzic) : QDialog(rodzic) {
   pm->addSeparator();
   QAction* vatMenu = pm->addAction(Q("Ewidencja przebiegu pojazdu (VAT)..."));
   QAction* kilometrowkaMenu = pm->addAction(Q("Kilometrówka..."));
+  QAction* podatkiMenu = pm->addAction(Q("Rozliczenie podatkowe samochodu..."));
+  QAction* vat26Menu = pm->addAction(Q("VAT-26..."));
 
   sg = new TqpdHtmlGrid(this);
   sg->setObjectName(QStringLiteral("sg"));
@@ -91,10 +93,12 @@ TeModulSamochody::TeModulSamochody(QWidget* rodzic) : QDialog(rodzic) {
   qpdClickableLabel7 = wejscie(g, "Ewidencja przebiegu...", "qpdClickableLabel7");
   qpdClickableLabel5 = wejscie(g, "Koszty i wydatki...", "qpdClickableLabel5");
   bEwidencjaVat = wejscie(g, "Ewidencja przebiegu pojazdu (VAT)...", "bEwidencjaVat");
+  bVat26 = wejscie(g, "VAT-26...", "bVat26");
   g = grupa("Rozliczenia");
   qpdClickableLabel9 = wejscie(g, "Kilometrówka", "qpdClickableLabel9");
+  qpdClickableLabel10 = wejscie(g, "Podatki", "qpdClickableLabel10");
+  bPodatkiWszystkie = wejscie(g, "Podatki - wszystkie samochody", "bPodatkiWszystkie");
   QList<TqpdClickableLabel*> niedostepne{
-      wejscie(g, "Podatki", "qpdClickableLabel10"),
       wejscie(g, "Rozliczenie miesiąca i roku", "qpdClickableLabel11")};
   grupy->addStretch();
 
@@ -132,6 +136,13 @@ TeModulSamochody::TeModulSamochody(QWidget* rodzic) : QDialog(rodzic) {
           obsluz(&TeModulSamochody::KilometrowkaClick));
   connect(kilometrowkaMenu, &QAction::triggered, this,
           obsluz(&TeModulSamochody::KilometrowkaClick));
+  connect(qpdClickableLabel10, &TqpdClickableLabel::Click, this,
+          obsluz(&TeModulSamochody::PodatkiClick));
+  connect(podatkiMenu, &QAction::triggered, this, obsluz(&TeModulSamochody::PodatkiClick));
+  connect(bPodatkiWszystkie, &TqpdClickableLabel::Click, this,
+          [] { WykonajZKomunikatem([] { DrukujRozliczeniePodatkowe(nullptr); }); });
+  connect(bVat26, &TqpdClickableLabel::Click, this, obsluz(&TeModulSamochody::Vat26Click));
+  connect(vat26Menu, &QAction::triggered, this, obsluz(&TeModulSamochody::Vat26Click));
   connect(bDrukujWykaz, &TqpdClickableLabel::Click, this,
           obsluz(&TeModulSamochody::bDrukujWykazClick));
   connect(bDziennik, &TqpdClickableLabel::Click, this, [] { WykonajZKomunikatem(PokazDziennik); });
@@ -214,6 +225,14 @@ void TeModulSamochody::EwidencjaVatClick() {
 
 void TeModulSamochody::KilometrowkaClick() {
   DrukujKilometrowke(*ZaznaczonySamochod(true));
+}
+
+void TeModulSamochody::PodatkiClick() {
+  DrukujRozliczeniePodatkowe(ZaznaczonySamochod(true));
+}
+
+void TeModulSamochody::Vat26Click() {
+  DrukujVat26(*ZaznaczonySamochod(true));
 }
 
 void TeModulSamochody::bDrukujWykazClick() {

@@ -33,7 +33,10 @@ class TeModulSamochody : public QDialog {
   TqpdClickableLabel* qpdClickableLabel7;  // "Ewidencja przebiegu..."
   TqpdClickableLabel* qpdClickableLabel5;  // "Koszty i wydatki..."
   TqpdClickableLabel* bEwidencjaVat;
-  TqpdClickableLabel* qpdClickableLabel9;  // "Kilometrówka"
+  TqpdClickableLabel* qpdClickableLabel9;   // "Kilometrówka"
+  TqpdClickableLabel* qpdClickableLabel10;  // "Podatki": the selected car's tax figures
+  TqpdClickableLabel* bPodatkiWszystkie;
+  TqpdClickableLabel* bVat26;
 
   TSamochod* ZaznaczonySamochod(bool wymagany) const;
   void WypelnijListe();
@@ -47,6 +50,8 @@ class TeModulSamochody : public QDialog {
   void KosztyClick();
   void EwidencjaVatClick();
   void KilometrowkaClick();
+  void PodatkiClick();
+  void Vat26Click();
   void bDrukujWykazClick();
 
   const WykazSamochodow& Wykaz() const { return wykaz_; }

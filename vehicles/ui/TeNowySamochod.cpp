@@ -17,6 +17,7 @@
 #include "base/Interakcja.h"
 #include "base/Kodowanie.h"
 #include "finance/ui/PoleLiczby.h"
+#include "vehicles/ui/GrupaPodatkowaSamochodu.h"
 #include "vehicles/ui/PolaSamochodow.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
@@ -120,6 +121,7 @@ TeNowySamochod::TeNowySamochod(QWidget* rodzic) : QDialog(rodzic), pola(this), l
   kolumny->addLayout(dane);
   kolumny->addLayout(serwis);
   kolumny->addLayout(strony);
+  kolumny->addWidget(pola.podatki->grupa, 0, Qt::AlignTop);
   auto* przyciski = RzadPrzyciskow({bZapisz, bAnuluj});
   auto* uklad = new QVBoxLayout(this);
   uklad->addLayout(kolumny);

@@ -1,0 +1,92 @@
+#include "vehicles/ui/GrupaPodatkowaSamochodu.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+
+#include "base/Kodowanie.h"
+#include "finance/Pieniadze.h"
+#include "finance/ui/PoleLiczby.h"
+#include "vehicles/ProfilPodatkowy.h"
+#include "vehicles/ui/PolaSamochodow.h"
+#include "widgets/ui/TekstQt.h"
+
+namespace drogowid {
+namespace {
+
+template <typename T>
+T* Nazwany(T* w, const char* nazwa) {
+  w->setObjectName(QLatin1String(nazwa));
+  return w;
+}
+
+template <typename E>
+QComboBox* Lista(QWidget* r, const char* nazwa, E najwyzsza, std::string (*tekst)(E)) {
+  auto* c = Nazwany(new QComboBox(r), nazwa);
+  for (int i = 0; i <= static_cast<int>(najwyzsza); ++i) c->addItem(DoQt(tekst(static_cast<E>(i))));
+  return c;
+}
+
+double Zl(int64_t kwota) {
+  return static_cast<double>(kwota) / 10000.0;
+}
+
+}  // namespace
+
+GrupaPodatkowaSamochodu::GrupaPodatkowaSamochodu(QWidget* r) {
+  grupa = Nazwany(new QGroupBox(DoQt(cp("Rozliczenia podatkowe")), r), "gbRozliczeniaPodatkowe");
+  cbUzycieVat = Lista(grupa, "cbUzycieVat", UzycieVat::WylacznieDzialalnosc, NazwaUzyciaVat);
+  cbRezim = Lista(grupa, "cbRezim", RezimPodatkowy::PrywatnyWlasciciela, NazwaRezimu);
+  cbNaped = Lista(grupa, "cbNaped", Naped::Wodorowy, NazwaNapedu);
+  eDataVat26 = Nazwany(new PoleDaty(grupa), "eDataVat26");
+  eDataZmianyUzycia = Nazwany(new PoleDaty(grupa), "eDataZmianyUzycia");
+  eDataPrzyjecia = Nazwany(new PoleDaty(grupa), "eDataPrzyjecia");
+  eCo2 = Nazwany(PoleCalkowite(" g/km", 0, 1000, grupa), "eCo2");
+  eMoc = Nazwany(PoleCalkowite(" kW", 0, 2000, grupa), "eMoc");
+  eRokProdukcji = Nazwany(PoleCalkowite("", 0, 2200, grupa), "eRokProdukcji");
+  eWartoscNetto = Nazwany(PoleKwoty(grupa), "eWartoscNetto");
+  eVatNieodliczony = Nazwany(PoleKwoty(grupa), "eVatNieodliczony");
+  auto* f = new QFormLayout(grupa);
+  f->addRow(Q("użytek w VAT:"), cbUzycieVat);
+  f->addRow(Q("VAT-26 złożony:"), eDataVat26);
+  f->addRow(Q("zmiana sposobu użytku:"), eDataZmianyUzycia);
+  f->addRow(Q("podatek dochodowy:"), cbRezim);
+  f->addRow(Q("napęd:"), cbNaped);
+  f->addRow(Q("emisja CO2 (dowód rej. V.7):"), eCo2);
+  f->addRow(Q("moc silnika:"), eMoc);
+  f->addRow(Q("rok produkcji:"), eRokProdukcji);
+  f->addRow(Q("wartość początkowa netto:"), eWartoscNetto);
+  f->addRow(Q("VAT nieodliczony przy zakupie:"), eVatNieodliczony);
+  f->addRow(Q("w ewidencji / w leasingu od:"), eDataPrzyjecia);
+  eCo2->setToolTip(Q("0: brak danych o emisji (limit wg zasady limit_bez_co2)"));
+}
+
+void GrupaPodatkowaSamochodu::Pokaz(const ProfilPodatkowy& p) {
+  cbUzycieVat->setCurrentIndex(static_cast<int>(p.uzycie));
+  cbRezim->setCurrentIndex(static_cast<int>(p.rezim));
+  cbNaped->setCurrentIndex(static_cast<int>(p.naped));
+  eDataVat26->UstawDate(p.dataVat26);
+  eDataZmianyUzycia->UstawDate(p.dataZmianyUzycia);
+  eDataPrzyjecia->UstawDate(p.dataPrzyjecia);
+  eCo2->UstawWartosc(p.co2);
+  eMoc->UstawWartosc(p.mocKw);
+  eRokProdukcji->UstawWartosc(p.rokProdukcji);
+  eWartoscNetto->UstawWartosc(Zl(p.wartoscNetto));
+  eVatNieodliczony->UstawWartosc(Zl(p.vatNieodliczony));
+}
+
+void GrupaPodatkowaSamochodu::Czytaj(ProfilPodatkowy& p) const {
+  p.uzycie = static_cast<UzycieVat>(cbUzycieVat->currentIndex());
+  p.rezim = static_cast<RezimPodatkowy>(cbRezim->currentIndex());
+  p.naped = static_cast<Naped>(cbNaped->currentIndex());
+  p.dataVat26 = eDataVat26->Data();
+  p.dataZmianyUzycia = eDataZmianyUzycia->Data();
+  p.dataPrzyjecia = eDataPrzyjecia->Data();
+  p.co2 = static_cast<int>(eCo2->Wartosc());
+  p.mocKw = static_cast<int>(eMoc->Wartosc());
+  p.rokProdukcji = static_cast<int>(eRokProdukcji->Wartosc());
+  p.wartoscNetto = NaJednostki(eWartoscNetto->Wartosc());
+  p.vatNieodliczony = NaJednostki(eVatNieodliczony->Wartosc());
+}
+
+}  // namespace drogowid

@@ -1,0 +1,28 @@
+#pragma once
+// The group "Rozliczenia podatkowe" of both car dialogs: the car's tax profile
+// (vehicles/ProfilPodatkowy.h). Its lease flag is the dialogs' own "leasing" check box.
+
+class QComboBox;
+class QGroupBox;
+class QWidget;
+
+namespace drogowid {
+
+struct ProfilPodatkowy;
+class PoleDaty;
+class PoleLiczby;
+
+class GrupaPodatkowaSamochodu {
+ public:
+  explicit GrupaPodatkowaSamochodu(QWidget* rodzic);
+
+  QGroupBox* grupa;
+  QComboBox *cbUzycieVat, *cbRezim, *cbNaped;
+  PoleDaty *eDataVat26, *eDataZmianyUzycia, *eDataPrzyjecia;
+  PoleLiczby *eCo2, *eMoc, *eRokProdukcji, *eWartoscNetto, *eVatNieodliczony;
+
+  void Pokaz(const ProfilPodatkowy& p);
+  void Czytaj(ProfilPodatkowy& p) const;
+};
+
+}  // namespace drogowid

@@ -133,24 +133,6 @@ void DodajRaz(std::vector<TSamochod*>& lista, TSamochod* s) {
 
 }  // namespace
 
-std::string NazwaRodzajuKosztu(RodzajKosztu rodzaj) {
-  switch (rodzaj) {
-    case RodzajKosztu::Paliwo:
-      return "paliwo";
-    case RodzajKosztu::Serwis:
-      return "serwis";
-    case RodzajKosztu::UbezpieczenieOcNnw:
-      return "ubezpieczenie OC/NNW";
-    case RodzajKosztu::UbezpieczenieAcGap:
-      return "ubezpieczenie AC/GAP";
-    case RodzajKosztu::Leasing:
-      return "leasing";
-    case RodzajKosztu::Inny:
-      break;
-  }
-  return "inny";
-}
-
 RodzajKosztu ZgadnijRodzajKosztu(const std::string& nazwa) {
   // Words as they stand: lower case, each padded with spaces so "on" is no part of "opon".
   std::string t = " ";
@@ -162,9 +144,9 @@ RodzajKosztu ZgadnijRodzajKosztu(const std::string& nazwa) {
     return false;
   };
   if (jest({"leasing", " rata ", " czynsz "})) return RodzajKosztu::Leasing;
-  if (jest({" ac ", "autocasco", " gap "})) return RodzajKosztu::UbezpieczenieAcGap;
+  if (jest({" ac ", "autocasco", " gap "})) return RodzajKosztu::UbezpieczenieAC;
   if (jest({"ubezpiecz", " oc ", " nnw ", "polis", "assistance", "składk"}))
-    return RodzajKosztu::UbezpieczenieOcNnw;
+    return RodzajKosztu::UbezpieczenieOC;
   if (jest({"olej napęd", "napędow", "benzyn", "paliw", " on ", " pb", " lpg ", "diesel", "adblue",
             " e95", "etylin", "tankow", "ładowanie", "verva", " gaz "}))
     return RodzajKosztu::Paliwo;
@@ -639,9 +621,14 @@ std::unique_ptr<TKosztSamochodu> KosztZFakturyNaRekord(const KosztZFaktury& k) {
   return r;
 }
 
-void ZapiszDanePodatkoweKosztu(TKosztSamochodu&, int64_t, int64_t, RodzajKosztu) {
-  // Connected when the cost's own tax data (net, VAT, kind) is merged; until then the
-  // figures are in the cost's comment.
+void ZapiszDanePodatkoweKosztu(TKosztSamochodu& koszt, int64_t netto, int64_t vat,
+                               RodzajKosztu rodzaj) {
+  KwotyKosztu kwoty = KwotyKosztuSamochodu(koszt);
+  kwoty.rodzaj = rodzaj;
+  kwoty.netto = netto;
+  kwoty.vat = vat;
+  kwoty.rozbity = true;
+  UstawKwotyKosztu(koszt, kwoty);
 }
 
 }  // namespace drogowid

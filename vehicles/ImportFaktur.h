@@ -21,6 +21,8 @@
 
 #include "vehicles/FakturaKsef.h"
 
+#include "vehicles/KosztSamochodu.h"
+
 namespace drogowid {
 
 class tQpdList;
@@ -31,15 +33,6 @@ inline constexpr int kElementNipSprzedawcy = 3;       // TKosztSamochodu Str
 inline constexpr int kElementNumeruFaktury = 4;       // TKosztSamochodu Str
 inline constexpr int kElementFakturyKorygowanej = 7;  // TKosztSamochodu Str
 
-enum class RodzajKosztu { Inny, Paliwo, Serwis, UbezpieczenieOcNnw, UbezpieczenieAcGap, Leasing };
-inline constexpr RodzajKosztu kRodzajeKosztow[] = {RodzajKosztu::Paliwo,
-                                                   RodzajKosztu::Serwis,
-                                                   RodzajKosztu::UbezpieczenieOcNnw,
-                                                   RodzajKosztu::UbezpieczenieAcGap,
-                                                   RodzajKosztu::Leasing,
-                                                   RodzajKosztu::Inny};
-// "paliwo", "serwis", "ubezpieczenie OC/NNW", "ubezpieczenie AC/GAP", "leasing", "inny".
-std::string NazwaRodzajuKosztu(RodzajKosztu rodzaj);
 // The kind an item's name suggests ("Olej napędowy" fuel, "Wymiana klocków" service...).
 RodzajKosztu ZgadnijRodzajKosztu(const std::string& nazwaPozycji);
 

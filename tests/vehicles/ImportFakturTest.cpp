@@ -254,8 +254,8 @@ TEST(CzytnikFaktur, RodzajZNazwyPozycji) {
       {"Pb95 Verva", RodzajKosztu::Paliwo},
       {"Wymiana opon", RodzajKosztu::Serwis},
       {"Olej silnikowy 5W30", RodzajKosztu::Serwis},
-      {"Polisa OC", RodzajKosztu::UbezpieczenieOcNnw},
-      {"Ubezpieczenie AC", RodzajKosztu::UbezpieczenieAcGap},
+      {"Polisa OC", RodzajKosztu::UbezpieczenieOC},
+      {"Ubezpieczenie AC", RodzajKosztu::UbezpieczenieAC},
       {"Rata leasingowa 12/36", RodzajKosztu::Leasing},
       {"Kawa", RodzajKosztu::Inny},
   };

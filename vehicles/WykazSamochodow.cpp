@@ -9,6 +9,7 @@
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/KosztSamochodu.h"
 #include "vehicles/Samochod.h"
+#include "vehicles/Terminy.h"
 
 namespace drogowid {
 namespace {
@@ -49,6 +50,7 @@ void WykazSamochodow::Wypelnij() {
   samochody_.clear();
   for (const auto& o : opisy) samochody_.push_back(o.obiekt);
   wiersze_.assign(samochody_.size(), WierszWykazu(Naglowek().size()));
+  const double dzis = Dzis();
   // From the last car to the first, animating the paper cursor.
   for (size_t i = samochody_.size(); i-- > 0;) {
     UstawKursor(kursor::Pap(1 + static_cast<int>(i % 9)));
@@ -59,7 +61,12 @@ void WykazSamochodow::Wypelnij() {
     k[2] = Formatuj("<b>%s</b><br>%s</b>", Skroc(30, s.Wlasciciel.Nazwa),
                     Skroc(30, s.Uzytkownik.Nazwa));
     k[3] = DwieLinie(Termin(s.MDate[4]), Termin(s.MDate[3]));
-    k[4] = DwieLinie(Termin(s.MDate[7]), KwotaLubNic(s.MCur[4]));
+    // The next instalment as the reminders know it: from the loan schedule when no date
+    // was typed.
+    double rata = 0;
+    int64_t kwota = 0;
+    NastepnaRata(s, dzis, rata, kwota);
+    k[4] = DwieLinie(Termin(rata), KwotaLubNic(rata != 0 ? kwota : s.MCur[4]));
     k[5] = DwieLinie(std::to_string(s.MInt[4]), Termin(s.MDate[9]));
     for (int c = 6; c <= 8; ++c) k[static_cast<size_t>(c)] = DwieLinie("-", "-");
   }

@@ -39,7 +39,7 @@ void TeEdycjaKosztuSamochodu::Pokaz() {
 void TeEdycjaKosztuSamochodu::Czytaj() {
   TeEdycjaWpisu::Czytaj();
   logika_.eKwota = eKwota->Wartosc();
-  logika_.eData = eData->Data();
+  logika_.eData = eData->Data("Data:");
 }
 
 void PodlaczEdytorKosztu() {

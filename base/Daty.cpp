@@ -216,4 +216,88 @@ int64_t SekundyCzasu(double data) {
   return static_cast<int64_t>(std::trunc(data)) * 86400 + h * 3600 + m * 60 + s;
 }
 
+namespace {
+
+// Digits of a part of a typed date or hour: nothing when empty, too long or not digits.
+std::optional<int> Cyfry(std::string_view t, size_t od, size_t doZnakow) {
+  if (t.empty() || t.size() < od || t.size() > doZnakow) return std::nullopt;
+  int w = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') return std::nullopt;
+    w = w * 10 + (c - '0');
+  }
+  return w;
+}
+
+std::string_view BezOdstepow(std::string_view t) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  return t;
+}
+
+}  // namespace
+
+std::optional<double> DataZTekstu(std::string_view tekst) {
+  const std::string_view t = BezOdstepow(tekst);
+  if (t.empty()) return 0.0;
+  std::optional<int> r, m, d;
+  const size_t s1 = t.find_first_of("-./");
+  if (s1 == std::string_view::npos) {
+    if (t.size() != 8) return std::nullopt;
+    d = Cyfry(t.substr(0, 2), 2, 2);
+    m = Cyfry(t.substr(2, 2), 2, 2);
+    r = Cyfry(t.substr(4), 4, 4);
+  } else {
+    const size_t s2 = t.find(t[s1], s1 + 1);
+    if (s2 == std::string_view::npos || t.find_first_of("-./", s2 + 1) != std::string_view::npos ||
+        t.find_first_of("-./", s1 + 1) != s2)
+      return std::nullopt;
+    const std::string_view a = t.substr(0, s1), b = t.substr(s1 + 1, s2 - s1 - 1),
+                           c = t.substr(s2 + 1);
+    if (a.size() == 4 && t[s1] == '-') {
+      r = Cyfry(a, 4, 4);
+      m = Cyfry(b, 1, 2);
+      d = Cyfry(c, 1, 2);
+    } else {
+      d = Cyfry(a, 1, 2);
+      m = Cyfry(b, 1, 2);
+      r = Cyfry(c, 4, 4);
+    }
+  }
+  // Day 0 is "no date": the years before it are not taken.
+  if (!r || !m || !d || *r < 1900 || !PoprawnaData(*r, *m, *d)) return std::nullopt;
+  return KodujDate(*r, *m, *d);
+}
+
+std::optional<int> GodzinaZTekstu(std::string_view tekst) {
+  const std::string_view t = BezOdstepow(tekst);
+  std::optional<int> h, m;
+  const size_t s = t.find_first_of(":.");
+  if (s == std::string_view::npos) {
+    if (t.size() <= 2) {
+      h = Cyfry(t, 1, 2);
+      m = 0;
+    } else {
+      h = Cyfry(t.substr(0, t.size() - 2), 1, 2);
+      m = Cyfry(t.substr(t.size() - 2), 2, 2);
+    }
+  } else {
+    h = Cyfry(t.substr(0, s), 1, 2);
+    m = Cyfry(t.substr(s + 1), 2, 2);
+  }
+  if (!h || !m || *h > 23 || *m > 59) return std::nullopt;
+  return *h * 100 + *m;
+}
+
+std::string ZlaDataWPolu(std::string_view tekst, std::string_view pole) {
+  return "Data \"" + std::string(BezOdstepow(tekst)) + "\" w polu \"" + std::string(pole) +
+         "\" jest niepoprawna albo takiego dnia nie ma. Wpisz dzie\xF1 jako d-mm-rrrr, d.mm.rrrr, "
+         "d/mm/rrrr albo rrrr-mm-dd.";
+}
+
+std::string ZlaGodzinaWPolu(std::string_view tekst, std::string_view pole) {
+  return "Godzina \"" + std::string(BezOdstepow(tekst)) + "\" w polu \"" + std::string(pole) +
+         "\" jest niepoprawna. Wpisz godzin\xEA od 0:00 do 23:59, np. 7:45.";
+}
+
 }  // namespace drogowid

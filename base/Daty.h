@@ -4,7 +4,9 @@
 // tables: genitive months, "-" as the date separator), all Windows-1250.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace drogowid {
 
@@ -79,6 +81,19 @@ double PoczatekKwartalu(double data);
 double KoniecKwartalu(double data);
 // The date of a yyyymmdd number; 0 when it names no valid date.
 double DataZLiczby(int64_t liczba);
+
+// ---- Typed texts ----
+
+// A date typed as d-mm-rrrr, d.mm.rrrr, d/mm/rrrr, ddmmrrrr or rrrr-mm-dd (blanks at the
+// ends ignored): its day number, 0 for a blank text; nothing when the text is none of
+// these forms or names no real day (31-02-2026), so no other day is ever taken.
+std::optional<double> DataZTekstu(std::string_view tekst);
+// An hour typed as h:mm, hh:mm (":" or "."), h, hh, hmm or hhmm: hours × 100 + minutes;
+// nothing past 23:59 or when the text is none of these forms.
+std::optional<int> GodzinaZTekstu(std::string_view tekst);
+// The message refusing a typed date or hour, naming the field and the forms taken.
+std::string ZlaDataWPolu(std::string_view tekst, std::string_view pole);
+std::string ZlaGodzinaWPolu(std::string_view tekst, std::string_view pole);
 
 // "Now" as a date, from the installed clock. The tests install one they set.
 class Zegar {

@@ -1,6 +1,5 @@
 // drogowid-cli kredyt / amortyzacja: the loan calculator and the depreciation plan
-// without a window. The loan prints what the window puts on the clipboard, with the
-// line "RRSO: ..." after the information.
+// without a window. The loan prints what the window puts on the clipboard.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -52,13 +51,17 @@ std::optional<double> Liczba(std::string tekst) {
   return v;
 }
 
-std::optional<double> Data(const std::string& tekst) {
-  int r = 0, m = 0, d = 0;
-  char reszta = 0;
-  if (std::sscanf(tekst.c_str(), "%4d-%2d-%2d%c", &r, &m, &d, &reszta) != 3 ||
-      !PoprawnaData(r, m, d))
+// The day of an option's date; a text that names no day is refused saying why.
+std::optional<double> Data(const std::map<std::string, std::string>& opcje, const char* nazwa) {
+  const auto it = opcje.find(nazwa);
+  if (it == opcje.end()) return std::nullopt;
+  const auto data = DataZTekstu(it->second);
+  if (!data || *data == 0) {
+    std::fprintf(stderr, "%s\n",
+                 Cp1250NaUtf8(ZlaDataWPolu(it->second, std::string("--") + nazwa)).c_str());
     return std::nullopt;
-  return KodujDate(r, m, d);
+  }
+  return data;
 }
 
 // The message of a stop, without the marker that picks the dialog's icon.
@@ -79,7 +82,7 @@ int Kredyt(const Argumenty& a) {
   ParametryKredytu p;
   const auto suma = wartosc("suma"), raty = wartosc("raty"), procent = wartosc("procent"),
              prowizja = wartosc("prowizja"), oplata = wartosc("oplata");
-  const auto data = opcje->count("data") ? Data(opcje->at("data")) : std::nullopt;
+  const auto data = Data(*opcje, "data");
   const std::string formula = opcje->count("formula") ? opcje->at("formula") : "";
   std::optional<double> lata = 0.0;
   if (opcje->count("lata-przestepne")) lata = wartosc("lata-przestepne");
@@ -120,9 +123,7 @@ int Kredyt(const Argumenty& a) {
     std::fprintf(stderr, "%s\n", "Nie obliczono harmonogramu (brak rat lub oprocentowania).");
     return 1;
   }
-  const std::string tekst =
-      k.TekstInformacji() + liniaRrso + k.lbRrso + "\r\n\r\n" + k.TekstHarmonogramu();
-  std::fputs(Cp1250NaUtf8(tekst).c_str(), stdout);
+  std::fputs(Cp1250NaUtf8(k.TekstDoSchowka()).c_str(), stdout);
   return 0;
 }
 
@@ -133,7 +134,7 @@ int Amortyzacja(const Argumenty& a) {
     return Uzycie(kSkladniaAmortyzacji);
   const auto wartosc = Liczba(opcje->at("wartosc"));
   const auto miesiace = Liczba(opcje->at("miesiace"));
-  const auto od = Data(opcje->at("od"));
+  const auto od = Data(*opcje, "od");
   if (!wartosc || !miesiace || !od || !(std::fabs(*wartosc) < 1e14))
     return Uzycie(kSkladniaAmortyzacji);
   const double m = std::trunc(*miesiace);

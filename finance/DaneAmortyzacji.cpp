@@ -91,13 +91,16 @@ bool PrzeliczAmortyzacje(TDaneAmortyzacji& blok, double dataOd, int64_t wartosc,
   blok.UstawDatePoczatkowa(dataOd);
   blok.UstawWartoscPoczatkowa(wartosc);
 
-  const int64_t kwota = PodzielPolowyDoParzystej(wartosc, miesiace);
+  // Whole grosze each month; the last month takes what is left, so the write-offs add
+  // up to the value.
+  const int64_t kwota = PodzielPolowyDoParzystej(wartosc, int64_t{miesiace} * 100) * 100;
   double kursor = PierwszyDzienMiesiaca(dataOd);
   int64_t suma = 0;
   for (int k = 1; k <= miesiace; ++k) {
     kursor = OstatniDzienMiesiaca(DodajMiesiace(1, kursor));
-    suma += kwota;
-    blok.UstawOdpis(k, {kursor, kwota, wartosc - suma});
+    const int64_t odpis = k < miesiace ? kwota : wartosc - suma;
+    suma += odpis;
+    blok.UstawOdpis(k, {kursor, odpis, wartosc - suma});
   }
   return true;
 }

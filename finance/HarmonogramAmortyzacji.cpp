@@ -25,7 +25,10 @@ HarmonogramAmortyzacji::HarmonogramAmortyzacji(const TDaneAmortyzacji& blok) : b
   // A block that never held a date keeps the edit's default of today.
   if (blok_.DataPoczatkowa() != 0) data = blok_.DataPoczatkowa();
   wyczyscWidoczny = blok_.MaHarmonogram();
-  if (blok_.MaHarmonogram()) WypelnijSiatke();
+  // The car's "licz amortyzację" sets the flag before any plan exists: rows that were never
+  // computed (no date on the first) are not shown as a plan.
+  if (blok_.MaHarmonogram() && blok_.LiczbaOdpisow() > 0 && blok_.Odpis(1).data != 0)
+    WypelnijSiatke();
 }
 
 void HarmonogramAmortyzacji::WypelnijSiatke() {
@@ -49,6 +52,14 @@ void HarmonogramAmortyzacji::Przelicz() {
                                                          : static_cast<int>(m);
   if (!PrzeliczAmortyzacje(blok_, data, NaJednostki(wartosc), n)) return;
   WypelnijSiatke();
+}
+
+std::string HarmonogramAmortyzacji::OpisWydruku() const {
+  std::string opis = "<textfont>";
+  if (!srodek.empty()) opis += cp("Samochód: <b>") + srodek + "</b><br>";
+  return opis + Formatuj(cp("Wartość początkowa: %m, w ewidencji od %s, %d miesięcy"),
+                         Kwota{blok_.WartoscPoczatkowa()}, DataKrotko(blok_.DataPoczatkowa()),
+                         blok_.Miesiace());
 }
 
 bool HarmonogramAmortyzacji::Zapisz() {

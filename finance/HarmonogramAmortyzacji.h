@@ -29,6 +29,11 @@ class HarmonogramAmortyzacji {
 
   const TDaneAmortyzacji& Blok() const { return blok_; }
 
+  // What the plan is for ("KR 12345 Skoda Fabia"), named in the printout.
+  std::string srodek;
+  // The printout's subtitle: the asset, the value, the start and the period.
+  std::string OpisWydruku() const;
+
   bool siatkaWidoczna = false;
   bool wyczyscWidoczny = false;
   // Row 0 is the header, then one row per write-off.

@@ -153,9 +153,26 @@ void KalkulatorKredytu::ZapiszZapamietane() const {
   ZapiszLiczbe("ceProwizja_Value", parametry.prowizja);
 }
 
+FormulaSplaty RozpoznajFormule(const TDaneKredytu& blok, FormulaSplaty domyslna) {
+  // The kind is not stored: it shows in the entries. A credit line repays capital only at
+  // the end, decreasing instalments the same capital each time, fixed ones a growing one.
+  const int n = blok.LiczbaRat();
+  if (n < 2) return domyslna;
+  bool bezKapitalu = true, rowny = true;
+  const int64_t pierwszy = blok.Rata(1).kapital;
+  for (int k = 1; k < n; ++k) {
+    const int64_t kapital = blok.Rata(k).kapital;
+    bezKapitalu = bezKapitalu && kapital == 0;
+    rowny = rowny && std::llabs(kapital - pierwszy) <= 1;
+  }
+  if (bezKapitalu) return FormulaSplaty::Linia;
+  return rowny ? FormulaSplaty::Malejace : FormulaSplaty::Stale;
+}
+
 void KalkulatorKredytu::Pokaz() {
   bezHarmonogramu_ = false;
   if (!blok_.Przeliczony()) return;
+  parametry.formula = RozpoznajFormule(blok_, parametry.formula);
   parametry.suma = static_cast<double>(blok_.Suma()) / 10000.0;
   parametry.oplata = static_cast<double>(blok_.Oplata()) / 10000.0;
   parametry.prowizja = static_cast<double>(blok_.ProcentProwizji()) / 10000.0;
@@ -222,10 +239,12 @@ void KalkulatorKredytu::Przelicz(bool zHarmonogramem) {
       !(std::fabs(procentProwizji) < kMaksKwota))
     Blad(ZbytDuzeLiczby());
 
-  // The commission counts whole złoty and whole per cent only. It is taken of the sum
-  // as a positive amount, like every other figure of the loan.
-  const int64_t prowizja =
-      ZaokraglijDoGroszy(NaJednostki(std::trunc(p) * std::trunc(procentProwizji) * 0.01L));
+  // Negative charges would raise the amount paid out above the sum.
+  if (oplata < 0) Blad(cp("Opłata nie może być ujemna!"));
+  if (procentProwizji < 0) Blad(cp("Prowizja nie może być ujemna!"));
+  // The commission is the percentage of the sum as typed (2,5 % of 10 000 zł is 250 zł),
+  // taken of the sum as a positive amount, like every other figure of the loan.
+  const int64_t prowizja = ZaokraglijDoGroszy(NaJednostki(p * procentProwizji * 0.01L));
   lbProwizja = KwotaTekst(prowizja);
   blok_.UstawOplate(NaJednostki(oplata));
   blok_.UstawProcentProwizji(NaJednostki(procentProwizji));
@@ -343,6 +362,8 @@ std::string KalkulatorKredytu::TekstInformacji() const {
       rodzaj,
       "",
       "Obliczona stopa rzeczywista: " + lbStopaRzeczywista,
+      "RRSO: " + lbRrso,
+      OpisCzasuRrso(),
       "",
       cp("Całkowity koszt kredytu: ") + lbKosztCalkowity + ", " + lbKosztCalkProc,
   };

@@ -38,6 +38,10 @@ std::string TekstOplaty(double oplata);           // 0.##" zł"
 // A percentage in money units in its shortest decimal form, followed by " %".
 std::string TekstProcentu(int64_t setneCzesci);
 
+// The repayment kind of a stored schedule, read from its entries (the block does not
+// store it); `domyslna` for a schedule of fewer than two instalments.
+FormulaSplaty RozpoznajFormule(const TDaneKredytu& blok, FormulaSplaty domyslna);
+
 class KalkulatorKredytu {
  public:
   // The credit date starts as today.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Daty.h"
+#include "base/Kodowanie.h"
 #include "base/Teksty.h"
 
 namespace drogowid {
@@ -86,9 +87,16 @@ std::optional<long double> ObliczRrso(const PrzeplywyKredytu& p, double dataKred
 }
 
 std::string TekstRrso(long double x) {
-  const long double dziesiate = std::floor(x * 1000 + 0.5L);
-  if (std::fabs(dziesiate) >= 1e13L) return "ponad " + Formatuj("%.0n", 1e12) + " %";
-  return Formatuj("%.1n", static_cast<double>(dziesiate) / 10) + " %";
+  // Lenders publish the rate to two decimal places.
+  const long double setne = std::floor(x * 10000 + 0.5L);
+  if (std::fabs(setne) >= 1e14L) return "ponad " + Formatuj("%.0n", 1e12) + " %";
+  return Formatuj("%.2n", static_cast<double>(setne) / 100) + " %";
+}
+
+std::string OpisCzasuRrso() {
+  return cp(
+      "RRSO: czas w latach od dnia udzielenia kredytu, dni ponad pełne lata dzielone przez "
+      "365 (366 w roku z 29 lutego).");
 }
 
 }  // namespace drogowid

@@ -21,7 +21,10 @@ long double LataOd(double od, double data);
 // paid back).
 std::optional<long double> ObliczRrso(const PrzeplywyKredytu& przeplywy, double dataKredytu);
 
-// "21,9 %": X × 100 to one decimal, halves up; beyond a trillion per cent a bound only.
+// "21,95 %": X × 100 to two decimals, halves up; beyond a trillion per cent a bound only.
 std::string TekstRrso(long double x);
+
+// How the rate counts time, for the printouts beside it.
+std::string OpisCzasuRrso();
 
 }  // namespace drogowid

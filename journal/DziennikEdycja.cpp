@@ -1,5 +1,10 @@
 #include "journal/DziennikEdycja.h"
 
+#include <utility>
+
+#include "base/Dialogi.h"
+#include "base/Kodowanie.h"
+
 namespace drogowid {
 namespace {
 
@@ -58,6 +63,11 @@ bool EdycjaWpisuDziennika::bZmienKlientaClick() {
 }
 
 void EdycjaWpisuDziennika::Zatwierdz(TDziennikItem& w) const {
+  const std::pair<int64_t, const char*> kwoty[] = {
+      {ceKwota, "Kwota nie może być ujemna!"},
+      {cePobranie, "Pobranie nie może być ujemne!"},
+      {ceOplataPOcztowa, "Opłata pocztowa nie może być ujemna!"}};
+  for (const auto& [kwota, komunikat] : kwoty) Sprawdz(kwota < 0, cp(komunikat));
   w.Wystawca = wystawca;
   w.Odbiorca = odbiorca;
   w.Str[2] = eTresc;

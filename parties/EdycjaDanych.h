@@ -55,14 +55,17 @@ class EdycjaDanych {
   void ZmianaKodu(bool wysylka);
   // "Rozpoznaj po kodzie": both towns from their codes.
   void RozpoznajPoKodzie();
-  // Typing in the account (or "Ustaw automatycznie"): the bank from the account.
+  // Typing in the account (or "Ustaw automatycznie"): the bank from the account; when no
+  // bank is recognised, the reason in `uwagaBanku` and the Bank unchanged.
   void UstawBank();
+  std::string uwagaBanku;
 
   StanNumeru StanNIP() const;
   StanNumeru StanRegonu() const;
   StanNumeru StanPeselu() const;
 
-  // Every single-line text without "@" in proper case; web addresses keep their case.
+  // Names and addresses without "@" in proper case, legal forms (GmbH, Sp. z o.o., S.A.)
+  // kept; the short name, numbers and identifiers as typed.
   void LiteryPoLudzku();
 
   // The addresses the buttons may open; each raises its message when it may not.

@@ -4,6 +4,7 @@
 
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
+#include "base/Teksty.h"
 #include "finance/DaneAmortyzacji.h"
 #include "finance/DaneKredytu.h"
 #include "finance/Pieniadze.h"
@@ -110,7 +111,7 @@ void PolaSamochodu::Zapisz(TSamochod& s, bool nowySamochod) const {
     UstawRodzajPojazdu(s, static_cast<RodzajPojazdu>(cbRodzajPojazdu));
 }
 
-void PolaSamochodu::SprawdzEwidencje() const {
+void PolaSamochodu::SprawdzWartosci() const {
   Sprawdz(eEwidencjaDo != 0 && eEwidencjaOd == 0,
           cp("Podaj dzień rozpoczęcia ewidencji przebiegu pojazdu albo usuń dzień jej "
              "zakończenia!"));
@@ -118,6 +119,9 @@ void PolaSamochodu::SprawdzEwidencje() const {
           cp("Ewidencja przebiegu pojazdu nie może się kończyć przed dniem, w którym się "
              "zaczęła!"));
   Sprawdz(eLicznikNaPoczatek < 0, cp("Stan licznika na początek ewidencji nie może być ujemny!"));
+  // A negative lump sum would lift the cap on paid km; a negative rate would pay back.
+  Sprawdz(eRyczaltPrac < 0, cp("Ryczałt miesięczny nie może być ujemny!"));
+  Sprawdz(eStawkaKilometrowki < 0, cp("Stawka kilometrówki nie może być ujemna!"));
 }
 
 NowySamochodLogika::NowySamochodLogika(double dzis) {
@@ -176,11 +180,12 @@ TSamochod* NowySamochodLogika::Zapisz() {
   tQpdItem* uzytkownik = cbUzytkownik.Wybrana();
   Sprawdz(!wlasciciel, cp("Wybierz właściciela pojazdu!"));
   Sprawdz(!uzytkownik, cp("Wybierz Uzytkownika!"));
+  Przytnij(pola.eNumerRej);
   Sprawdz(ZnajdzSamochod(pola.eNumerRej) != nullptr,
           cp("Samochód o takim numerze jest już w bazie!"));
   Sprawdz(pola.eNumerRej.empty(), cp("Musisz podać numer rejestracyjny samochodu!"));
   Sprawdz(pola.eMarkaModel.empty(), cp("Musisz podać markę i model samochodu!"));
-  pola.SprawdzEwidencje();
+  pola.SprawdzWartosci();
   SprawdzProfilPodatkowy(pola.profil);
   auto& m = Qpd_dm_Samochod();
   SprawdzMiejsceNaLiscie(m.ListaSamochodow);
@@ -233,11 +238,12 @@ bool EdycjaSamochoduLogika::Kredyt(const std::function<bool(TDaneKredytu&)>& okn
 }
 
 void EdycjaSamochoduLogika::Zapisz() {
+  Przytnij(pola.eNumerRej);
   const TSamochod* inny = ZnajdzSamochod(pola.eNumerRej);
   Sprawdz(inny && inny != &samochod_, cp("Samochód o takim numerze jest już w bazie!"));
   Sprawdz(pola.eNumerRej.empty(), cp("Musisz podać numer rejestracyjny samochodu!"));
   Sprawdz(pola.eMarkaModel.empty(), cp("Musisz podać markę i model samochodu!"));
-  pola.SprawdzEwidencje();
+  pola.SprawdzWartosci();
   SprawdzProfilPodatkowy(pola.profil);
   pola.Zapisz(samochod_, false);
   // Only a change is written, so that an owner without a setting keeps the default.

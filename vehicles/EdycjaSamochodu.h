@@ -44,8 +44,9 @@ struct PolaSamochodu {
   // sum, the written-off sum, the instalment, the mileage rate, its date and the kind of
   // vehicle.
   void Zapisz(TSamochod& s, bool nowySamochod) const;
-  // The checks of the VAT record's edits, each failure raising its message.
-  void SprawdzEwidencje() const;
+  // The checks of the VAT record's edits and of the allowance's rate and lump sum, each
+  // failure raising its message.
+  void SprawdzWartosci() const;
 };
 
 class NowySamochodLogika {

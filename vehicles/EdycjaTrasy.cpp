@@ -5,6 +5,7 @@
 #include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
+#include "base/Teksty.h"
 #include "finance/Pieniadze.h"
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/EwidencjaVat.h"
@@ -56,13 +57,22 @@ void EdycjaTrasy::OK() {
   Sprawdz(eOdlegosc < 1, cp("Musisz podać odległość!"));
   Sprawdz(cbSkad.empty(), cp("Musisz podać miejsce wyjazdu!"));
   Sprawdz(cbDokad.empty(), cp("Musisz podać miejsce przyjazdu!"));
+  // An hour past 23:59 would be stored as another one.
+  for (const int godzina : {eWyjazdGodzina, ePrzyjazdGodzina})
+    Sprawdz(godzina < 0 || godzina / 100 > 23 || godzina % 100 > 59,
+            cp("Godzina ") + Formatuj("%d:%02d", godzina / 100, godzina % 100) +
+                cp(" nie istnieje: wpisz od 0:00 do 23:59."));
+  const double wyjazd = std::floor(eWyjazdDzien) + GodzinaZLiczby(eWyjazdGodzina);
+  const double przyjazd = std::floor(ePrzyjazdDzien) + GodzinaZLiczby(ePrzyjazdGodzina);
+  Sprawdz(panel_ && eWyjazdDzien != 0 && ePrzyjazdDzien != 0 && przyjazd < wyjazd,
+          cp("Przyjazd nie może być wcześniej niż wyjazd!"));
   TStalaTrasa& t = DoZapisu();
   ZapiszOpis(t);
   t.Str[3] = cbSkad;
   t.Str[4] = cbDokad;
   t.Int[1] = eOdlegosc;
-  t.Date[1] = std::floor(eWyjazdDzien) + GodzinaZLiczby(eWyjazdGodzina);
-  t.Date[2] = std::floor(ePrzyjazdDzien) + GodzinaZLiczby(ePrzyjazdGodzina);
+  t.Date[1] = wyjazd;
+  t.Date[2] = przyjazd;
   t.Cur[1] = NaJednostki(eKoszt);
   if (panel_) t.Str[kElementKierowcy] = eKierowca;
 }

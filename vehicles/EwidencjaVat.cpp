@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/Daty.h"
+#include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
 #include "base/Wyjatek.h"
@@ -17,6 +18,8 @@ namespace drogowid {
 namespace {
 
 const char* const kSekcja = "Drogowid\\EwidencjaVAT";
+// The taxpayer confirms the odometer at the end of each settlement period.
+const char* const kPotwierdzaPodatnik = " (potwierdza podatnik)";
 
 double Dzien(double data) {
   return std::floor(data);
@@ -93,7 +96,10 @@ EwidencjaVat::EwidencjaVat(const TSamochod& samochod, double od, double doDnia, 
     return Dzien(a->Date[1]) < Dzien(b->Date[1]);
   });
 
-  tabela_.push_back({"lp", "data", "cel wyjazdu", cp("trasa (skąd – dokąd)"), "km", "kierowca"});
+  // Each entry is confirmed by its driver and each period's end by the taxpayer: both sign
+  // in the last column.
+  tabela_.push_back(
+      {"lp", "data", "cel wyjazdu", cp("trasa (skąd – dokąd)"), "km", "kierowca", "podpis"});
   const double koniecZakresu = koniec != 0 ? std::min(do_, koniec) : do_;
   // The settlement periods that meet the printed range, each closed by its odometer row.
   double okres = kwartalne ? PoczatekKwartalu(od_) : PierwszyDzienMiesiaca(od_);
@@ -120,24 +126,25 @@ EwidencjaVat::EwidencjaVat(const TSamochod& samochod, double od, double doDnia, 
       const auto komorki = KomorkiPrzejazduEwidencji(t, opis, braki_);
       if (t.Str[kElementKierowcy].empty()) braki_.push_back(opis + cp("brak kierowcy"));
       tabela_.push_back({std::to_string(numer), DataKrotko(d), komorki.cel, komorki.trasa,
-                         std::to_string(t.Int[1]), t.Str[kElementKierowcy]});
+                         std::to_string(t.Int[1]), t.Str[kElementKierowcy], ""});
       kmOkresu += t.Int[1];
       kmSluzbowe_ += t.Int[1];
     }
     if (koniecOkresu <= koniecZakresu && koniecOkresu >= poczatek)
-      tabela_.push_back({"", DataKrotko(koniecOkresu), cp("<b>koniec okresu rozliczeniowego</b>"),
+      tabela_.push_back({"", DataKrotko(koniecOkresu),
+                         cp("<b>koniec okresu rozliczeniowego</b>") + kPotwierdzaPodatnik,
                          "stan licznika: " + Km(LicznikNaKoniec(koniecOkresu)),
-                         std::to_string(kmOkresu), ""});
+                         std::to_string(kmOkresu), "", ""});
     okres = koniecOkresu + 1;
   }
   if (koniec != 0 && koniec >= od_ && koniec <= do_)
-    tabela_.push_back({"", DataKrotko(koniec), cp("<b>koniec ewidencji</b>"),
-                       "stan licznika: " + Km(LicznikNaKoniec(koniec)), "", ""});
+    tabela_.push_back({"", DataKrotko(koniec), cp("<b>koniec ewidencji</b>") + kPotwierdzaPodatnik,
+                       "stan licznika: " + Km(LicznikNaKoniec(koniec)), "", "", ""});
   tabela_.push_back(
-      {"", "", cp("<b>razem przejazdy służbowe</b>"), "", std::to_string(kmSluzbowe_), ""});
+      {"", "", cp("<b>razem przejazdy służbowe</b>"), "", std::to_string(kmSluzbowe_), "", ""});
   tabela_.push_back({"", "", cp("przejazdy prywatne (poza ewidencją)"),
                      LiczbaZOdmiana("%d %s", "przejazd", "przejazdy", cp("przejazdów"), prywatne_),
-                     std::to_string(kmPrywatne_), ""});
+                     std::to_string(kmPrywatne_), "", ""});
 }
 
 int64_t EwidencjaVat::LicznikNaKoniec(double dzien) const {
@@ -164,6 +171,24 @@ void ZglosBrakiEwidencji(const std::string& nazwa, const std::vector<std::string
   std::string tekst = nazwa + cp(" jest niepełna. Uzupełnij przed wydrukiem:");
   for (const auto& b : braki) tekst += "\r\n- " + b;
   throw Wyjatek(tekst);
+}
+
+void EwidencjaVat::SprawdzOkres(double dzis) const {
+  // A period still running has no odometer at its end yet; one wholly outside the record
+  // would print an empty record.
+  const std::string okres = DataKrotko(od_) + " - " + DataKrotko(do_);
+  Sprawdz(do_ >= Dzien(dzis),
+          cp("Okres ") + okres +
+              cp(" jeszcze się nie zakończył: ewidencję za niego można wydrukować od ") +
+              DataKrotko(do_ + 1) + ".");
+  const double poczatek = Dzien(samochod_.MDate[kElementPoczatkuEwidencji]);
+  const double koniec = Dzien(samochod_.MDate[kElementKoncaEwidencji]);
+  Sprawdz(poczatek != 0 && do_ < poczatek,
+          cp("Ewidencja przebiegu samochodu ") + samochod_.MStr[1] + cp(" zaczyna się ") +
+              DataKrotko(poczatek) + cp(": okres ") + okres + cp(" jest wcześniejszy."));
+  Sprawdz(koniec != 0 && od_ > koniec, cp("Ewidencja przebiegu samochodu ") + samochod_.MStr[1] +
+                                           cp(" zakończyła się ") + DataKrotko(koniec) +
+                                           cp(": okres ") + okres + cp(" jest późniejszy."));
 }
 
 void EwidencjaVat::SprawdzKompletnosc() const {

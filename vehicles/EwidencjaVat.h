@@ -55,6 +55,8 @@ class EwidencjaVat {
   const std::vector<std::string>& Braki() const { return braki_; }
   // Raises the missing data as one message when there is any.
   void SprawdzKompletnosc() const;
+  // Refuses a period that has not ended by `dzis` or that lies wholly outside the record.
+  void SprawdzOkres(double dzis) const;
 
   // Header, the trips with the period-end rows, the summary rows.
   std::vector<WierszWykazu> Tabela() const { return tabela_; }

@@ -18,13 +18,19 @@ int Rok(double data) {
 
 }  // namespace
 
+std::string TekstOkresu(int kod) {
+  const int rok = kod / 100, miesiac = kod % 100;
+  if (kod == 0) return cp("- cała baza");
+  if (miesiac == 0) return cp("- cały rok ") + std::to_string(rok);
+  return FormatujDate("mmmm yyyy", KodujDate(rok, miesiac, 1));
+}
+
 std::vector<PozycjaOkresu> ListaOkresow(double dzis) {
-  std::vector<PozycjaOkresu> lista{{cp("- cała baza"), 0}};
+  std::vector<PozycjaOkresu> lista{{TekstOkresu(0), 0}};
   const int biezacy = Rok(dzis);
   for (int rok = biezacy; rok >= biezacy - 3; --rok) {
-    lista.push_back({cp("- cały rok ") + std::to_string(rok), rok * 100});
-    for (int m = 12; m >= 1; --m)
-      lista.push_back({FormatujDate("mmmm yyyy", KodujDate(rok, m, 1)), rok * 100 + m});
+    lista.push_back({TekstOkresu(rok * 100), rok * 100});
+    for (int m = 12; m >= 1; --m) lista.push_back({TekstOkresu(rok * 100 + m), rok * 100 + m});
   }
   return lista;
 }
@@ -49,6 +55,14 @@ bool KodOkresu(const std::string& tekst, double dzis, int& kod) {
   kod = std::stoi(tekst);
   if (tekst.size() == 4) kod *= 100;
   return OkresFiltruje(kod, dzis);
+}
+
+std::string FiltrListy::Opis(double dzis, const std::string& tylko) const {
+  if (!otwarty) return TekstOkresu(0);
+  std::string opis = TekstOkresu(OkresFiltruje(okres, dzis) ? okres : 0);
+  if (!nazwa.empty()) opis += cp(", nazwa zawiera \"") + nazwa + "\"";
+  if (tylkoSluzbowe) opis += ", " + tylko;
+  return opis;
 }
 
 bool FiltrListy::Pokazuje(const TqpdGenericItem& rekord, double data, double dzis) const {

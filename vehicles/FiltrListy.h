@@ -36,6 +36,13 @@ struct FiltrListy {
 
   // Whether the record shows; `data` is the date the period applies to.
   bool Pokazuje(const TqpdGenericItem& rekord, double data, double dzis) const;
+  // What the filter actually leaves, for a printout's subtitle: the period entry's text
+  // ("- cała baza" while the panel is closed or no period filters), then the name and
+  // the check box `tylko` ("tylko służbowe") when they filter.
+  std::string Opis(double dzis, const std::string& tylko) const;
 };
+
+// The period entry's text of a code: "- cała baza", "- cały rok 2024", "luty 2024".
+std::string TekstOkresu(int kod);
 
 }  // namespace drogowid

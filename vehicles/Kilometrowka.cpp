@@ -72,8 +72,12 @@ std::string Km(int64_t km) {
   return Formatuj("%.0n km", static_cast<double>(km));
 }
 
+// The rate as used, to the ten-thousandth that the regulations give (0,8358 zł/km), with
+// at least two decimals.
 std::string ZaKm(int64_t stawka) {
-  return KwotaTekst(stawka) + "/km";
+  std::string t = Formatuj("%.4n", static_cast<double>(stawka) / 10000);
+  for (int i = 0; i < 2 && t.back() == '0'; ++i) t.pop_back();
+  return t + cp(" zł/km");
 }
 
 }  // namespace
@@ -262,9 +266,20 @@ OpisWydruku Kilometrowka::Wydruk() const {
   o.podtytul = cp("imię i nazwisko: <b>") + osoba + cp("</b>, adres: ") + AddressLine(u) + "<br>" +
                pojazd + "<br>" + okres + "</b>";
   if (samochod_.MInt[8] > 0) o.podtytul += cp(", ryczałt miesięczny: ") + Km(samochod_.MInt[8]);
+  // The employer approves the record: its name and details beside the signature, a line
+  // to write them in when the car names no owner.
+  const TDane& f = samochod_.Wlasciciel;
+  std::string pracodawca =
+      cp("pracodawca: <b>") +
+      (f.Nazwa.empty() ? std::string("........................................") : f.Nazwa) +
+      "</b>";
+  if (!AddressLine(f).empty()) pracodawca += ", " + AddressLine(f);
+  if (!f.NIP.empty()) pracodawca += ", NIP: " + f.NIP;
   o.zamkniecie = cp("Kwota do zwrotu: <b>") + KwotaTekst(razem_) +
                  cp("</b><br><br><br>.................................... (podpis pracownika)"
-                    "          .................................... (zatwierdził)");
+                    "          .................................... (zatwierdził za "
+                    "pracodawcę)<br>") +
+                 pracodawca;
   o.kolumnaRozciagana = 2;
   o.kolumnyStale = {0, 1, 4, 5, 6};
   o.poziomo = false;

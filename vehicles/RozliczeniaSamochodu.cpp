@@ -98,6 +98,7 @@ bool DrukujEwidencjeVat(const TSamochod& samochod) {
                     od, doDnia))
     return false;
   const EwidencjaVat ewidencja(samochod, od, doDnia, kwartalne);
+  ewidencja.SprawdzOkres(Dzis());
   ewidencja.SprawdzKompletnosc();
   DrukujWykaz(ewidencja.Tabela(), ewidencja.Wydruk());
   return true;

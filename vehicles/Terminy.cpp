@@ -49,6 +49,27 @@ std::string NazwaTerminu(const TerminSamochodu& t) {
 
 }  // namespace
 
+bool NastepnaRata(const TSamochod& s, double dzis, double& data, int64_t& kwota) {
+  if (s.MDate[kRataDo] != 0) {
+    data = s.MDate[kRataDo];
+    kwota = s.MCur[kKwotaRaty];
+    return true;
+  }
+  if (!s.MaKredyt) return false;
+  // Without the date of the next instalment, the schedule's next one; whether an earlier
+  // one was paid is not known, so none is taken as past.
+  const TDaneKredytu kredyt(s.Kredyt);
+  if (!kredyt.Przeliczony()) return false;
+  for (int k = 1; k <= kredyt.LiczbaRat(); ++k) {
+    const TRataKredytu r = kredyt.Rata(k);
+    if (std::floor(r.data) < std::floor(dzis)) continue;
+    data = r.data;
+    kwota = r.kapital + r.odsetki;
+    return true;
+  }
+  return false;
+}
+
 std::vector<TerminSamochodu> TerminySamochodow(tQpdList& samochody, double dzis, int dni) {
   const double dzien = std::floor(dzis);
   std::vector<TerminSamochodu> wynik;
@@ -77,21 +98,9 @@ std::vector<TerminSamochodu> TerminySamochodow(tQpdList& samochody, double dzis,
     dodaj(s, RodzajTerminu::Ubezpieczenie, s->MDate[kUbezpieczenieDo], 0);
     dodaj(s, RodzajTerminu::Badanie, s->MDate[kBadanieDo], 0);
     dodaj(s, RodzajTerminu::Przeglad, s->MDate[kPrzegladDo], 0);
-    if (s->MDate[kRataDo] != 0) {
-      dodaj(s, RodzajTerminu::Rata, s->MDate[kRataDo], s->MCur[kKwotaRaty]);
-    } else if (s->MaKredyt) {
-      // Without the date of the next instalment, the schedule's next one; whether an
-      // earlier one was paid is not known, so none is reported as past.
-      const TDaneKredytu kredyt(s->Kredyt);
-      if (kredyt.Przeliczony()) {
-        for (int k = 1; k <= kredyt.LiczbaRat(); ++k) {
-          const TRataKredytu r = kredyt.Rata(k);
-          if (std::floor(r.data) < dzien) continue;
-          dodaj(s, RodzajTerminu::Rata, r.data, r.kapital + r.odsetki);
-          break;
-        }
-      }
-    }
+    double rata = 0;
+    int64_t kwota = 0;
+    if (NastepnaRata(*s, dzis, rata, kwota)) dodaj(s, RodzajTerminu::Rata, rata, kwota);
   }
   std::stable_sort(wynik.begin(), wynik.end(),
                    [](const auto& a, const auto& b) { return a.dni < b.dni; });

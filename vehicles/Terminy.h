@@ -32,6 +32,10 @@ struct TerminSamochodu {
 // on.
 std::vector<TerminSamochodu> TerminySamochodow(tQpdList& samochody, double dzis, int dni);
 
+// A car's next instalment: its "Najbliższa rata do" date and amount; without that date,
+// the first instalment of its stored loan schedule due from `dzis` on. False for none.
+bool NastepnaRata(const TSamochod& samochod, double dzis, double& data, int64_t& kwota);
+
 // "WA 12345 - Opel Astra: ubezpieczenie do 24-03-2024 (za 14 dni)".
 std::string OpisTerminu(const TerminSamochodu& termin);
 // The same as a list row: the car in bold, the date red when past, navy otherwise.

@@ -17,6 +17,13 @@
 namespace drogowid {
 namespace {
 
+std::string CzasPrzejazdu(double czas) {
+  // Days as the totals row shows them: a trip of 38 h is "1 dni, 14:00:00".
+  const double dni = std::trunc(czas);
+  if (dni < 1) return CzasTrwania(czas);
+  return Formatuj("%.0f", dni) + " dni, " + CzasTrwania(czas - dni);
+}
+
 const char* const kDoPrawej = "<p align=\"alRight\">";
 
 std::string Pogrubiony(int n, const std::string& tekst) {
@@ -277,7 +284,7 @@ std::string WykazPrzejazdow::KomorkaWiersza(int r, const TqpdGenericItem& t, int
     case 6:
       return std::to_string(t.Int[1]);
     case 7:
-      return CzasTrwania(t.Date[2] - t.Date[1]);
+      return CzasPrzejazdu(t.Date[2] - t.Date[1]);
     case 8:
       return kDoPrawej + KwotaTekst(t.Cur[1]) + "</b>";
     case 9:
@@ -300,9 +307,12 @@ void WykazPrzejazdow::DlugosciKomorek(int r, const TqpdGenericItem& t, int64_t* 
   d[4] = DlugoscSkrotu(24, t.Str[4]);
   d[5] = DlugoscDaty(t.Date[2], true);
   d[6] = DlugoscLiczby(t.Int[1]);
-  // The time of day of the duration: "-" for whole days, else "h:mm:ss".
-  const double godziny = std::fabs(czas - std::trunc(czas)) * 24;
-  d[7] = godziny == 0 ? 1 : (godziny >= 10 ? 8 : 7);
+  // "N dni, " from a day on, then the time of day of the duration: "-" for whole days,
+  // else "h:mm:ss".
+  const double dni = std::trunc(czas);
+  const double godziny = std::fabs(czas - dni) * 24;
+  d[7] = (dni >= 1 ? DlugoscLiczby(static_cast<int64_t>(dni)) + 6 : 0) +
+         (godziny == 0 ? 1 : (godziny >= 10 ? 8 : 7));
   d[8] = DlugoscLiczby(ZaokraglijDoGroszy(t.Cur[1]));
   d[9] = DlugoscSkrotu(24, t.Str[6]);
   d[10] = DlugoscSkrotu(36, t.Str[5]);

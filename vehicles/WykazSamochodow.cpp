@@ -11,6 +11,7 @@
 #include "vehicles/KosztSamochodu.h"
 #include "vehicles/RozliczeniePodatkowe.h"
 #include "vehicles/Samochod.h"
+#include "vehicles/Terminy.h"
 
 namespace drogowid {
 namespace {
@@ -63,7 +64,12 @@ void WykazSamochodow::Wypelnij() {
     k[2] = Formatuj("<b>%s</b><br>%s</b>", Skroc(30, s.Wlasciciel.Nazwa),
                     Skroc(30, s.Uzytkownik.Nazwa));
     k[3] = DwieLinie(Termin(s.MDate[4]), Termin(s.MDate[3]));
-    k[4] = DwieLinie(Termin(s.MDate[7]), KwotaLubNic(s.MCur[4]));
+    // The next instalment as the reminders know it: from the loan schedule when no date
+    // was typed.
+    double rata = 0;
+    int64_t kwota = 0;
+    NastepnaRata(s, dzis, rata, kwota);
+    k[4] = DwieLinie(Termin(rata), KwotaLubNic(rata != 0 ? kwota : s.MCur[4]));
     k[5] = DwieLinie(std::to_string(s.MInt[4]), Termin(s.MDate[9]));
     // The current year's tax figures; a rules file that lacks a rule shows none.
     KolumnyRejestru podatki{"-", "-", "-", "-", "-", "-"};

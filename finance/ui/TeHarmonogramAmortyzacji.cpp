@@ -20,8 +20,10 @@
 
 namespace drogowid {
 
-TeHarmonogramAmortyzacji::TeHarmonogramAmortyzacji(const TDaneAmortyzacji& blok, QWidget* rodzic)
+TeHarmonogramAmortyzacji::TeHarmonogramAmortyzacji(const TDaneAmortyzacji& blok, QWidget* rodzic,
+                                                   const std::string& srodek)
     : QDialog(rodzic), logika_(blok) {
+  logika_.srodek = srodek;
   setObjectName("TeHarmonogramAmortyzacji");
   setWindowTitle(DoQt(cp("Harmonogram amortyzacji środka trwałego")));
 
@@ -79,13 +81,7 @@ TeHarmonogramAmortyzacji::TeHarmonogramAmortyzacji(const TDaneAmortyzacji& blok,
   connect(bAnuluj, &QPushButton::clicked, this, &QDialog::reject);
   connect(bWyczysc, &QPushButton::clicked, this, [this] { bWyczyscClick(); });
   connect(bDrukuj, &QPushButton::clicked, this, [this] {
-    WykonajZKomunikatem([this] {
-      const std::string opis =
-          Formatuj(cp("<textfont>Wartość początkowa: %m, w ewidencji od %s, %d miesięcy"),
-                   Kwota{logika_.Blok().WartoscPoczatkowa()},
-                   DataKrotko(logika_.Blok().DataPoczatkowa()), logika_.Blok().Miesiace());
-      DrukujHarmonogramAmortyzacji(logika_, opis);
-    });
+    WykonajZKomunikatem([this] { DrukujHarmonogramAmortyzacji(logika_, logika_.OpisWydruku()); });
   });
 
   eWartoscPoczatkowa->UstawWartosc(logika_.wartosc);
@@ -123,16 +119,18 @@ void TeHarmonogramAmortyzacji::bWyczyscClick() {
   });
 }
 
-bool EdytujHarmonogramAmortyzacji(TDaneAmortyzacji& blok, QWidget* rodzic) {
-  TeHarmonogramAmortyzacji okno(blok, rodzic);
+bool EdytujHarmonogramAmortyzacji(TDaneAmortyzacji& blok, QWidget* rodzic,
+                                  const std::string& srodek) {
+  TeHarmonogramAmortyzacji okno(blok, rodzic, srodek);
   if (okno.exec() != QDialog::Accepted) return false;
   blok = okno.Blok();
   return true;
 }
 
-bool EdytujHarmonogramAmortyzacji(TDaneAmortyzacji::Bajty& blok, QWidget* rodzic) {
+bool EdytujHarmonogramAmortyzacji(TDaneAmortyzacji::Bajty& blok, QWidget* rodzic,
+                                  const std::string& srodek) {
   TDaneAmortyzacji kopia(blok);
-  if (!EdytujHarmonogramAmortyzacji(kopia, rodzic)) return false;
+  if (!EdytujHarmonogramAmortyzacji(kopia, rodzic, srodek)) return false;
   blok = kopia.bajty();
   return true;
 }

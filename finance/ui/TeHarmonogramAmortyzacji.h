@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <string>
+
 #include "finance/DaneAmortyzacji.h"
 #include "finance/HarmonogramAmortyzacji.h"
 
@@ -20,7 +22,9 @@ class TeHarmonogramAmortyzacji : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TeHarmonogramAmortyzacji(const TDaneAmortyzacji& blok, QWidget* rodzic = nullptr);
+  // `srodek` names the car in the printout.
+  explicit TeHarmonogramAmortyzacji(const TDaneAmortyzacji& blok, QWidget* rodzic = nullptr,
+                                    const std::string& srodek = {});
 
   const TDaneAmortyzacji& Blok() const { return logika_.Blok(); }
 
@@ -46,7 +50,9 @@ class TeHarmonogramAmortyzacji : public QDialog {
 
 // Shows the window for the block; on "Zapisz" (or a confirmed clearing) copies the block
 // back and returns true, otherwise leaves it untouched and returns false.
-bool EdytujHarmonogramAmortyzacji(TDaneAmortyzacji::Bajty& blok, QWidget* rodzic = nullptr);
-bool EdytujHarmonogramAmortyzacji(TDaneAmortyzacji& blok, QWidget* rodzic = nullptr);
+bool EdytujHarmonogramAmortyzacji(TDaneAmortyzacji::Bajty& blok, QWidget* rodzic = nullptr,
+                                  const std::string& srodek = {});
+bool EdytujHarmonogramAmortyzacji(TDaneAmortyzacji& blok, QWidget* rodzic = nullptr,
+                                  const std::string& srodek = {});
 
 }  // namespace drogowid

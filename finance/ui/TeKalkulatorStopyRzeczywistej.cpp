@@ -144,7 +144,7 @@ TeKalkulatorStopyRzeczywistej::TeKalkulatorStopyRzeczywistej(const TDaneKredytu&
   auto* podpisRrso = new QLabel(Q("RRSO:"), pInfo);
   const QString opisRrso =
       Q("Rzeczywista roczna stopa oprocentowania, jak ją liczy ustawa o kredycie "
-        "konsumenckim: czas w latach (rok 365 lub 366 dni), wynik z dokładnością do 0,1 %.");
+        "konsumenckim: czas w latach (rok 365 lub 366 dni), wynik z dokładnością do 0,01 %.");
   podpisRrso->setToolTip(opisRrso);
   lbRrso->setToolTip(opisRrso);
   info->addWidget(podpisRrso, 2, 0);
@@ -252,6 +252,10 @@ void TeKalkulatorStopyRzeczywistej::PokazPola() {
   ceIleLatPrzestepnych->UstawWartosc(p.latPrzestepnych);
   ceCoIleMcy->UstawWartosc(p.coIleMcy);
   deKredytData->setDate(DataQt(p.data));
+  (p.formula == FormulaSplaty::Stale   ? rbRatyStale
+   : p.formula == FormulaSplaty::Linia ? rbLinia
+                                       : rbRatyMalejace)
+      ->setChecked(true);
 }
 
 void TeKalkulatorStopyRzeczywistej::Odswiez() {

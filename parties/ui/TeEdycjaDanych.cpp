@@ -269,6 +269,10 @@ void TeEdycjaDanych::Odswiez() {
     const QString tekst = DoQt(logika_.dane.*(para.second));
     if (para.first->text() != tekst) para.first->setText(tekst);
   }
+  if (QLineEdit* bank = Edycja("Bank")) {
+    bank->setPlaceholderText(DoQt(logika_.uwagaBanku));
+    bank->setToolTip(DoQt(logika_.uwagaBanku));
+  }
   Kolory();
 }
 

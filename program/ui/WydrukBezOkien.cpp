@@ -114,13 +114,6 @@ std::optional<Polecenie> Czytaj(int argc, char** argv) {
   return p;
 }
 
-// The period entry's text as the window's list shows it.
-std::string TekstOkresu(int kod, double dzis, const std::string& podany) {
-  for (const auto& o : ListaOkresow(dzis))
-    if (o.kod == kod) return o.tekst;
-  return podany;
-}
-
 int Drukuj(Polecenie& p) {
   const double dzis = Dzis();
   double odDnia = 0, doDnia = 0;
@@ -180,6 +173,7 @@ int Drukuj(Polecenie& p) {
   bool wydrukowano = false;
   if (p.wykaz == "vat") {
     const EwidencjaVat ewidencja(*samochod, odDnia, doDnia, RozliczeniaKwartalne(*samochod));
+    ewidencja.SprawdzOkres(dzis);
     ewidencja.SprawdzKompletnosc();
     wydrukowano = DrukujWykazRekordow(ewidencja.Tabela(), ewidencja.Wydruk());
   } else if (p.wykaz == "kilometrowka") {
@@ -208,8 +202,8 @@ int Drukuj(Polecenie& p) {
     else
       wykaz = std::make_unique<WykazKosztow>(samochod->Koszty.get());
     wykaz->Wypelnij(p.filtr, dzis);
-    const std::string okres = p.filtr.okres ? TekstOkresu(p.filtr.okres, dzis, p.okres) : "";
-    wydrukowano = DrukujWykazRekordow(wykaz->Tabela(), wykaz->Wydruk(okres));
+    const std::string tylko = cp(p.wykaz == "koszty" ? "tylko podatkowe" : "tylko służbowe");
+    wydrukowano = DrukujWykazRekordow(wykaz->Tabela(), wykaz->Wydruk(p.filtr.Opis(dzis, tylko)));
   } else if (p.harmonogram == "kredytu") {
     if (!samochod->MaKredyt)
       return BladWydruku("Samochód " + *p.samochod + " nie ma zapisanego kredytu.");
@@ -221,7 +215,8 @@ int Drukuj(Polecenie& p) {
     if (!samochod->MaAmortyzacje || !h.siatkaWidoczna)
       return BladWydruku("Samochód " + *p.samochod +
                          " nie ma zapisanego harmonogramu amortyzacji.");
-    wydrukowano = DrukujHarmonogramAmortyzacji(h, "<textfont>" + samochod->MStr[1]);
+    h.srodek = samochod->MStr[1] + " " + samochod->MStr[2];
+    wydrukowano = DrukujHarmonogramAmortyzacji(h, h.OpisWydruku());
   }
   if (!wydrukowano) return BladWydruku("Nie udało się zapisać pliku " + p.pdf + ".");
   return 0;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "base/Kodowanie.h"
 #include "support/Srodowisko.h"
@@ -129,6 +131,52 @@ TEST(Daty, TimesAsNumbers) {
   EXPECT_EQ(SekundyCzasu(1.5), 129600);
   EXPECT_EQ(SekundyCzasu(KodujCzas(1, 2, 3)), 3723);
   EXPECT_EQ(SekundyCzasu(-0.5), 0);
+}
+
+// Every accepted form gives the day typed; anything else, impossible days included, is
+// refused rather than read as another day.
+TEST(Daty, TypedDates) {
+  const double gru1 = KodujDate(2026, 12, 1);
+  const std::pair<const char*, std::optional<double>> przypadki[] = {
+      {"1-12-2026", gru1},
+      {"1.12.2026", gru1},
+      {"1/12/2026", gru1},
+      {"2026-12-01", gru1},
+      {" 01-12-2026 ", gru1},
+      {"01122026", gru1},
+      {"2026-2-5", KodujDate(2026, 2, 5)},
+      {"29.02.2024", KodujDate(2024, 2, 29)},
+      {"", 0.0},
+      {"   ", 0.0},
+      {"31-02-2026", std::nullopt},
+      {"29-02-2025", std::nullopt},
+      {"31-04-2026", std::nullopt},
+      {"2025-02-29", std::nullopt},
+      {"0-12-2026", std::nullopt},
+      {"1-13-2026", std::nullopt},
+      {"1-12-26", std::nullopt},
+      {"1.12-2026", std::nullopt},
+      {"2026.12.01", std::nullopt},
+      {"1-12-2026-", std::nullopt},
+      {"1-12-1899", std::nullopt},
+      {"a-12-2026", std::nullopt},
+      {"1122026", std::nullopt},
+  };
+  for (const auto& [tekst, data] : przypadki) EXPECT_EQ(DataZTekstu(tekst), data) << tekst;
+  EXPECT_EQ(Utf8(ZlaDataWPolu("31-02-2026", "Data:")),
+            "Data \"31-02-2026\" w polu \"Data:\" jest niepoprawna albo takiego dnia nie ma. "
+            "Wpisz dzień jako d-mm-rrrr, d.mm.rrrr, d/mm/rrrr albo rrrr-mm-dd.");
+}
+
+TEST(Daty, TypedHours) {
+  const std::pair<const char*, std::optional<int>> przypadki[] = {
+      {"7:45", 745},          {"07:45", 745},          {"745", 745},
+      {"0745", 745},          {"7.45", 745},           {"7", 700},
+      {"23:59", 2359},        {" 0:00 ", 0},           {"", std::nullopt},
+      {"2575", std::nullopt}, {"24:00", std::nullopt}, {"7:60", std::nullopt},
+      {"7:5", std::nullopt},  {"12345", std::nullopt}, {"7:4a", std::nullopt},
+  };
+  for (const auto& [tekst, godzina] : przypadki) EXPECT_EQ(GodzinaZTekstu(tekst), godzina) << tekst;
 }
 
 TEST(Daty, CalendarHelpers) {

@@ -95,18 +95,28 @@ TEST(PrzeliczAmortyzacje, WriteOffsFallOnTheLastDaysOfTheFollowingMonths) {
   }
 }
 
-TEST(PrzeliczAmortyzacje, EqualAmountsAndTheRoundingResidueLeft) {
-  TDaneAmortyzacji b;
-  ASSERT_TRUE(PrzeliczAmortyzacje(b, KodujDate(2002, 3, 15), 10000000, 3));
-  EXPECT_EQ(b.Odpis(1).kwota, 3333333);
-  EXPECT_EQ(b.Odpis(3).kwota, 3333333);
-  EXPECT_EQ(b.Odpis(1).pozostaje, 6666667);
-  EXPECT_EQ(b.Odpis(2).pozostaje, 3333334);
-  EXPECT_EQ(b.Odpis(3).pozostaje, 1);
-  // 2,5 units a month: halves go to even.
-  ASSERT_TRUE(PrzeliczAmortyzacje(b, KodujDate(2002, 3, 15), 5, 2));
-  EXPECT_EQ(b.Odpis(1).kwota, 2);
-  EXPECT_EQ(b.Odpis(2).pozostaje, 1);
+// Whole grosze a month; the last month takes the rest, so the write-offs add up.
+TEST(PrzeliczAmortyzacje, WholeGroszeAndTheLastMonthTakesTheRest) {
+  struct Przypadek {
+    int64_t wartosc;
+    int miesiace;
+    int64_t kwota, ostatnia;
+  } przypadki[] = {
+      {10000000, 3, 3333300, 3333400},  // 1 000 zł: 2 × 333,33 and 333,34
+      {10000000, 6, 1666700, 1666500},  // rounded up: the last is smaller
+      {5, 2, 0, 5},                     // under a grosz a month
+  };
+  for (const auto& c : przypadki) {
+    TDaneAmortyzacji b;
+    ASSERT_TRUE(PrzeliczAmortyzacje(b, KodujDate(2002, 3, 15), c.wartosc, c.miesiace));
+    int64_t suma = 0;
+    for (int k = 1; k <= c.miesiace; ++k) {
+      EXPECT_EQ(b.Odpis(k).kwota, k < c.miesiace ? c.kwota : c.ostatnia) << c.wartosc << " " << k;
+      suma += b.Odpis(k).kwota;
+      EXPECT_EQ(b.Odpis(k).pozostaje, c.wartosc - suma);
+    }
+    EXPECT_EQ(b.Odpis(c.miesiace).pozostaje, 0);
+  }
 }
 
 TEST(PrzeliczAmortyzacje, PeriodsOutsideTwoTo246Months) {
@@ -156,7 +166,8 @@ TEST(HarmonogramAmortyzacji, ComputeShowAndSave) {
   EXPECT_EQ(U(h.siatka[2][1]), "31-05-2002");
   EXPECT_EQ(U(h.siatka[1][2]), "333,33 zł");
   EXPECT_EQ(U(h.siatka[1][3]), "666,67 zł");
-  EXPECT_EQ(U(h.siatka[2][3]), "333,33 zł");
+  EXPECT_EQ(U(h.siatka[2][3]), "333,34 zł");
+  EXPECT_EQ(U(h.siatka[3][2]), "333,34 zł");
   EXPECT_EQ(U(h.siatka[3][3]), "0,00 zł");
 
   // A period of 1 month keeps the table shown.
@@ -179,6 +190,31 @@ TEST(HarmonogramAmortyzacji, ComputeShowAndSave) {
   EXPECT_EQ(znowu.wartosc, 1000);
   EXPECT_EQ(znowu.miesiace, 3);
   EXPECT_EQ(znowu.siatka, h.siatka);
+}
+
+// The car's "licz amortyzację" sets the flag before any plan was computed: no rows of
+// 0,00 zł are shown, and none can be saved.
+TEST(HarmonogramAmortyzacji, AFlagWithoutComputedRowsShowsNoTable) {
+  test::SkryptowanaInterakcja uzytkownik;
+  TDaneAmortyzacji b;
+  b.UstawHarmonogram(true);
+  b.UstawMiesiace(60);
+  b.UstawWartoscPoczatkowa(500000000);
+  HarmonogramAmortyzacji h(b);
+  EXPECT_FALSE(h.siatkaWidoczna);
+  EXPECT_TRUE(h.siatka.empty());
+  EXPECT_EQ(h.miesiace, 60);
+  EXPECT_THROW(h.Zapisz(), Wyjatek);  // "Najpierw przelicz raty!"
+}
+
+TEST(HarmonogramAmortyzacji, ThePrintoutNamesTheCar) {
+  TDaneAmortyzacji b;
+  PrzeliczAmortyzacje(b, KodujDate(2002, 3, 15), 10000000, 3);
+  HarmonogramAmortyzacji h(b);
+  h.srodek = "KR 12345 Skoda";
+  EXPECT_EQ(U(h.OpisWydruku()),
+            "<textfont>Samochód: <b>KR 12345 Skoda</b><br>Wartość początkowa: 1\u00a0000,00 zł, "
+            "w ewidencji od 15-03-2002, 3 miesięcy");
 }
 
 TEST(HarmonogramAmortyzacji, ClearingEmptiesTheWholeBlock) {

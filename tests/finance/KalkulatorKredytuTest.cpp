@@ -103,7 +103,7 @@ std::string Komunikat(const std::function<void()>& f) {
   return "";
 }
 
-TEST(KalkulatorKredytu, ClampedDueDatesAndTheCommissionOfWholePercent) {
+TEST(KalkulatorKredytu, ClampedDueDatesAndTheCommissionOfAFractionalPercent) {
   KalkulatorKredytu k;
   k.parametry = Przyklad(FormulaSplaty::Stale);
   k.parametry.suma = 10000;
@@ -113,13 +113,14 @@ TEST(KalkulatorKredytu, ClampedDueDatesAndTheCommissionOfWholePercent) {
   k.parametry.oplata = 0;
   k.parametry.data = KodujDate(2002, 1, 31);
   k.Przelicz();
-  EXPECT_EQ(U(k.lbProwizja), "200,00 zł");
+  EXPECT_EQ(U(k.lbProwizja), "250,00 zł");
+  EXPECT_EQ(k.Blok().Prowizja(), 2500000);
   EXPECT_EQ(k.Blok().ProcentProwizji(), 25000);
   EXPECT_EQ(k.Blok().Rata(1).data, KodujDate(2002, 2, 28));
   EXPECT_EQ(k.Blok().Rata(2).data, KodujDate(2002, 3, 28));
   EXPECT_EQ(k.Blok().Rata(3).data, KodujDate(2002, 4, 28));
   EXPECT_EQ(k.Blok().Rata(24).data, KodujDate(2004, 1, 28));
-  EXPECT_EQ(U(k.lbStopaRzeczywista), "15,16 %");
+  EXPECT_EQ(U(k.lbStopaRzeczywista), "15,76 %");
 }
 
 TEST(KalkulatorKredytu, AStopLeavesTheHeaderStoredAndTheFlagDown) {
@@ -164,6 +165,25 @@ TEST(KalkulatorKredytu, AStopLeavesTheHeaderStoredAndTheFlagDown) {
   }
 }
 
+TEST(KalkulatorKredytu, NegativeChargesAreRefused) {
+  struct Przypadek {
+    double prowizja, oplata;
+    const char* komunikat;
+  } przypadki[] = {
+      {2, -1000, "Opłata nie może być ujemna!"},
+      {-2, 18, "Prowizja nie może być ujemna!"},
+  };
+  for (const auto& c : przypadki) {
+    KalkulatorKredytu k;
+    k.parametry = Przyklad(FormulaSplaty::Malejace);
+    k.parametry.prowizja = c.prowizja;
+    k.parametry.oplata = c.oplata;
+    EXPECT_EQ(Komunikat([&] { k.Przelicz(); }), c.komunikat);
+    EXPECT_EQ(k.lbDoWziecia, "(---)");
+    EXPECT_FALSE(k.Blok().Przeliczony());
+  }
+}
+
 TEST(KalkulatorKredytu, ZeroRateShowsOnlyTheEquivalents) {
   KalkulatorKredytu k;
   k.parametry = Przyklad(FormulaSplaty::Malejace);
@@ -203,6 +223,9 @@ TEST(KalkulatorKredytu, InformationAndScheduleTexts) {
             "- Raty malejące.\r\n"
             "\r\n"
             "Obliczona stopa rzeczywista: 29,59 %\r\n"
+            "RRSO: 29,59 %\r\n"
+            "RRSO: czas w latach od dnia udzielenia kredytu, dni ponad pełne lata dzielone "
+            "przez 365 (366 w roku z 29 lutego).\r\n"
             "\r\n"
             "Całkowity koszt kredytu: 138,21 zł, 13,82 %\r\n");
   const std::string h = U(k.TekstHarmonogramu());
@@ -222,6 +245,21 @@ TEST(KalkulatorKredytu, InformationAndScheduleTexts) {
   EXPECT_NE(i.find("Prowizja: 2,5 % - "), std::string::npos);
 }
 
+// The block does not store the repayment kind: reopened, the calculator reads it from the
+// stored entries instead of falling back to decreasing instalments.
+TEST(KalkulatorKredytu, ReopeningKeepsTheStoredKind) {
+  for (const auto formula : {FormulaSplaty::Stale, FormulaSplaty::Linia, FormulaSplaty::Malejace}) {
+    KalkulatorKredytu k;
+    k.parametry = Przyklad(formula);
+    k.Przelicz();
+    KalkulatorKredytu ponownie(k.Blok());
+    ponownie.parametry.formula =
+        formula == FormulaSplaty::Malejace ? FormulaSplaty::Stale : FormulaSplaty::Malejace;
+    ponownie.Pokaz();
+    EXPECT_EQ(ponownie.parametry.formula, formula) << static_cast<int>(formula);
+  }
+}
+
 TEST(KalkulatorKredytu, ReopeningShowsTheStoredScheduleWithoutTheRate) {
   KalkulatorKredytu k;
   k.parametry = Przyklad(FormulaSplaty::Stale);
@@ -239,8 +277,9 @@ TEST(KalkulatorKredytu, ReopeningShowsTheStoredScheduleWithoutTheRate) {
   EXPECT_EQ(znowu.parametry.data, KodujDate(2002, 6, 23));
   EXPECT_TRUE(znowu.siatkaWidoczna);
   EXPECT_EQ(znowu.siatka, k.siatka);
-  EXPECT_EQ(U(znowu.lbKosztCalkowity), "141,02 zł");
-  EXPECT_EQ(U(znowu.lbKosztCalkProc), "14,1 %");
+  // Interest 98,02 zł, the commission of 2,5 % (25 zł) and the fee.
+  EXPECT_EQ(U(znowu.lbKosztCalkowity), "146,02 zł");
+  EXPECT_EQ(U(znowu.lbKosztCalkProc), "14,6 %");
   EXPECT_EQ(U(znowu.lbStopaRzeczywista), "(---)");
 
   // A damaged block: a count beyond the block and no sum must not break the display.

@@ -40,11 +40,11 @@ TEST(Rrso, YearsCountBackFromThePaymentDate) {
         << DataKrotko(p.od) << " " << DataKrotko(p.data);
 }
 
-TEST(Rrso, TextHasOneDecimalRoundedHalfUp) {
-  EXPECT_EQ(U(TekstRrso(0.21949L)), "21,9 %");
-  EXPECT_EQ(U(TekstRrso(0.21951L)), "22,0 %");
-  EXPECT_EQ(U(TekstRrso(0)), "0,0 %");
-  EXPECT_EQ(U(TekstRrso(12345.6789L)), "1\u00a0234\u00a0567,9 %");
+TEST(Rrso, TextHasTwoDecimalsRoundedHalfUp) {
+  EXPECT_EQ(U(TekstRrso(0.219449L)), "21,94 %");
+  EXPECT_EQ(U(TekstRrso(0.219451L)), "21,95 %");
+  EXPECT_EQ(U(TekstRrso(0)), "0,00 %");
+  EXPECT_EQ(U(TekstRrso(12345.6789L)), "1\u00a0234\u00a0567,89 %");
   EXPECT_EQ(U(TekstRrso(3.9e48L)), "ponad 1\u00a0000\u00a0000\u00a0000\u00a0000 %");
 }
 
@@ -89,25 +89,57 @@ INSTANTIATE_TEST_SUITE_P(
     Kredyty, PrzykladyRrso,
     ::testing::Values(
         PrzykladRrso{"malejace", 1000, 12, 18.5, 2, 18, FormulaSplaty::Malejace,
-                     KodujDate(2002, 6, 23), 0.29588771818928501306L, "29,6 %"},
+                     KodujDate(2002, 6, 23), 0.29588771818928501306L, "29,59 %"},
         PrzykladRrso{"stale", 1000, 12, 18.5, 2, 18, FormulaSplaty::Stale, KodujDate(2002, 6, 23),
-                     0.29329789340412040132L, "29,3 %"},
+                     0.29329789340412040132L, "29,33 %"},
         PrzykladRrso{"linia", 1000, 12, 18.5, 2, 18, FormulaSplaty::Linia, KodujDate(2002, 6, 23),
-                     0.25317581507919288143L, "25,3 %"},
+                     0.25317581507919288143L, "25,32 %"},
         PrzykladRrso{"obciete_dni", 10000, 24, 12, 2.5, 0, FormulaSplaty::Stale,
-                     KodujDate(2002, 1, 31), 0.15155314197764195337L, "15,2 %"},
+                     KodujDate(2002, 1, 31), 0.15755805159949995381L, "15,76 %"},
         PrzykladRrso{"jedna_rata_rok_przestepny", 1000, 1, 24, 0, 0, FormulaSplaty::Linia,
-                     KodujDate(2024, 2, 15), 0.28392631103615076193L, "28,4 %"},
+                     KodujDate(2024, 2, 15), 0.28392631103615076193L, "28,39 %"},
         PrzykladRrso{"jedna_rata", 1000, 1, 10, 0, 0, FormulaSplaty::Stale, KodujDate(2024, 2, 15),
-                     0.11041810417951271423L, "11,0 %"},
+                     0.11041810417951271423L, "11,04 %"},
         PrzykladRrso{"oplaty_95_procent", 1000, 12, 18.5, 90, 50, FormulaSplaty::Stale,
-                     KodujDate(2002, 6, 23), 284834.77110626760968L, "28\u00a0483\u00a0477,1 %"},
+                     KodujDate(2002, 6, 23), 284834.77110626760968L, "28\u00a0483\u00a0477,11 %"},
         PrzykladRrso{"zostaje_grosz", 1000, 12, 18.5, 99, 9.99, FormulaSplaty::Malejace,
                      KodujDate(2002, 6, 23), 3.9864845916998929372e+48L,
                      "ponad 1\u00a0000\u00a0000\u00a0000\u00a0000 %"},
         PrzykladRrso{"500_rat", 100000, 500, 7.5, 1, 100, FormulaSplaty::Stale,
-                     KodujDate(2020, 1, 31), 0.078740775640289566374L, "7,9 %"}),
+                     KodujDate(2020, 1, 31), 0.078740775640289566374L, "7,87 %"}),
     [](const auto& przyklad) { return std::string(przyklad.param.nazwa); });
+
+// A lender's published representative example (2 000 zł, 20 zł + 120 zł up front, 3,99 %,
+// 11 × 170,30 zł and 170,28 zł), the credit granted on 10 May 2020; the independent figure
+// of rrso_niezalezne.py, printed with two decimals and the time counting beside it.
+TEST(Rrso, LendersExampleToTheHundredth) {
+  PrzeplywyKredytu p;
+  p.suma = 2000;
+  p.kwoty = {140};
+  p.dni = {0};
+  const double od = KodujDate(2020, 5, 10);
+  for (int k = 1; k <= 12; ++k) {
+    p.kwoty.push_back(k < 12 ? 170.30L : 170.28L);
+    p.dni.push_back(static_cast<int>(DodajMiesiace(k, od) - od));
+  }
+  const auto x = ObliczRrso(p, od);
+  ASSERT_TRUE(x.has_value());
+  EXPECT_NEAR(static_cast<double>(*x), 0.19199668835151351271, 1e-12);
+  EXPECT_EQ(U(TekstRrso(*x)), "19,20 %");
+
+  KalkulatorKredytu k;
+  k.parametry.suma = 2000;
+  k.parametry.procent = 3.99;
+  k.parametry.prowizja = 1;
+  k.parametry.oplata = 120;
+  k.parametry.formula = FormulaSplaty::Stale;
+  k.parametry.data = od;
+  k.Przelicz();
+  const std::string i = U(k.TekstInformacji());
+  EXPECT_NE(i.find("\r\nRRSO: " + U(k.lbRrso) + "\r\nRRSO: czas w latach od dnia udzielenia"),
+            std::string::npos)
+      << i;
+}
 
 // Full precision, not a grid: at the rate found the discounted payments meet the amount
 // paid out to within rounding, whatever the loan.
@@ -159,7 +191,7 @@ TEST(Rrso, AStopClearsThePreviousRate) {
   KalkulatorKredytu k;
   k.parametry.data = KodujDate(2002, 6, 23);
   k.Przelicz();
-  EXPECT_EQ(U(k.lbRrso), "29,6 %");
+  EXPECT_EQ(U(k.lbRrso), "29,59 %");
   k.parametry.suma = 0;
   EXPECT_THROW(k.Przelicz(), Wyjatek);
   EXPECT_EQ(k.lbRrso, "(---)");

@@ -57,7 +57,7 @@ TEST(StopaRzeczywista, ExamplesGiveTheScansGridPoint) {
   EXPECT_EQ(PorownajZeSkanem(Kredyt(FormulaSplaty::Linia, 1000, 12, 18.5, 2, 18, czerwiec)), 25318);
   EXPECT_EQ(
       PorownajZeSkanem(Kredyt(FormulaSplaty::Stale, 10000, 24, 12, 2.5, 0, KodujDate(2002, 1, 31))),
-      15156);
+      15756);  // the commission of 2,5 % whole: 250 zł
 }
 
 TEST(StopaRzeczywista, FeesTakingNearlyTheWholeSumStopAtTheBound) {

@@ -60,10 +60,13 @@ def payments(suma, n, r, kind, start):
 
 
 def aprc(suma, n, r, prowizja, oplata, kind, start):
-    C = Decimal(int(suma) * int(prowizja)) * Decimal("0.01")
+    C = Decimal(str(suma)) * Decimal(str(prowizja)) * Decimal("0.01")
     C = C.quantize(Decimal("0.01"), rounding=ROUND_HALF_UP)
     net = mpmath.mpf(suma) - mpmath.mpf(str(C)) - mpmath.mpf(str(oplata))
-    flows = payments(suma, n, r, kind, start)
+    return solve_flows(net, payments(suma, n, r, kind, start), start)
+
+
+def solve_flows(net, flows, start):
     ts = [years(start, d) for d, _ in flows]
     tx = [mpmath.mpf((d - start).days) / 365 for d, _ in flows]
 
@@ -91,10 +94,21 @@ CASES = [
     ("500 instalments", 100000, 500, 7.5, 1, 100, "stale", dt.date(2020, 1, 31)),
 ]
 
+def lender_example():
+    """A lender's published representative example: 2 000 zł paid out, 20 zł + 120 zł
+    charged up front, 11 x 170,30 zł and 170,28 zł monthly from 10 May 2020."""
+    start = dt.date(2020, 5, 10)
+    flows, d = [], start
+    for k in range(12):
+        d = plus_month(d)
+        flows.append((d, mpmath.mpf("170.28" if k == 11 else "170.30")))
+    return solve_flows(mpmath.mpf(2000) - 140, flows, start)
+
+
 if __name__ == "__main__":
-    for name, *args in CASES:
-        x, xirr = aprc(*args)
+    for name, *args in CASES + [("lender's example", None)]:
+        x, xirr = lender_example() if args == [None] else aprc(*args)
         pct = Decimal(mpmath.nstr(x * 100, 40, min_fixed=-1000, max_fixed=1000))
-        one = pct.quantize(Decimal("0.1"), rounding=ROUND_HALF_UP)
+        one = pct.quantize(Decimal("0.01"), rounding=ROUND_HALF_UP)
         print(f"{name}: X = {mpmath.nstr(x, 20)}  APRC {one} %  (days/365: "
               f"{mpmath.nstr(xirr * 100, 12)} %)")

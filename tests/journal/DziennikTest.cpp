@@ -457,5 +457,16 @@ TEST(EdycjaDziennika, OKZapisujeKazdePoleIStrony) {
   EXPECT_TRUE(EdycjaWpisuDziennika(*w).PokazInfoFaktury());
 }
 
+TEST(EdycjaDziennika, UjemnaKwotaOdrzucona) {
+  auto w = PelnyWpis();
+  const int64_t przed = w->Kwota();
+  for (int pole = 0; pole < 3; ++pole) {
+    EdycjaWpisuDziennika e(*w);
+    (pole == 0 ? e.ceKwota : pole == 1 ? e.cePobranie : e.ceOplataPOcztowa) = -5000000;
+    EXPECT_THROW(e.Zatwierdz(*w), Wyjatek) << pole;
+  }
+  EXPECT_EQ(w->Kwota(), przed);
+}
+
 }  // namespace
 }  // namespace drogowid

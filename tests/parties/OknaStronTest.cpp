@@ -231,10 +231,39 @@ TEST_F(OknaStron, EdytorZastosujIOpcje) {
   e.dane.www = "www.FIRMA.pl/Strona";
   e.dane.Adres = "ul. polna 5";
   e.dane.email = "Jan@Firma.pl";
+  e.dane.NIP = "DE123456789";
+  e.dane.id = "MUELLER";
   e.LiteryPoLudzku();
   EXPECT_EQ(e.dane.Adres, "ul. Polna 5");
   EXPECT_EQ(e.dane.www, "www.FIRMA.pl/Strona");
   EXPECT_EQ(e.dane.email, "Jan@Firma.pl");
+  // Identifiers and the short name stay as typed.
+  EXPECT_EQ(e.dane.NIP, "DE123456789");
+  EXPECT_EQ(e.dane.id, "MUELLER");
+  // Legal forms keep their spelling; the rest of the name is set right.
+  const std::pair<const char*, const char*> nazwy[] = {
+      {"MUELLER GmbH", "Mueller GmbH"},
+      {"KOWALSKI SP. Z O.O.", "Kowalski SP. Z O.O."},
+      {"kowalski Sp. z o.o.", "Kowalski Sp. z o.o."},
+      {"ORLEN S.A.", "Orlen S.A."},
+      {"agata nowak", "Agata Nowak"},  // "ag" inside a word is no legal form
+  };
+  for (const auto& [przed, po] : nazwy) {
+    e.dane.Nazwa = przed;
+    e.LiteryPoLudzku();
+    EXPECT_EQ(e.dane.Nazwa, po) << przed;
+  }
+}
+
+// With no bank base the account gives no bank: the hint is shown, never stored as data.
+TEST_F(OknaStron, BankBezBazyNieJestDanymi) {
+  ListaMalychBankow().FreeAll();
+  EdycjaDanych e(TDane{}, nullptr);
+  e.dane.Bank = cp("Mój bank");
+  e.dane.Konto = "60102010260000042270201111";
+  e.UstawBank();
+  EXPECT_EQ(e.dane.Bank, cp("Mój bank"));
+  EXPECT_EQ(e.uwagaBanku, cp("» brak bazy banków"));
 }
 
 TEST_F(OknaStron, ImportCSV) {

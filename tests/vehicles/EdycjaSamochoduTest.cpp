@@ -140,6 +140,58 @@ TEST_F(EdycjaSamochodu, EdycjaPodWlasnymNumerem) {
   EXPECT_EQ(Komunikat([&] { e.Zapisz(); }), "Musisz podać numer rejestracyjny samochodu!");
 }
 
+// The registration number is trimmed before the checks: blanks are no number, and a
+// trailing space does not make a second car of the same number.
+TEST_F(EdycjaSamochodu, NumerPrzycietyPrzedSprawdzeniem) {
+  Istniejacy("WX 1234A");
+  TSamochod* b = Istniejacy("WX 9");
+  const std::pair<const char*, const char*> przypadki[] = {
+      {"   ", "Musisz podać numer rejestracyjny samochodu!"},
+      {"WX 1234A ", "Samochód o takim numerze jest już w bazie!"},
+      {" wx 1234a", "Samochód o takim numerze jest już w bazie!"},
+  };
+  for (const auto& [numer, komunikat] : przypadki) {
+    NowySamochodLogika n(kDzis);
+    n.cbWlasciciel.pozycje = {{"Firma", &wlasciciel}};
+    n.cbWlasciciel.wybrana = 0;
+    n.cbUzytkownik.pozycje = {{"Jan", &uzytkownik}};
+    n.cbUzytkownik.wybrana = 0;
+    n.pola.eMarkaModel = "Skoda";
+    n.pola.eNumerRej = numer;
+    EXPECT_EQ(Komunikat([&] { n.Zapisz(); }), komunikat) << numer;
+    EdycjaSamochoduLogika e(*b);
+    e.pola.eNumerRej = numer;
+    EXPECT_EQ(Komunikat([&] { e.Zapisz(); }), komunikat) << numer;
+  }
+  EXPECT_EQ(Qpd_dm_Samochod().ListaSamochodow.Count(), 2);
+  EdycjaSamochoduLogika e(*b);
+  e.pola.eNumerRej = " WX 10 ";
+  e.Zapisz();
+  EXPECT_EQ(b->MStr[1], "WX 10");
+}
+
+TEST_F(EdycjaSamochodu, UjemnaStawkaIRyczaltOdrzucone) {
+  TSamochod* a = Istniejacy("WA 1");
+  a->MCur[5] = 5000;
+  a->MInt[8] = 300;
+  const struct {
+    double stawka;
+    int ryczalt;
+    const char* komunikat;
+  } przypadki[] = {
+      {-0.5, 300, "Stawka kilometrówki nie może być ujemna!"},
+      {0.5, -100, "Ryczałt miesięczny nie może być ujemny!"},
+  };
+  for (const auto& c : przypadki) {
+    EdycjaSamochoduLogika e(*a);
+    e.pola.eStawkaKilometrowki = c.stawka;
+    e.pola.eRyczaltPrac = c.ryczalt;
+    EXPECT_EQ(Komunikat([&] { e.Zapisz(); }), c.komunikat);
+  }
+  EXPECT_EQ(a->MCur[5], 5000);
+  EXPECT_EQ(a->MInt[8], 300);
+}
+
 TEST_F(EdycjaSamochodu, AmortyzacjaZostajePoZapisz) {
   TSamochod* a = Istniejacy("WA 1");
   a->MCur[2] = 500000000;

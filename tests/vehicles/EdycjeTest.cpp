@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
@@ -65,14 +66,26 @@ TEST_F(Edycje, KolejnoscSprawdzenTrasy) {
   EXPECT_EQ(Komunikat([&] { e.OK(); }), "Musisz podać miejsce przyjazdu!");
   EXPECT_EQ(e.Rekord(), nullptr);
   e.cbDokad = "B";
+  // An hour that does not exist is refused, not stored as 23:59.
   e.eWyjazdGodzina = 2575;
   e.ePrzyjazdGodzina = 745;
+  EXPECT_EQ(Komunikat([&] { e.OK(); }), "Godzina 25:75 nie istnieje: wpisz od 0:00 do 23:59.");
+  // An arrival before the departure, the same day or an earlier one, is refused.
+  for (const auto& [dzien, godzina] : {std::pair{0, 745}, std::pair{-1, 2300}}) {
+    e.eWyjazdGodzina = 930;
+    e.ePrzyjazdDzien = e.eWyjazdDzien + dzien;
+    e.ePrzyjazdGodzina = godzina;
+    EXPECT_EQ(Komunikat([&] { e.OK(); }), "Przyjazd nie może być wcześniej niż wyjazd!");
+  }
+  EXPECT_EQ(e.Rekord(), nullptr);
+  e.ePrzyjazdDzien = e.eWyjazdDzien;
+  e.ePrzyjazdGodzina = 930;  // arriving at the minute of departure
   e.eKoszt = 12.345;
   e.OK();
   std::unique_ptr<TStalaTrasa> t = e.ZabierzNowy();
   ASSERT_TRUE(t);
-  EXPECT_EQ(t->Date[1], KodujDate(2026, 2, 10) + KodujCzas(23, 59, 0));
-  EXPECT_EQ(t->Date[2], KodujDate(2026, 2, 10) + KodujCzas(7, 45, 0));
+  EXPECT_EQ(t->Date[1], KodujDate(2026, 2, 10) + KodujCzas(9, 30, 0));
+  EXPECT_EQ(t->Date[2], t->Date[1]);
   EXPECT_EQ(t->Cur[1], 123450);
 }
 

@@ -9,6 +9,7 @@
 #include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
 #include "store/QpdList.h"
+#include "support/KomunikatBledu.h"
 #include "support/Srodowisko.h"
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/EdycjaTrasy.h"
@@ -88,6 +89,47 @@ TEST_F(EwidencjaVatTest, AQuarterClosesEachMonthAndCountsPrivateTripsApart) {
   // Quarterly settlement: one odometer row at the quarter's end, none inside it.
   const EwidencjaVat luty(s, KodujDate(2024, 2, 1), KodujDate(2024, 2, 29), true);
   EXPECT_EQ(Kolumna(luty, 0), (std::vector<std::string>{"lp", "2", "3", "", ""}));
+}
+
+// A period still running, or wholly before the record started or after it ended, is
+// refused with a message instead of printing a future odometer or an empty record.
+TEST_F(EwidencjaVatTest, OnlyAClosedPeriodOfTheRecordIsPrinted) {
+  s.MDate[kElementKoncaEwidencji] = KodujDate(2024, 6, 30);
+  const double dzis = KodujDate(2024, 4, 10);
+  const struct {
+    const char* okres;
+    const char* komunikat;  // the start of it; empty when accepted
+  } przypadki[] = {
+      {"2024K1", ""},
+      {"202403", ""},
+      {"2024K2", "Okres 1-04-2024 - 30-06-2024 jeszcze się nie zakończył"},
+      {"202404", "Okres 1-04-2024 - 30-04-2024 jeszcze się nie zakończył"},
+      {"2023K4", "Ewidencja przebiegu samochodu KR 12345 zaczyna się 15-01-2024"},
+      {"2024K3", "Okres 1-07-2024 - 30-09-2024 jeszcze się nie zakończył"},
+  };
+  for (const auto& p : przypadki) {
+    double od = 0, doDnia = 0;
+    ASSERT_TRUE(OkresEwidencji(p.okres, od, doDnia));
+    const EwidencjaVat e(s, od, doDnia, false);
+    const std::string komunikat = test::KomunikatBledu([&] { e.SprawdzOkres(dzis); });
+    if (*p.komunikat) {
+      EXPECT_EQ(komunikat.rfind(p.komunikat, 0), 0u) << komunikat;
+    } else {
+      EXPECT_EQ(komunikat, "") << p.okres;
+    }
+  }
+  const EwidencjaVat poKoncu(s, KodujDate(2024, 7, 1), KodujDate(2024, 7, 31), false);
+  EXPECT_NE(test::KomunikatBledu([&] {
+              poKoncu.SprawdzOkres(KodujDate(2025, 1, 1));
+            }).find("zakończyła się 30-06-2024"),
+            std::string::npos);
+}
+
+// Art. 86a ust. 7: the driver confirms each entry, the taxpayer each period's end.
+TEST_F(EwidencjaVatTest, SignaturesOfTheDriverAndTheTaxpayer) {
+  const EwidencjaVat luty(s, KodujDate(2024, 2, 1), KodujDate(2024, 2, 29), false);
+  EXPECT_EQ(Kolumna(luty, 6), (std::vector<std::string>{"podpis", "", "", "", "", ""}));
+  EXPECT_EQ(Kolumna(luty, 2)[3], "<b>koniec okresu rozliczeniowego</b> (potwierdza podatnik)");
 }
 
 TEST_F(EwidencjaVatTest, MissingDataIsReportedBeforePrinting) {

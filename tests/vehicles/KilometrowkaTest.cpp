@@ -55,6 +55,11 @@ class KilometrowkaTest : public ::testing::Test {
     s.Uzytkownik.Adres = cp("ul. Długa 5");
     s.Uzytkownik.Kod = "30-001";
     s.Uzytkownik.Miasto = cp("Kraków");
+    s.Wlasciciel.Nazwa = "Firma Sp. z o.o.";
+    s.Wlasciciel.Adres = cp("ul. Krótka 1");
+    s.Wlasciciel.Kod = "30-002";
+    s.Wlasciciel.Miasto = cp("Kraków");
+    s.Wlasciciel.NIP = "123-456-32-18";
   }
 
   static std::vector<std::string> Kolumna(const Kilometrowka& k, size_t kolumna) {
@@ -83,7 +88,8 @@ TEST(StawkaKilometrowki, CapacityKindDayAndOwnRate) {
       {0, RodzajPojazdu::Motocykl, 0, KodujDate(2024, 5, 1), Zl(0.69)},
       {50, RodzajPojazdu::Motorower, 0, KodujDate(2024, 5, 1), Zl(0.42)},
       {1600, RodzajPojazdu::Samochod, 0, KodujDate(2023, 1, 17), Zl(1.15)},
-      {1600, RodzajPojazdu::Samochod, 0, KodujDate(2023, 1, 16), 0},  // before any row
+      {1600, RodzajPojazdu::Samochod, 0, KodujDate(2023, 1, 16), 8358},  // the older rate
+      {1600, RodzajPojazdu::Samochod, 0, KodujDate(2007, 2, 28), 0},     // before any row
       {1600, RodzajPojazdu::Samochod, Zl(0.80), KodujDate(2024, 5, 1), Zl(0.80)},
       {800, RodzajPojazdu::Samochod, Zl(2.00), KodujDate(2024, 5, 1), Zl(0.89)},  // a maximum
   };
@@ -189,11 +195,36 @@ TEST_F(KilometrowkaTest, MissingDataIsListedNeverFilledIn) {
   // A trip before the first rate row has no rate: listed, not priced.
   TSamochod stary;
   stary.MInt[1] = 1200;
-  Przejazd(stary, KodujDate(2022, 12, 5), 10);
-  const Kilometrowka grudzien(stary, KodujDate(2022, 12, 1), KodujDate(2022, 12, 31));
-  EXPECT_EQ(U(grudzien.Braki().back()),
-            "przejazd nr 1 z 5-12-2022: brak stawki za 1 km obowiązującej w tym dniu");
-  EXPECT_EQ(grudzien.Razem(), 0);
+  Przejazd(stary, KodujDate(2007, 2, 28), 10);
+  const Kilometrowka luty2007(stary, KodujDate(2007, 2, 1), KodujDate(2007, 2, 28));
+  EXPECT_EQ(U(luty2007.Braki().back()),
+            "przejazd nr 1 z 28-02-2007: brak stawki za 1 km obowiązującej w tym dniu");
+  EXPECT_EQ(luty2007.Razem(), 0);
+}
+
+// The older statutory rates are built in, and a rate is printed as it was used.
+TEST_F(KilometrowkaTest, OlderRatesPrintedAsUsed) {
+  Przejazd(s, KodujDate(2022, 12, 5), 100);
+  const Kilometrowka k(s, KodujDate(2022, 12, 1), KodujDate(2022, 12, 31));
+  EXPECT_EQ(Kolumna(k, 5)[1], "0,8358 zł/km");
+  EXPECT_EQ(Kolumna(k, 6)[1], "83,58 zł");
+  const struct {
+    int pojemnosc;
+    RodzajPojazdu rodzaj;
+    int64_t stawka;
+  } przypadki[] = {
+      {900, RodzajPojazdu::Samochod, 5214},
+      {1200, RodzajPojazdu::Samochod, 8358},
+      {0, RodzajPojazdu::Motocykl, 2302},
+      {50, RodzajPojazdu::Motorower, 1382},
+  };
+  for (const auto& p : przypadki) {
+    TSamochod c;
+    c.MInt[1] = p.pojemnosc;
+    UstawRodzajPojazdu(c, p.rodzaj);
+    EXPECT_EQ(StawkaKilometrowki(c, KodujDate(2007, 3, 1)), p.stawka) << p.pojemnosc;
+    EXPECT_EQ(StawkaKilometrowki(c, KodujDate(2023, 1, 16)), p.stawka) << p.pojemnosc;
+  }
 }
 
 TEST_F(KilometrowkaTest, CostsAreFilledAndAStoredCostReplacedOnlyWithConsent) {
@@ -235,6 +266,13 @@ TEST_F(KilometrowkaTest, CostsAreFilledAndAStoredCostReplacedOnlyWithConsent) {
 TEST_F(KilometrowkaTest, ThePrintoutNamesThePersonAndTheCar) {
   s.MInt[8] = 300;
   const auto o = Kilometrowka(s, luty, koniecLutego).Wydruk();
+  // The employer approves it: named with its details beside the signature.
+  EXPECT_TRUE(
+      U(o.zamkniecie)
+          .ends_with(
+              "(zatwierdził za pracodawcę)<br>pracodawca: <b>Firma Sp. z o.o.</b>, ul. Krótka 1, "
+              "30-002 Kraków, NIP: 123-456-32-18"))
+      << U(o.zamkniecie);
   EXPECT_EQ(U(o.podtytul),
             "imię i nazwisko: <b>Jan Nowak</b>, adres: ul. Długa 5, 30-001 Kraków<br>samochód "
             "osobowy, numer rejestracyjny: <b>KR 12345</b>, pojemność silnika: 1\u00a0200 "

@@ -10,6 +10,7 @@
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
 #include "base/Wyjatek.h"
+#include "finance/DaneKredytu.h"
 #include "store/QpdList.h"
 #include "support/KomunikatBledu.h"
 #include "support/SkryptowanaInterakcja.h"
@@ -172,17 +173,49 @@ TEST_F(Wykazy, DataGodzinaJakFormatDaty) {
     EXPECT_EQ(DataGodzina(d), MaleLitery(FormatujDate("ddd, d mmm yyyy, h:mm", d))) << d;
 }
 
+// A trip of a day or more shows its days as the totals row does (the row of a 38-hour
+// trip and the totals of it alone agree).
 TEST_F(Wykazy, PrzejazdDluzszyNizDobaIBezDat) {
   tQpdList l;
   const double d = KodujDate(2024, 2, 1);
-  Przejazd(l, "Długi", d, d + 1 + KodujCzas(2, 0, 0));
+  Przejazd(l, "Długi", d, d + 1 + KodujCzas(14, 0, 0));
   Przejazd(l, "Bez dat", 0, 0);
+  Przejazd(l, "Dwie doby", d, d + 2);
   WykazPrzejazdow w(&l);
   w.Wypelnij({}, kDzis);
-  EXPECT_EQ(w.Wiersz(1)[7], "2:00:00");
+  EXPECT_EQ(w.Wiersz(1)[7], "1 dni, 14:00:00");
   EXPECT_EQ(w.Wiersz(2)[3], "-");
   EXPECT_EQ(w.Wiersz(2)[5], "-");
-  EXPECT_EQ(w.Suma()[7], "1 dni, 2:00:00");
+  EXPECT_EQ(w.Wiersz(3)[7], "2 dni, -");
+  EXPECT_EQ(w.Suma()[7], "3 dni, 14:00:00");
+  // The longest cell of the column is found without formatting it.
+  EXPECT_EQ(w.NajdluzszeWiersze(1)[7].front(), 1);
+}
+
+// The subtitle of a printout names what the filter actually applied.
+TEST_F(Wykazy, OpisFiltruJakZastosowany) {
+  const std::string tylko = cp("tylko służbowe");
+  const struct {
+    bool otwarty;
+    int okres;
+    const char* nazwa;
+    bool tylkoSluzbowe;
+    const char* opis;
+  } przypadki[] = {
+      {false, 202411, "Biuro", true, "- cała baza"},  // panel closed: nothing filters
+      {true, 0, "", false, "- cała baza"},
+      {true, 202411, "", false, "listopad 2024"},
+      {true, 202400, "", true, "- cały rok 2024, tylko służbowe"},
+      {true, 198001, "Biuro", false, "- cała baza, nazwa zawiera \"Biuro\""},  // filters nothing
+  };
+  for (const auto& p : przypadki) {
+    FiltrListy f;
+    f.otwarty = p.otwarty;
+    f.okres = p.okres;
+    f.nazwa = p.nazwa;
+    f.tylkoSluzbowe = p.tylkoSluzbowe;
+    EXPECT_EQ(Utf8(f.Opis(kDzis, tylko)), p.opis) << p.okres;
+  }
 }
 
 TEST_F(Wykazy, FiltryPrzejazdow) {
@@ -309,6 +342,25 @@ TEST_F(Rejestr, TerminyIKolumny) {
   EXPECT_EQ(r[5], "12000<br>2-03-2026</b>");
   EXPECT_EQ(r[8], "-<br>-</b>");
   EXPECT_EQ(Utf8(w.Podsumowanie()), "wyświetlonych samochodów: <b>1</b> w bazie 1<br>");
+}
+
+// Without a typed "Najbliższa rata do" the register shows the stored schedule's next
+// instalment, as the reminders do.
+TEST_F(Rejestr, RataZHarmonogramuKredytu) {
+  auto s = std::make_unique<TSamochod>();
+  s->MStr[1] = "KR 1";
+  TDaneKredytu kredyt;
+  kredyt.UstawIloscRat(2);
+  kredyt.UstawRate(1, {kDzis - 11, 30, 1000000, 50000});
+  kredyt.UstawRate(2, {kDzis + 10, 61, 1000000, 40000});
+  kredyt.UstawPrzeliczony(true);
+  s->Kredyt = kredyt.bajty();
+  s->MaKredyt = true;
+  Qpd_dm_Samochod().ListaSamochodow.Add(std::move(s));
+  WykazSamochodow w;
+  w.Wypelnij();
+  EXPECT_EQ(Utf8(w.Wiersz(1)[4]),
+            "<font color=\"clNavy\"><b>20-02-2026</b></font><br>104,00 zł</b>");
 }
 
 }  // namespace

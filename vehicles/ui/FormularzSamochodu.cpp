@@ -63,7 +63,8 @@ FormularzSamochodu::FormularzSamochodu(QWidget* r) {
   ePrzegladCoMcy = Liczba(r, "ePrzegladCoMcy", " miesięcy", 399000);
   ePrzegladCoKM = Liczba(r, "ePrzegladCoKM", " km", 399000);
   eAmortyzacjaIleMcy = Liczba(r, "eAmortyzacjaIleMcy", " miesięcy", 399000);
-  eRyczaltPrac = Liczba(r, "eRyczaltPrac", " km", 399000);
+  // Negative figures reach the checks, which refuse them, rather than become 0 here.
+  eRyczaltPrac = Nazwany(PoleCalkowite(" km", -399000, 399000, r), "eRyczaltPrac");
   eSumaPolisy = Kwota(r, "eSumaPolisy");
   eWartoscPoczatkowa = Kwota(r, "eWartoscPoczatkowa");
   eSumaOdpisow = Kwota(r, "eSumaOdpisow");
@@ -171,16 +172,16 @@ void FormularzSamochodu::Czytaj(PolaSamochodu& p) const {
   p.cbPrywatny = cbPrywatny->isChecked();
   p.cbUzyczony = cbUzyczony->isChecked();
   p.cbLiczAmortyzacje = cbLiczAmortyzacje->isChecked();
-  p.eDataRejestracji = eDataRejestracji->Data();
-  p.ewEwidencjiOd = ewEwidencjiOd->Data();
-  p.eBadanieDo = eBadanieDo->Data();
-  p.eUbezpieczenieDo = eUbezpieczenieDo->Data();
-  p.eOstatniPrzeglad = eOstatniPrzeglad->Data();
-  p.eStanLicznikaData = eStanLicznikaData->Data();
-  p.eNajblizszaRataDo = eNajblizszaRataDo->Data();
-  p.ePrzegladDo = ePrzegladDo->Data();
-  p.eEwidencjaOd = eEwidencjaOd->Data();
-  p.eEwidencjaDo = eEwidencjaDo->Data();
+  p.eDataRejestracji = eDataRejestracji->Data("Data rejestracji:");
+  p.ewEwidencjiOd = ewEwidencjiOd->Data("W ewidencji od:");
+  p.eBadanieDo = eBadanieDo->Data("Badanie techniczne do:");
+  p.eUbezpieczenieDo = eUbezpieczenieDo->Data("Ubezpieczenie do:");
+  p.eOstatniPrzeglad = eOstatniPrzeglad->Data("Ostatni przegląd:");
+  p.eStanLicznikaData = eStanLicznikaData->Data("z dnia:");
+  p.eNajblizszaRataDo = eNajblizszaRataDo->Data("Najbliższa rata do:");
+  p.ePrzegladDo = ePrzegladDo->Data("Następny przegląd do:");
+  p.eEwidencjaOd = eEwidencjaOd->Data("ewidencja przebiegu od:");
+  p.eEwidencjaDo = eEwidencjaDo->Data("ewidencja przebiegu do:");
   p.eLicznikNaPoczatek = calkowita(eLicznikNaPoczatek);
   p.cbKwartalne = cbOkresRozliczen->currentIndex() == 1;
   p.cbRodzajPojazdu = cbRodzajPojazdu->currentIndex();

@@ -79,9 +79,9 @@ void GrupaPodatkowaSamochodu::Czytaj(ProfilPodatkowy& p) const {
   p.uzycie = static_cast<UzycieVat>(cbUzycieVat->currentIndex());
   p.rezim = static_cast<RezimPodatkowy>(cbRezim->currentIndex());
   p.naped = static_cast<Naped>(cbNaped->currentIndex());
-  p.dataVat26 = eDataVat26->Data();
-  p.dataZmianyUzycia = eDataZmianyUzycia->Data();
-  p.dataPrzyjecia = eDataPrzyjecia->Data();
+  p.dataVat26 = eDataVat26->Data("VAT-26 złożony:");
+  p.dataZmianyUzycia = eDataZmianyUzycia->Data("zmiana sposobu użytku:");
+  p.dataPrzyjecia = eDataPrzyjecia->Data("w ewidencji / w leasingu od:");
   p.co2 = static_cast<int>(eCo2->Wartosc());
   p.mocKw = static_cast<int>(eMoc->Wartosc());
   p.rokProdukcji = static_cast<int>(eRokProdukcji->Wartosc());

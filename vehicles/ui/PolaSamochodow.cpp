@@ -1,12 +1,15 @@
 #include "vehicles/ui/PolaSamochodow.h"
 
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QStyle>
 
 #include <cmath>
 
@@ -22,8 +25,6 @@
 
 namespace drogowid {
 namespace {
-
-const QDate kBrakDaty(1899, 12, 30);
 
 class FiltrEntera final : public QObject {
  public:
@@ -60,94 +61,91 @@ class FiltrEntera final : public QObject {
 
 }  // namespace
 
-PoleDaty::PoleDaty(QWidget* rodzic) : QDateEdit(rodzic) {
-  setDisplayFormat(QStringLiteral("d-MM-yyyy"));
-  setCalendarPopup(true);
-  setMinimumDate(kBrakDaty);
-  setSpecialValueText(QStringLiteral(" "));
-  setDate(kBrakDaty);
+PoleDaty::PoleDaty(QWidget* rodzic) : QLineEdit(rodzic) {
+  setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ./-]{0,12}")), this));
+  setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+  QAction* kalendarz =
+      addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+  kalendarz->setToolTip(QStringLiteral("Kalendarz (Alt+Strzałka w dół)"));
+  connect(kalendarz, &QAction::triggered, this, &PoleDaty::PokazKalendarz);
 }
 
-double PoleDaty::Data() const {
-  return date() == kBrakDaty ? 0.0 : DataZQt(date());
+double PoleDaty::Data(const char* poleUtf8) const {
+  const auto tekst = ZQt(text());
+  const auto data = tekst ? DataZTekstu(*tekst) : std::nullopt;
+  if (!data) throw Wyjatek(ZlaDataWPolu(tekst.value_or(""), cp(poleUtf8)));
+  return *data;
 }
 
 void PoleDaty::UstawDate(double data) {
-  setDate(data == 0 ? kBrakDaty : DataQt(std::floor(data)));
+  setText(data == 0 ? QString() : DoQt(DataKrotko(std::floor(data))));
+}
+
+QSize PoleDaty::sizeHint() const {
+  QSize rozmiar = QLineEdit::sizeHint();
+  rozmiar.setWidth(fontMetrics().horizontalAdvance(QStringLiteral("30-12-2026")) + 48);
+  return rozmiar;
 }
 
 void PoleDaty::keyPressEvent(QKeyEvent* e) {
-  const bool cyfra = !e->text().isEmpty() && e->text().front().isDigit();
-  if (date() == kBrakDaty && cyfra) {
-    setDate(DataQt(Dzis()));
-    setSelectedSection(QDateTimeEdit::DaySection);
-  } else if (cyfra && !wpisuje_) {
-    // The first digit replaces a whole number: with the cursor inside one (a click) or
-    // the whole date selected, digits would only be refused.
-    QLineEdit* linia = lineEdit();
-    const QString tekst = linia->text();
-    const QString zaznaczone = linia->selectedText();
-    const int poczatek = zaznaczone.contains(QLatin1Char('-')) ? 0 : linia->cursorPosition();
-    int od = poczatek;
-    while (od > 0 && tekst[od - 1] != QLatin1Char('-')) --od;
-    int doKonca = poczatek;
-    while (doKonca < tekst.size() && tekst[doKonca] != QLatin1Char('-')) ++doKonca;
-    if (zaznaczone != tekst.mid(od, doKonca - od)) linia->setSelection(od, doKonca - od);
-  }
-  // A full section ("15", "03") moves on by itself: the separator typed after it must not
-  // move on once more, or the rest of the date lands in the wrong section.
-  const bool separator = e->text() == QStringLiteral("-") || e->text() == QStringLiteral(".") ||
-                         e->text() == QStringLiteral("/");
-  if (separator && sekcjaPrzeszla_) {
-    sekcjaPrzeszla_ = false;
-    wpisuje_ = false;
-    e->accept();
+  if (e->key() == Qt::Key_F4 || (e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier))) {
+    PokazKalendarz();
     return;
   }
-  const Section przed = currentSection();
-  QDateEdit::keyPressEvent(e);
-  sekcjaPrzeszla_ = cyfra && currentSection() != przed;
-  const Section teraz = currentSection();
-  wpisuje_ = cyfra && !sekcjaPrzeszla_ &&
-             sectionText(teraz).size() < (teraz == QDateTimeEdit::YearSection ? 4 : 2);
+  QLineEdit::keyPressEvent(e);
 }
 
-void PoleDaty::focusInEvent(QFocusEvent* e) {
-  wpisuje_ = sekcjaPrzeszla_ = false;
-  QDateEdit::focusInEvent(e);
+void PoleDaty::focusOutEvent(QFocusEvent* e) {
+  if (const auto tekst = ZQt(text()))
+    if (const auto data = DataZTekstu(*tekst)) UstawDate(*data);
+  QLineEdit::focusOutEvent(e);
 }
 
-void PoleDaty::mousePressEvent(QMouseEvent* e) {
-  wpisuje_ = sekcjaPrzeszla_ = false;
-  QDateEdit::mousePressEvent(e);
-  QCalendarWidget* kalendarz = calendarWidget();
-  if (date() == kBrakDaty && kalendarz && kalendarz->isVisible()) {
-    const QDate dzis = DataQt(Dzis());
-    kalendarz->setCurrentPage(dzis.year(), dzis.month());
-  }
-}
-
-void PoleDaty::fixup(QString& tekst) const {
-  if (tekst.trimmed().isEmpty())
-    tekst = specialValueText();
-  else
-    QDateEdit::fixup(tekst);
+void PoleDaty::PokazKalendarz() {
+  auto* kalendarz = new QCalendarWidget(this);
+  kalendarz->setWindowFlags(Qt::Popup);
+  kalendarz->setAttribute(Qt::WA_DeleteOnClose);
+  kalendarz->setFirstDayOfWeek(Qt::Monday);
+  const auto tekst = ZQt(text());
+  const auto data = tekst ? DataZTekstu(*tekst) : std::nullopt;
+  // An empty or unreadable field opens the calendar on today.
+  const QDate dzien = DataQt(data && *data != 0 ? *data : Dzis());
+  kalendarz->setSelectedDate(dzien);
+  connect(kalendarz, &QCalendarWidget::clicked, this, [this, kalendarz](const QDate& d) {
+    UstawDate(DataZQt(d));
+    kalendarz->close();
+    setFocus();
+  });
+  connect(kalendarz, &QCalendarWidget::activated, kalendarz, &QCalendarWidget::clicked);
+  kalendarz->adjustSize();
+  kalendarz->move(mapToGlobal(QPoint(0, height())));
+  kalendarz->show();
+  kalendarz->setFocus();
 }
 
 PoleGodziny::PoleGodziny(QWidget* rodzic) : QLineEdit(rodzic) {
-  setInputMask(QStringLiteral("99:99"));
+  setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral(" *([0-9]{0,4}|[0-9]{1,2}[:.][0-9]{0,2}) *")), this));
   setMaximumWidth(70);
 }
 
-int PoleGodziny::Liczba() const {
-  QString cyfry;
-  for (QChar c : text())
-    if (c.isDigit()) cyfry += c;
-  return cyfry.toInt();
+int PoleGodziny::Liczba(const char* poleUtf8) const {
+  if (text().trimmed().isEmpty()) return 0;
+  const auto tekst = ZQt(text());
+  const auto godzina = tekst ? GodzinaZTekstu(*tekst) : std::nullopt;
+  if (!godzina) throw Wyjatek(ZlaGodzinaWPolu(tekst.value_or(""), cp(poleUtf8)));
+  return *godzina;
 }
 
 void PoleGodziny::UstawLiczbe(int liczba) {
   setText(QString::asprintf("%02d:%02d", liczba / 100 % 100, liczba % 100));
+}
+
+void PoleGodziny::focusOutEvent(QFocusEvent* e) {
+  if (const auto tekst = ZQt(text()))
+    if (const auto godzina = GodzinaZTekstu(*tekst)) UstawLiczbe(*godzina);
+  QLineEdit::focusOutEvent(e);
 }
 
 PoleLiczby* PoleKwoty(QWidget* rodzic) {

@@ -3,7 +3,6 @@
 // moving to the next control, texts between the controls and the records, and the grid
 // filled from a list's rows.
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QString>
 
@@ -21,36 +20,40 @@ class PoleLiczby;
 class TObject;
 class TqpdHtmlGrid;
 
-// A date edit that may hold no date (shown empty): the day number, 0 for none.
-class PoleDaty : public QDateEdit {
+// A date typed as text (d-mm-rrrr, d.mm.rrrr, d/mm/rrrr, rrrr-mm-dd) or picked from a
+// calendar (the arrow, Alt+Down or F4); empty for no date. Only a real day is taken: a
+// text that names none stays as typed and stops the save with a message naming the field.
+class PoleDaty : public QLineEdit {
   Q_OBJECT
  public:
   explicit PoleDaty(QWidget* rodzic = nullptr);
-  double Data() const;
+  // The day number, 0 for an empty field.
+  double Data(const char* poleUtf8) const;
   void UstawDate(double data);
+  QSize sizeHint() const override;
 
  protected:
-  // An empty field holds the edit's minimum, below which every typed day is refused, and
-  // its calendar would open in December 1899: both start from today instead.
   void keyPressEvent(QKeyEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void focusInEvent(QFocusEvent* e) override;
-  // Text erased by the user empties the field instead of bringing the old date back.
-  void fixup(QString& tekst) const override;
+  // A good date is shown in the program's form once the field is left.
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
-  bool sekcjaPrzeszla_ = false;  // the last digit filled its section and moved on
-  bool wpisuje_ = false;         // the last digit began a number that is not full yet
+  void PokazKalendarz();
 };
 
-// An hour typed as "hh:mm", read as hours × 100 + minutes (2575 stays 2575; the record
-// takes at most 23:59).
+// An hour typed as "7:45", "745" or "0745"; shown as "07:45" once the field is left, so
+// what shows is what is stored. An hour past 23:59 stays as typed and stops the save with
+// a message naming the field.
 class PoleGodziny : public QLineEdit {
   Q_OBJECT
  public:
   explicit PoleGodziny(QWidget* rodzic = nullptr);
-  int Liczba() const;
+  // Hours × 100 + minutes; 0 for an empty field.
+  int Liczba(const char* poleUtf8) const;
   void UstawLiczbe(int liczba);
+
+ protected:
+  void focusOutEvent(QFocusEvent* e) override;
 };
 
 // "%.2n zł" money edit and a whole-number edit with a suffix (" km", " ccm").

@@ -84,7 +84,7 @@ void TeEdycjaKosztuSamochodu::Dopelnij(void (EdycjaKosztu::*zmiana)()) {
 void TeEdycjaKosztuSamochodu::Czytaj() {
   TeEdycjaWpisu::Czytaj();
   logika_.eKwota = eKwota->Wartosc();
-  logika_.eData = eData->Data();
+  logika_.eData = eData->Data("Data:");
   logika_.eNetto = eNetto->Wartosc();
   logika_.eVat = eVat->Wartosc();
   logika_.eKapital = eKapital->Wartosc();

@@ -191,8 +191,10 @@ void TeEdycjaSamochodu::PokazKarty() {
 void TeEdycjaSamochodu::bAmortyzacjaClick() {
   // The other edits keep what was typed; the four of the schedule follow the window.
   pola.Czytaj(logika_.pola);
-  if (logika_.RatyAmortyzacji(
-          [this](TDaneAmortyzacji& blok) { return EdytujHarmonogramAmortyzacji(blok, this); }))
+  const std::string samochod = logika_.pola.eNumerRej + " " + logika_.pola.eMarkaModel;
+  if (logika_.RatyAmortyzacji([this, &samochod](TDaneAmortyzacji& blok) {
+        return EdytujHarmonogramAmortyzacji(blok, this, samochod);
+      }))
     pola.Pokaz(logika_.pola);
 }
 

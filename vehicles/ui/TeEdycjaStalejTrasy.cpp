@@ -98,10 +98,10 @@ void TeEdycjaStalejTrasy::Czytaj() {
   e.cbSkad = TekstRekordu(cbSkad->currentText(), "skąd:");
   e.cbDokad = TekstRekordu(cbDokad->currentText(), "dokąd:");
   e.eOdlegosc = static_cast<int>(eOdlegosc->Wartosc());
-  e.eWyjazdDzien = eWyjazdDzien->Data();
-  e.eWyjazdGodzina = eWyjazdGodzina->Liczba();
-  e.ePrzyjazdDzien = ePrzyjazdDzien->Data();
-  e.ePrzyjazdGodzina = ePrzyjazdGodzina->Liczba();
+  e.eWyjazdDzien = eWyjazdDzien->Data("Wyjazd - dzień:");
+  e.eWyjazdGodzina = eWyjazdGodzina->Liczba("Wyjazd - godzina");
+  e.ePrzyjazdDzien = ePrzyjazdDzien->Data("Przyjazd - dzień:");
+  e.ePrzyjazdGodzina = ePrzyjazdGodzina->Liczba("Przyjazd - godzina");
   e.eKoszt = eKoszt->Wartosc();
   e.eKierowca = TekstRekordu(eKierowca->text(), "kierowca:");
 }

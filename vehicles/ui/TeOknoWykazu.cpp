@@ -228,9 +228,10 @@ void TeOknoWykazu::PokazWszystkoClick() {
 }
 
 void TeOknoWykazu::DrukujClick() {
-  const QString okres =
-      cbOkres && cbOkres->Indeks() >= 0 ? cbOkres->Tekst(cbOkres->Indeks()) : QString();
-  DrukujWykaz(wykaz_.Tabela(), wykaz_.Wydruk(ZQt(okres).value_or(std::string())));
+  // The subtitle states the filter the rows were chosen by, not the entries left selected
+  // in a closed panel.
+  const std::string tylko = ZQt(cbTylkoSluzbowe->text()).value_or(std::string());
+  DrukujWykaz(wykaz_.Tabela(), wykaz_.Wydruk(Filtr().Opis(Dzis(), tylko)));
 }
 
 void TeOknoWykazu::OKClick() {

@@ -66,7 +66,7 @@ TEST(TeKalkulatorStopyRzeczywistej, ComputesAndAcceptsIntoTheCallersBlock) {
     okno->deKredytData->setDate(QDate(2002, 6, 23));
     okno->qpdColorButton1->click();
     EXPECT_EQ(okno->lbStopaRzeczywista->text(), "29,59 %");
-    EXPECT_EQ(okno->lbRrso->text(), "29,6 %");
+    EXPECT_EQ(okno->lbRrso->text(), "29,59 %");
     EXPECT_EQ(okno->lbKosztCalkowity->text(), QString::fromUtf8("138,21 zł"));
     EXPECT_EQ(okno->sgRaty->rowCount(), 13);
     EXPECT_EQ(okno->sgRaty->item(0, 1)->text(), "23-07-2002");

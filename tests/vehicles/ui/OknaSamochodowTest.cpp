@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include <QPlainTextEdit>
 #include "base/Daty.h"
@@ -123,6 +125,18 @@ TEST_F(OknaSamochodowUi, NowyPrzejazdOdKlikniecia) {
   okno.PokazWszystkoClick();
   EXPECT_FALSE(okno.pFiltr->Otwarty());
   EXPECT_EQ(sg->Wiersze(), 3);
+  // The printout's subtitle states the filter applied: after "Pokaż wszystkie" the whole
+  // base, whatever period is left selected in the closed panel.
+  std::string podtytul;
+  Okna().drukujTabele = [&](const std::vector<WierszWykazu>&, const OpisWydruku& o) {
+    podtytul = Cp1250NaUtf8(o.podtytul);
+  };
+  okno.cbOkres->UstawIndeks(2);
+  okno.DrukujClick();
+  EXPECT_EQ(podtytul, "Wykaz przejazdów - cała baza");
+  okno.pFiltr->Rozwin();
+  okno.DrukujClick();
+  EXPECT_EQ(podtytul, "Wykaz przejazdów grudzień 2026, nazwa zawiera \"inny\"");
   okno.close();
 
   const std::string plik = m.PlikSamochodow;
@@ -240,8 +254,8 @@ TEST_F(OknaSamochodowUi, EdycjaSamochoduWczytujeIZapisuje) {
   TeEdycjaSamochodu okno(*samochod);
   EXPECT_EQ(okno.pola.eNumerRej->text(), QStringLiteral("KR 1"));
   EXPECT_DOUBLE_EQ(okno.pola.eSumaPolisy->Wartosc(), 1234.5);
-  EXPECT_EQ(okno.pola.eUbezpieczenieDo->Data(), kDzis);
-  EXPECT_EQ(okno.pola.eNajblizszaRataDo->Data(), 0);
+  EXPECT_EQ(okno.pola.eUbezpieczenieDo->Data(""), kDzis);
+  EXPECT_EQ(okno.pola.eNajblizszaRataDo->Data(""), 0);
   EXPECT_NE(okno.lbWlasciciel->text().indexOf(QStringLiteral("Firma")), -1);
   okno.pola.eUwagi->setPlainText(QStringLiteral("dwie\nlinie"));
   okno.pola.eMarkaModel->setText(QString());
@@ -270,7 +284,7 @@ TEST_F(OknaSamochodowUi, EdycjaSamochoduPolaEwidencjiVat) {
   Qpd_dm_Samochod().ListaSamochodow.Add(std::move(s));
   {
     TeEdycjaSamochodu okno(*samochod);
-    EXPECT_EQ(okno.pola.eEwidencjaOd->Data(), 0);
+    EXPECT_EQ(okno.pola.eEwidencjaOd->Data(""), 0);
     EXPECT_EQ(okno.pola.cbOkresRozliczen->currentIndex(), 0);
     okno.pola.eEwidencjaOd->UstawDate(KodujDate(2026, 1, 1));
     okno.pola.eEwidencjaDo->UstawDate(KodujDate(2025, 12, 31));
@@ -286,7 +300,7 @@ TEST_F(OknaSamochodowUi, EdycjaSamochoduPolaEwidencjiVat) {
   EXPECT_EQ(samochod->MInt[kElementLicznikaNaPoczatek], 54321);
   EXPECT_TRUE(RozliczeniaKwartalne(*samochod));
   TeEdycjaSamochodu ponownie(*samochod);
-  EXPECT_EQ(ponownie.pola.eEwidencjaOd->Data(), KodujDate(2026, 1, 1));
+  EXPECT_EQ(ponownie.pola.eEwidencjaOd->Data(""), KodujDate(2026, 1, 1));
   EXPECT_DOUBLE_EQ(ponownie.pola.eLicznikNaPoczatek->Wartosc(), 54321);
   EXPECT_EQ(ponownie.pola.cbOkresRozliczen->currentIndex(), 1);
 }
@@ -319,54 +333,90 @@ TEST_F(OknaSamochodowUi, PrzejazdyDrukujaEwidencjeVat) {
   EXPECT_TRUE(u.pokazaneKomunikaty.empty());
 }
 
-// A date typed into an empty date field: the minimum it holds must not refuse the days.
-TEST_F(OknaSamochodowUi, DataWpisanaWPustePole) {
+// Keys typed into a field, one event a character.
+void Wpisz(QWidget* pole, const char* tekst) {
+  for (const char* z = tekst; *z; ++z) {
+    const QString znak{QLatin1Char(*z)};
+    const int klawisz = *z >= '0' && *z <= '9' ? Qt::Key_0 + (*z - '0')
+                        : *z == '-'            ? Qt::Key_Minus
+                        : *z == '.'            ? Qt::Key_Period
+                        : *z == '/'            ? Qt::Key_Slash
+                                               : Qt::Key_Colon;
+    QKeyEvent e(QEvent::KeyPress, klawisz, Qt::NoModifier, znak);
+    QApplication::sendEvent(pole, &e);
+  }
+}
+
+// A date typed in any of the common forms, into an empty field or over a date, is the day
+// typed and shows in the program's form once the field is left; an impossible day stays
+// as typed and the save stops naming the field.
+TEST_F(OknaSamochodowUi, DataWpisanaJakWpisana) {
+  const double gru1 = KodujDate(2026, 12, 1);
   for (const auto& [wpis, data] :
-       {std::pair{"01072026", KodujDate(2026, 7, 1)}, std::pair{"1-07-2026", KodujDate(2026, 7, 1)},
-        std::pair{"15-03-2021", KodujDate(2021, 3, 15)},
-        std::pair{"10-01-2027", KodujDate(2027, 1, 10)}}) {
-    PoleDaty pole;
-    pole.show();
-    pole.setFocus();
-    for (const char* z = wpis; *z; ++z) {
-      const QString znak{QLatin1Char(*z)};
-      QKeyEvent e(QEvent::KeyPress, *z == '-' ? Qt::Key_Minus : Qt::Key_0 + (*z - '0'),
-                  Qt::NoModifier, znak);
-      QApplication::sendEvent(&pole, &e);
-    }
-    EXPECT_EQ(pole.Data(), data) << wpis;
-    // The same typed over a date, the cursor put inside its first number or the whole
-    // date selected: the typing starts a new date, not an edit of the number's digits.
-    auto* linia = pole.findChild<QLineEdit*>();
-    ASSERT_NE(linia, nullptr);
-    for (int zaznaczone = 0; zaznaczone < 2; ++zaznaczone) {
-      pole.UstawDate(KodujDate(2026, 12, 13));
-      if (zaznaczone)
-        linia->selectAll();
-      else
-        linia->setCursorPosition(1);
-      for (const char* z = wpis; *z; ++z) {
-        const QString znak{QLatin1Char(*z)};
-        QKeyEvent e(QEvent::KeyPress, *z == '-' ? Qt::Key_Minus : Qt::Key_0 + (*z - '0'),
-                    Qt::NoModifier, znak);
-        QApplication::sendEvent(&pole, &e);
-      }
-      EXPECT_EQ(pole.Data(), data) << wpis << (zaznaczone ? " over a selected date" : " inside");
+       {std::pair{"1.12.2026", gru1}, std::pair{"1/12/2026", gru1}, std::pair{"2026-12-01", gru1},
+        std::pair{"1-12-2026", gru1}, std::pair{"01122026", gru1},
+        std::pair{"15-03-2021", KodujDate(2021, 3, 15)}}) {
+    for (const bool nadData : {false, true}) {
+      QWidget okno;
+      auto* pole = new PoleDaty(&okno);
+      auto* inne = new QLineEdit(&okno);
+      okno.show();
+      if (nadData) pole->UstawDate(KodujDate(2026, 6, 13));
+      pole->setFocus();
+      pole->selectAll();
+      Wpisz(pole, wpis);
+      EXPECT_EQ(pole->Data("Data:"), data) << wpis;
+      inne->setFocus();
+      QFocusEvent wyjscie(QEvent::FocusOut);
+      QApplication::sendEvent(pole, &wyjscie);
+      EXPECT_EQ(pole->text(), DoQt(DataKrotko(data))) << wpis;
     }
   }
-  // Erased text leaves the field empty once it loses the focus.
+  for (const char* zla : {"31-02-2026", "29-02-2025", "31-04-2026", "1-12-26"}) {
+    PoleDaty pole;
+    pole.setText(QLatin1String(zla));
+    QFocusEvent wyjscie(QEvent::FocusOut);
+    QApplication::sendEvent(&pole, &wyjscie);
+    EXPECT_EQ(pole.text(), QLatin1String(zla));
+    try {
+      pole.Data("Data rejestracji:");
+      ADD_FAILURE() << zla;
+    } catch (const Wyjatek& w) {
+      EXPECT_NE(Cp1250NaUtf8(w.Komunikat()).find("w polu \"Data rejestracji:\""),
+                std::string::npos);
+    }
+  }
+  // Erased text is no date.
   PoleDaty pole;
   pole.UstawDate(KodujDate(2026, 6, 1));
-  pole.show();
-  pole.setFocus();
-  for (const auto& [klawisz, modyfikator] :
-       {std::pair{Qt::Key_A, Qt::ControlModifier}, std::pair{Qt::Key_Backspace, Qt::NoModifier}}) {
-    QKeyEvent e(QEvent::KeyPress, klawisz, modyfikator);
-    QApplication::sendEvent(&pole, &e);
+  pole.clear();
+  EXPECT_EQ(pole.Data(""), 0);
+}
+
+// An hour shows, once the field is left, as it will be stored; one that does not exist
+// stays as typed and is refused naming the field.
+TEST_F(OknaSamochodowUi, GodzinaPokazanaJakZapisana) {
+  for (const auto& [wpis, liczba, widac] :
+       {std::tuple{"745", 745, "07:45"}, std::tuple{"7:45", 745, "07:45"},
+        std::tuple{"0745", 745, "07:45"}, std::tuple{"23.5", -1, "23.5"},
+        std::tuple{"2575", -1, "2575"}}) {
+    QWidget okno;
+    auto* pole = new PoleGodziny(&okno);
+    auto* inne = new QLineEdit(&okno);
+    pole->UstawLiczbe(1200);
+    okno.show();
+    pole->setFocus();
+    pole->selectAll();
+    Wpisz(pole, wpis);
+    inne->setFocus();
+    QFocusEvent wyjscie(QEvent::FocusOut);
+    QApplication::sendEvent(pole, &wyjscie);
+    EXPECT_EQ(pole->text(), QLatin1String(widac)) << wpis;
+    if (liczba >= 0)
+      EXPECT_EQ(pole->Liczba("Wyjazd - godzina"), liczba) << wpis;
+    else
+      EXPECT_THROW(pole->Liczba("Wyjazd - godzina"), Wyjatek) << wpis;
   }
-  QFocusEvent wyjscie(QEvent::FocusOut);
-  QApplication::sendEvent(&pole, &wyjscie);
-  EXPECT_EQ(pole.Data(), 0);
 }
 
 TEST_F(OknaSamochodowUi, EnterPrzechodziDoNastepnegoPola) {

@@ -2,6 +2,7 @@
 // The interaction of the program: every message, question, pick list, prompt, file
 // choice, status line and cursor of the core shown in the program's own windows.
 
+#include <QPointer>
 #include <QString>
 
 #include "base/Interakcja.h"
@@ -22,6 +23,12 @@ class InterakcjaQt final : public Interakcja {
   void Postep(double pozycja, double maksimum) override;
   void KoniecStatusu() override;
   void Kursor(int numer) override;
+  // A small window with the wait's text, its time and "Anuluj".
+  bool Czekanie(const std::string& tekst, double sekundy) override;
+  void KoniecCzekania() override;
+
+ private:
+  QPointer<class QProgressDialog> czekanie_;
 };
 
 // The program cursors by number (the screen's cursor table).

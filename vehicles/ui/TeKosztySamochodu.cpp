@@ -4,6 +4,7 @@
 #include "vehicles/KosztSamochodu.h"
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/StalaTrasa.h"
+#include "vehicles/ui/TeImportWpisow.h"
 
 namespace drogowid {
 namespace {
@@ -16,6 +17,9 @@ const TeOknoWykazu::Podpisy kPodpisy{
 TeKosztySamochodu::TeKosztySamochodu(tQpdList& koszty, QWidget* rodzic)
     : TeOknoWykazu(wykazWlasny_, kPodpisy, rodzic), wykazWlasny_(&koszty) {
   setObjectName(QStringLiteral("TeKosztySamochodu"));
+  bImportuj = DodajWejscie("Importuj z pliku CSV...", "bImportuj", [this] {
+    if (ImportujWpisyZCsv(RodzajWpisow::Koszty, *wykaz_.Lista(), this)) Wypelnij();
+  });
 }
 
 TqpdGenericItem* TeKosztySamochodu::Nowy() {

@@ -14,6 +14,8 @@ class TeKosztySamochodu : public TeOknoWykazu {
  public:
   explicit TeKosztySamochodu(tQpdList& koszty, QWidget* rodzic = nullptr);
 
+  TqpdClickableLabel* bImportuj;
+
  protected:
   TqpdGenericItem* Nowy() override;
   bool Zmien(TqpdGenericItem* rekord) override;

@@ -60,14 +60,15 @@ struct OpcjePolecenia {
 };
 
 OpcjePolecenia Rozbierz(const Argumenty& a, const std::set<std::string>& zWartoscia,
-                    const std::set<std::string>& flagi, const char* skladnia) {
+                        const std::set<std::string>& flagi, const char* skladnia) {
   OpcjePolecenia r;
   for (size_t i = 0; i < a.size(); ++i) {
     const std::string& o = a[i];
     if (flagi.count(o)) {
       r.flagi.insert(o);
     } else if (zWartoscia.count(o)) {
-      if (i + 1 >= a.size()) Odmow("brak wartości opcji " + o + "\nużycie: drogowid-cli " + skladnia);
+      if (i + 1 >= a.size())
+        Odmow("brak wartości opcji " + o + "\nużycie: drogowid-cli " + skladnia);
       r.opcje[o] = a[++i];
     } else if (o.starts_with("--")) {
       Odmow("nieznana opcja " + o + "\nużycie: drogowid-cli " + skladnia);
@@ -141,16 +142,16 @@ int DodajJeden(const Argumenty& a, RodzajWpisow rodzaj) {
   const char* skladnia = przejazd ? kSkladniaPrzejazdu : kSkladniaKosztu;
   return Wykonaj([&] {
     const std::set<std::string> zWartoscia =
-        przejazd ? std::set<std::string>{"--samochod", "--od", "--do", "--km", "--skad", "--dokad",
-                                         "--cel", "--kierowca", "--koszt", "--nazwa", "--opis",
-                                         "--komentarz"}
-                 : std::set<std::string>{"--samochod", "--data", "--kwota", "--netto", "--vat",
-                                         "--nazwa", "--cel", "--opis", "--komentarz"};
+        przejazd ? std::set<std::string>{"--samochod", "--od",    "--do",   "--km",
+                                         "--skad",     "--dokad", "--cel",  "--kierowca",
+                                         "--koszt",    "--nazwa", "--opis", "--komentarz"}
+                 : std::set<std::string>{"--samochod", "--data", "--kwota", "--netto",    "--vat",
+                                         "--nazwa",    "--cel",  "--opis",  "--komentarz"};
     const OpcjePolecenia r = Rozbierz(a, zWartoscia, {"--prywatny"}, skladnia);
     const std::vector<std::string> wymagane =
-        przejazd ? std::vector<std::string>{"--samochod", "--od", "--km", "--skad", "--dokad",
-                                            "--cel"}
-                 : std::vector<std::string>{"--samochod", "--data", "--kwota", "--nazwa"};
+        przejazd
+            ? std::vector<std::string>{"--samochod", "--od", "--km", "--skad", "--dokad", "--cel"}
+            : std::vector<std::string>{"--samochod", "--data", "--kwota", "--nazwa"};
     for (const std::string& o : wymagane)
       if (!r.opcje.count(o))
         Odmow("brak opcji " + o + "\nużycie: drogowid-cli " + std::string(skladnia));
@@ -174,8 +175,8 @@ int DodajJeden(const Argumenty& a, RodzajWpisow rodzaj) {
     std::string tekst = opis;
     ZamienTekst("<b>", "", tekst);
     ZamienTekst("</b>", "", tekst);
-    std::printf("%s %s\n", przejazd ? "Zapisano przejazd:" : "Zapisano koszt:",
-                Cp1250NaUtf8(tekst).c_str());
+    std::printf("%s %s\n",
+                przejazd ? "Zapisano przejazd:" : "Zapisano koszt:", Cp1250NaUtf8(tekst).c_str());
   });
 }
 
@@ -190,7 +191,8 @@ int Importuj(const Argumenty& a, RodzajWpisow rodzaj) {
     if (r.pozycyjne.size() == 2) plik = r.pozycyjne[0];
     const std::string csv = r.pozycyjne.back();
     std::map<std::string, std::string> kolumny;
-    if (r.opcje.count("--kolumny")) kolumny = CzytajMapeKolumn(rodzaj, r.opcje.at("--kolumny"));
+    if (r.opcje.count("--kolumny"))
+      kolumny = CzytajMapeKolumn(rodzaj, NaCp1250(r.opcje.at("--kolumny"), "--kolumny"));
     std::string bajty;
     try {
       bajty = CzytajCalyPlik(std::filesystem::path(csv));
@@ -218,9 +220,8 @@ Polecenie przejazd("przejazd", kSkladniaPrzejazdu,
                    [](const Argumenty& a) { return DodajJeden(a, RodzajWpisow::Przejazdy); });
 Polecenie koszt("koszt", kSkladniaKosztu,
                 [](const Argumenty& a) { return DodajJeden(a, RodzajWpisow::Koszty); });
-Polecenie importPrzejazdow("import-przejazdow", kSkladniaImportuPrzejazdow, [](const Argumenty& a) {
-  return Importuj(a, RodzajWpisow::Przejazdy);
-});
+Polecenie importPrzejazdow("import-przejazdow", kSkladniaImportuPrzejazdow,
+                           [](const Argumenty& a) { return Importuj(a, RodzajWpisow::Przejazdy); });
 Polecenie importKosztow("import-kosztow", kSkladniaImportuKosztow,
                         [](const Argumenty& a) { return Importuj(a, RodzajWpisow::Koszty); });
 

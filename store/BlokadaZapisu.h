@@ -19,8 +19,8 @@
 
 namespace drogowid {
 
-inline constexpr double kWaznoscBlokady = 30;      // seconds
-inline constexpr double kOdswiezanieBlokady = 2;   // seconds
+inline constexpr double kWaznoscBlokady = 30;     // seconds
+inline constexpr double kOdswiezanieBlokady = 2;  // seconds
 
 // What a lock file says about its holder.
 struct OpisBlokady {

@@ -108,7 +108,7 @@ std::string Usuniety() {
 struct Plan {
   std::vector<std::pair<tQpdList*, std::vector<TObject*>>> listy;  // new entries of my lists
   std::vector<std::pair<tQpdObject*, tQpdObject*>> wlasne;  // mine takes the other's own data
-  std::vector<tQpdList*> zrodlaIch;                          // inner lists of the file's records
+  std::vector<tQpdList*> zrodlaIch;                         // inner lists of the file's records
   std::unordered_set<const TObject*> uzyte;
 };
 
@@ -130,10 +130,10 @@ std::vector<Wpis> Wpisy(tQpdList& l) {
 // What one side did to the base: records kept, records added, and removals paired with
 // the additions that took their place (changes).
 struct Roznica {
-  std::unordered_map<std::string, int> usuniete;     // base records removed, by content
-  std::vector<size_t> dodane;                        // indices of the side's additions
+  std::unordered_map<std::string, int> usuniete;       // base records removed, by content
+  std::vector<size_t> dodane;                          // indices of the side's additions
   std::vector<std::pair<std::string, size_t>> zmiany;  // base record -> its new version
-  std::vector<bool> nowy;                            // per index of the side: not from the base
+  std::vector<bool> nowy;                              // per index of the side: not from the base
 };
 
 Roznica Porownaj(const std::vector<Wpis>& b, const std::vector<Wpis>& s) {
@@ -446,8 +446,8 @@ std::optional<std::string> BajtyPodstawy(const tQpdList* lista) {
   std::string bajty(static_cast<size_t>(st.st_size), '\0');
   size_t przeczytano = 0;
   while (przeczytano < bajty.size()) {
-    const ssize_t r = ::pread(it->second.fd, bajty.data() + przeczytano,
-                              bajty.size() - przeczytano, static_cast<off_t>(przeczytano));
+    const ssize_t r = ::pread(it->second.fd, bajty.data() + przeczytano, bajty.size() - przeczytano,
+                              static_cast<off_t>(przeczytano));
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) return std::nullopt;
     przeczytano += static_cast<size_t>(r);

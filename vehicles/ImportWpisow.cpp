@@ -20,11 +20,11 @@ namespace drogowid {
 namespace {
 
 const std::vector<std::string>& NazwyPol(RodzajWpisow rodzaj) {
-  static const std::vector<std::string> przejazdy = {
-      "nazwa", "od", "do", "km", "skad", "dokad", "cel", "kierowca", "koszt", "prywatny", "opis",
-      "komentarz"};
-  static const std::vector<std::string> koszty = {"nazwa", "data", "kwota", "netto", "vat",
-                                                  "cel",   "prywatny", "opis", "komentarz"};
+  static const std::vector<std::string> przejazdy = {"nazwa", "od",       "do",   "km",
+                                                     "skad",  "dokad",    "cel",  "kierowca",
+                                                     "koszt", "prywatny", "opis", "komentarz"};
+  static const std::vector<std::string> koszty = {"nazwa", "data",     "kwota", "netto",    "vat",
+                                                  "cel",   "prywatny", "opis",  "komentarz"};
   return rodzaj == RodzajWpisow::Przejazdy ? przejazdy : koszty;
 }
 
@@ -287,8 +287,8 @@ bool CzytajDate(const std::string& tekst, double& data) {
   const char* c = t.c_str();
   int przeczytane = 0;
   if (std::sscanf(c, "%4d-%2d-%2d%n", &r, &m, &d, &przeczytane) == 3 && przeczytane == 10) {
-  } else if (std::sscanf(c, "%2d.%2d.%4d%n", &d, &m, &r, &przeczytane) == 3 &&
-             przeczytane >= 8 && r >= 1000) {
+  } else if (std::sscanf(c, "%2d.%2d.%4d%n", &d, &m, &r, &przeczytane) == 3 && przeczytane >= 8 &&
+             r >= 1000) {
   } else {
     return false;
   }
@@ -355,11 +355,7 @@ ImportWpisow PrzygotujImport(RodzajWpisow rodzaj, const std::string& bajty,
   // Which column holds which field.
   std::map<std::string, std::string> szukane;  // column name as matched -> field
   for (const std::string& pole : NazwyPol(rodzaj)) szukane[pole] = pole;
-  for (const auto& [pole, kolumna] : kolumny) {
-    const std::string utf = kolumna;
-    auto nazwa = utf8 ? Utf8NaCp1250(utf) : std::optional<std::string>(utf);
-    szukane[NazwaKolumny(nazwa.value_or(utf))] = pole;
-  }
+  for (const auto& [pole, kolumna] : kolumny) szukane[NazwaKolumny(kolumna)] = pole;
   std::map<size_t, std::string> polaKolumn;
   const Wiersz& naglowek = wiersze.front();
   for (size_t k = 0; k < naglowek.pola.size(); ++k) {

@@ -49,7 +49,7 @@ struct ImportWpisow {
 };
 
 // Reads the CSV bytes into records for `lista` (the car's trips or costs, left as they
-// are). `kolumny` maps field names to the file's own column names. Raises Wyjatek
+// are). `kolumny` maps field names to the file's own column names (Windows-1250). Raises Wyjatek
 // "wiersz N: ..." at the first bad row.
 ImportWpisow PrzygotujImport(RodzajWpisow rodzaj, const std::string& bajty,
                              const std::map<std::string, std::string>& kolumny,

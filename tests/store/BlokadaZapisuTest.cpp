@@ -1,7 +1,7 @@
 #include "store/BlokadaZapisu.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,8 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Blokada(const std::string& komputer, int64_t proces, int64_t start) {
-  return "komputer=" + komputer + "\nproces=" + std::to_string(proces) + "\nstart=" +
-         std::to_string(start) + "\nczas=1\nznacznik=7\n";
+  return "komputer=" + komputer + "\nproces=" + std::to_string(proces) +
+         "\nstart=" + std::to_string(start) + "\nczas=1\nznacznik=7\n";
 }
 
 void Postarz(const fs::path& p, int sekund) {

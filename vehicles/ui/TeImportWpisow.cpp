@@ -68,8 +68,7 @@ void TeImportWpisow::Odswiez() {
   sg->clear();
   sg->setRowCount(0);
   try {
-    const auto mapa =
-        CzytajMapeKolumn(rodzaj_, ZQt(eKolumny->text()).value_or(std::string()));
+    const auto mapa = CzytajMapeKolumn(rodzaj_, ZQt(eKolumny->text()).value_or(std::string()));
     import_ = PrzygotujImport(rodzaj_, bajty_, mapa, lista_);
   } catch (const std::exception& e) {
     std::string powod = e.what();
@@ -116,8 +115,8 @@ bool ImportujWpisyZCsv(RodzajWpisow rodzaj, tQpdList& lista, QWidget* rodzic) {
   const std::optional<std::string> plik = Uzytkownik().Plik(z);
   if (!plik) return false;
   std::string bajty = CzytajCalyPlik(std::filesystem::path(*plik));
-  TeImportWpisow okno(rodzaj, std::move(bajty), ZSystemuPlikow(std::filesystem::path(*plik)),
-                      lista, rodzic);
+  TeImportWpisow okno(rodzaj, std::move(bajty), ZSystemuPlikow(std::filesystem::path(*plik)), lista,
+                      rodzic);
   if (okno.exec() != QDialog::Accepted || okno.Import().nowe.empty()) return false;
   DodajWpisy(okno.Import(), lista);
   SaveAll();

@@ -7,6 +7,8 @@
 
 #include "base/Interakcja.h"
 
+class QProgressDialog;
+
 namespace drogowid {
 
 class InterakcjaQt final : public Interakcja {
@@ -28,7 +30,7 @@ class InterakcjaQt final : public Interakcja {
   void KoniecCzekania() override;
 
  private:
-  QPointer<class QProgressDialog> czekanie_;
+  QPointer<QProgressDialog> czekanie_;
 };
 
 // The program cursors by number (the screen's cursor table).

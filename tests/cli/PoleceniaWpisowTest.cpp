@@ -55,10 +55,17 @@ class PoleceniaWpisow : public testing::Test {
 };
 
 TEST_F(PoleceniaWpisow, PrzejazdIKosztZapisane) {
-  auto r = UruchomCli({"przejazd", plik, "--samochod", "kr 12345", "--od", "2024-05-06 08:15",
-                       "--do", "2024-05-06 09:40", "--km", "85", "--skad", "Kraków", "--dokad",
-                       "Tarnów", "--cel", "spotkanie z klientem", "--kierowca", "Jan Łęcki",
-                       "--koszt", "12,50", "--prywatny"});
+  auto r = UruchomCli({"przejazd",   plik,
+                       "--samochod", "kr 12345",
+                       "--od",       "2024-05-06 08:15",
+                       "--do",       "2024-05-06 09:40",
+                       "--km",       "85",
+                       "--skad",     "Kraków",
+                       "--dokad",    "Tarnów",
+                       "--cel",      "spotkanie z klientem",
+                       "--kierowca", "Jan Łęcki",
+                       "--koszt",    "12,50",
+                       "--prywatny"});
   ASSERT_EQ(r.kod, 0) << r.wyjscie;
   EXPECT_NE(r.wyjscie.find("Zapisano przejazd: Kraków - Tarnów"), std::string::npos);
   r = UruchomCli({"koszt", plik, "--samochod", "KR 12345", "--data", "2024-05-07", "--kwota",
@@ -92,8 +99,8 @@ TEST_F(PoleceniaWpisow, OdmowyIKodyWyjscia) {
     int kod;
     const char* powod;
   };
-  const std::vector<std::string> trasa = {"--od", "2024-05-06 08:15", "--km", "5", "--skad",
-                                          "A", "--dokad", "B", "--cel", "C"};
+  const std::vector<std::string> trasa = {"--od", "2024-05-06 08:15", "--km", "5",     "--skad",
+                                          "A",    "--dokad",          "B",    "--cel", "C"};
   auto przejazd = [&](std::string p, std::vector<std::string> extra) {
     std::vector<std::string> a = {"przejazd", p, "--samochod", "KR 12345"};
     a.insert(a.end(), trasa.begin(), trasa.end());
@@ -145,9 +152,9 @@ TEST_F(PoleceniaWpisow, ImportCsv) {
                       "05.03.2024,\"Olej, 5W30\",\"89,90\",\"z \"\"serwisu\"\"\"\r\n"
                       "\r\n"
                       "2024-03-09,Płyn,\"12,5\",\r\n"));
-  auto r = UruchomCli({"import-kosztow", plik, "--samochod", "KR 12345",
-                       (folder / "karta.csv").string(), "--kolumny",
-                       "data=Data transakcji,nazwa=Produkt,kwota=Wartość,komentarz=Uwagi"});
+  auto r =
+      UruchomCli({"import-kosztow", plik, "--samochod", "KR 12345", (folder / "karta.csv").string(),
+                  "--kolumny", "data=Data transakcji,nazwa=Produkt,kwota=Wartość,komentarz=Uwagi"});
   ASSERT_EQ(r.kod, 0) << r.wyjscie;
   EXPECT_NE(r.wyjscie.find("Dodano kosztów: 2, pominięto takich samych jak już zapisane: 1"),
             std::string::npos)
@@ -166,8 +173,8 @@ TEST_F(PoleceniaWpisow, ImportCsv) {
                    "2024-04-02 07:30;2024-04-02 08:00;30;Kraków;Wieliczka;serwis\n"
                    "2024-04-03 07:30;;12;Wieliczka;Kraków;powrót\n"
                    "2024-04-04 25:00;;12;Kraków;Bochnia;dostawa\n");
-  r = UruchomCli({"import-przejazdow", plik, "--samochod", "KR 12345",
-                  (folder / "gps.csv").string()});
+  r = UruchomCli(
+      {"import-przejazdow", plik, "--samochod", "KR 12345", (folder / "gps.csv").string()});
   EXPECT_EQ(r.kod, 1) << r.wyjscie;
   EXPECT_NE(r.wyjscie.find("wiersz 4: niepoprawna data"), std::string::npos) << r.wyjscie;
   EXPECT_EQ(Wczytaj()->s->Przejazdy->N(), 0);
@@ -176,12 +183,12 @@ TEST_F(PoleceniaWpisow, ImportCsv) {
                    "Od;Do;KM;Skąd;Dokąd;Cel\n"
                    "2024-04-02 07:30;2024-04-02 08:00;30;Kraków;Wieliczka;serwis\n"
                    "2024-04-03 07:30;;12;Wieliczka;Kraków;powrót\n");
-  r = UruchomCli({"import-przejazdow", plik, "--samochod", "KR 12345",
-                  (folder / "gps.csv").string()});
+  r = UruchomCli(
+      {"import-przejazdow", plik, "--samochod", "KR 12345", (folder / "gps.csv").string()});
   ASSERT_EQ(r.kod, 0) << r.wyjscie;
   // The same file again adds nothing.
-  r = UruchomCli({"import-przejazdow", plik, "--samochod", "KR 12345",
-                  (folder / "gps.csv").string()});
+  r = UruchomCli(
+      {"import-przejazdow", plik, "--samochod", "KR 12345", (folder / "gps.csv").string()});
   EXPECT_NE(r.wyjscie.find("Dodano przejazdów: 0, pominięto takich samych jak już zapisane: 2"),
             std::string::npos)
       << r.wyjscie;
@@ -192,8 +199,8 @@ TEST_F(PoleceniaWpisow, ImportCsv) {
 
   // A missing column is named.
   test::ZapiszPlik(folder / "bez.csv", "Od;KM;Skad\n2024-04-02;3;A\n");
-  r = UruchomCli({"import-przejazdow", plik, "--samochod", "KR 12345",
-                  (folder / "bez.csv").string()});
+  r = UruchomCli(
+      {"import-przejazdow", plik, "--samochod", "KR 12345", (folder / "bez.csv").string()});
   EXPECT_EQ(r.kod, 1);
   EXPECT_NE(r.wyjscie.find("wiersz 1: brak kolumny \"dokad\""), std::string::npos) << r.wyjscie;
 }

@@ -54,9 +54,9 @@ void Rownoczesnie(bool zabijany) {
   std::string skrypt = "cd '" + folder.Sciezka().string() + "'\n";
   for (int k = 1; k <= 4; ++k) {
     const std::string ks = std::to_string(k);
-    skrypt += "( for i in $(seq 1 " + std::to_string(n) +
-              "); do s=$(date +%s%N); if " + przejazd + " --nazwa p" + ks +
-              "-$i >/dev/null 2>>bledy" + ks + "; then echo p" + ks + "-$i >> ok" + ks +
+    skrypt += "( for i in $(seq 1 " + std::to_string(n) + "); do s=$(date +%s%N); if " + przejazd +
+              " --nazwa p" + ks + "-$i >/dev/null 2>>bledy" + ks + "; then echo p" + ks +
+              "-$i >> ok" + ks +
               "; fi; echo $(( ($(date +%s%N) - s) / 1000000 )) >> czasy; done ) &\n";
   }
   if (zabijany)
@@ -99,7 +99,8 @@ void Rownoczesnie(bool zabijany) {
   EXPECT_EQ(static_cast<int>(nazwy.size()) - zabitych, 4 * n);
   EXPECT_GE(static_cast<int>(nazwy.size()), zgloszone);
   int najdluzej = 0;
-  for (const std::string& ms : Linie(folder / "czasy")) najdluzej = std::max(najdluzej, std::stoi(ms));
+  for (const std::string& ms : Linie(folder / "czasy"))
+    najdluzej = std::max(najdluzej, std::stoi(ms));
   EXPECT_LT(najdluzej, static_cast<int>(kWaznoscBlokady * 1000));
   EXPECT_FALSE(fs::exists(PlikBlokady(plik)));
 }

@@ -19,7 +19,7 @@ inline constexpr int KosztowNaSamochod = 1500;
 inline constexpr int StalychTras = 1000;
 
 inline const char* const Miejsca[] = {"Radom",  "Kraków", "Warszawa",    "Łódź",
-                               "Kielce", "Lublin", "Częstochowa", "Piotrków Trybunalski"};
+                                      "Kielce", "Lublin", "Częstochowa", "Piotrków Trybunalski"};
 
 inline void WypelnijTrase(TStalaTrasa& t, int i) {
   t.Str[1] = cp("Wyjazd do klienta nr ") + std::to_string(i % 977);

@@ -76,9 +76,10 @@ double Para(int powtorzen, const std::function<double()>& a, const std::function
 
 int main(int argc, char** argv) {
   const bool wlasnyFolder = argc > 1;
-  const fs::path folder = wlasnyFolder ? fs::path(argv[1])
-                                       : fs::temp_directory_path() /
-                                             ("drogowid-bench-blokady-" + std::to_string(::getpid()));
+  const fs::path folder =
+      wlasnyFolder
+          ? fs::path(argv[1])
+          : fs::temp_directory_path() / ("drogowid-bench-blokady-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   ::setenv("DROGOWID_ROOT", folder.c_str(), 1);
   RejestrujKlasySamochodow();
@@ -109,8 +110,8 @@ int main(int argc, char** argv) {
       [&] {
         auto t = std::make_unique<TStalaTrasa>();
         WypelnijTrase(*t, 100000 + dopisanych++);
-        ZnajdzSamochod(inny, "WR " + std::to_string(10000 + Samochodow - 1))->Przejazdy->Add(
-            std::move(t));
+        ZnajdzSamochod(inny, "WR " + std::to_string(10000 + Samochodow - 1))
+            ->Przejazdy->Add(std::move(t));
         ok = inny.SaveToFile(plik, false) && ok;
         return Sekundy([&] { ok = lista.SaveToFile(plik, false) && ok; });
       },

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -79,14 +80,14 @@ class WspolnyFolderOkna : public ::testing::Test {
 };
 
 TEST_F(WspolnyFolderOkna, KazdyWidziCudzePoSwoimZapisie) {
-  if (!test::MamCli()) GTEST_SKIP() << "DROGOWID_CLI not set";
+  ::setenv("DROGOWID_CLI", DROGOWID_CLI_PATH, 0);
   Program p1(plik), p2(plik);
   p1.Przejazdy().Add(Przejazd("a"));
   ASSERT_TRUE(p1.Zapisz());
   EXPECT_EQ(p1.Widac(), "<b>a</b> ");
-  const auto r = test::UruchomCli({"przejazd", plik, "--samochod", "KR 1", "--od",
-                                   "2024-01-01 08:00", "--km", "5", "--skad", "X", "--dokad", "Y",
-                                   "--cel", "Z", "--nazwa", "c"});
+  const auto r =
+      test::UruchomCli({"przejazd", plik, "--samochod", "KR 1", "--od", "2024-01-01 08:00", "--km",
+                        "5", "--skad", "X", "--dokad", "Y", "--cel", "Z", "--nazwa", "c"});
   ASSERT_EQ(r.kod, 0) << r.wyjscie;
   p2.Przejazdy().Add(Przejazd("b"));
   ASSERT_TRUE(p2.Zapisz());

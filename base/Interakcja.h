@@ -104,6 +104,18 @@ class Interakcja {
   virtual void KoniecStatusu() = 0;
 
   virtual void Kursor(int numer) = 0;
+
+  // Waiting for something another program holds (a data file being written): called
+  // again and again while the wait lasts, with what it waits for and for how long
+  // (seconds) so far; false when the user cancels the wait. The default shows it on the
+  // status line and never cancels.
+  virtual bool Czekanie(const std::string& tekst, double sekundy) {
+    Status(tekst);
+    Postep(sekundy, sekundy + 1);
+    return true;
+  }
+  // The wait is over (after one or more Czekanie).
+  virtual void KoniecCzekania() { KoniecStatusu(); }
 };
 
 // The installed implementation. Until one is installed, a silent one answers every

@@ -47,6 +47,12 @@ OdpowiedzKomunikatu InterakcjaKonsoli::Komunikat(const ZadanieKomunikatu& zadani
   return {zadanie.widocznyAnuluj ? WynikDialogu::Anuluj : WynikDialogu::OK, false, false};
 }
 
+bool InterakcjaKonsoli::Czekanie(const std::string& tekst, double sekundy) {
+  if (!czeka_) std::fprintf(stderr, "%s\n", Cp1250NaUtf8(tekst).c_str());
+  czeka_ = true;
+  return sekundy < kCzekanieKonsoli;
+}
+
 void TekstJson(std::string& json, std::string_view utf8) {
   json += '"';
   for (unsigned char c : utf8) {

@@ -27,6 +27,15 @@ class InterakcjaKonsoli final : public CichaInterakcja {
   InterakcjaKonsoli& operator=(const InterakcjaKonsoli&) = delete;
 
   OdpowiedzKomunikatu Komunikat(const ZadanieKomunikatu& zadanie) override;
+  // Says once on stderr what it waits for; gives up after kCzekanieKonsoli seconds
+  // (long enough for a stale lock of another computer to be taken over).
+  bool Czekanie(const std::string& tekst, double sekundy) override;
+  void KoniecCzekania() override { czeka_ = false; }
+
+  static constexpr double kCzekanieKonsoli = 120;
+
+ private:
+  bool czeka_ = false;
 };
 
 // Appends a JSON string (the text is UTF-8).

@@ -1,22 +1,27 @@
 #include "store/QpdList.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
+#include "store/BlokadaZapisu.h"
 #include "store/Foldery.h"
 #include "store/PulaPamieci.h"
 #include "store/QpdGenericItem.h"
 #include "store/RodzajeTabel.h"
+#include "store/ScalanieList.h"
 #include "store/ZapisPliku.h"
 
 namespace drogowid {
@@ -105,6 +110,7 @@ bool& SkipFileCreation() {
 
 tQpdList::~tQpdList() {
   FreeAll();
+  if (!FileName.empty()) ZapomnijPodstawe(this);
   Usun(OpenLists(), this);
   Usun(LazyLists(), this);
 }
@@ -259,6 +265,16 @@ void tQpdList::Pack() {
   wpisy_.erase(std::remove(wpisy_.begin(), wpisy_.end(), nullptr), wpisy_.end());
 }
 
+std::vector<TObject*> tQpdList::Odbierz() {
+  std::vector<TObject*> w;
+  w.swap(wpisy_);
+  return w;
+}
+
+void tQpdList::Przyjmij(std::vector<TObject*> wpisy) {
+  wpisy_ = std::move(wpisy);
+}
+
 void tQpdList::Open(int rodzaj, std::string& nazwaPliku) {
   if (Opened) return;
   UstawKursor(kursor::Read);
@@ -309,6 +325,8 @@ bool tQpdList::Wczytaj(const std::string& nazwaPliku, bool tylkoGdyPusta) {
     PlikDoOdczytu plik(DoSystemuPlikow(nazwaPliku));
     tQpdStream s(plik);
     ReadFromStream(s);
+    // What was read stays at hand for merging a later save (see ScalanieList.h).
+    ZapamietajPodstawe(this, ::fcntl(plik.Deskryptor(), F_DUPFD_CLOEXEC, 0));
   } catch (const BladPliku& e) {
     LastStoreError() = e.what();
     return false;
@@ -358,19 +376,43 @@ bool tQpdList::Zapisz(const std::string& nazwaPliku, bool zKopia) {
                 cp("Czy mam spróbować zapisać plik w bieżącym katalogu programu?")))
     plik = ProgramFolder() + NazwaZeSciezki(plik);
 
-  if (PlikIstnieje(plik) && FileDate != 0 && FileSize != 0 &&
-      (FileTimeOf(plik) != FileDate || FileSizeOf(plik) != FileSize)) {
-    const std::string tekst =
-        cp("Wykryłem próbę zapisu danych do pliku, do którego w międzyczasie zapisywała inna "
-           "aplikacja. Czy zapisać plik mimo wszystko?\r\nJeśli odtwarzałeś właśnie dane z kopii "
-           "zapasowej, wybierz NIE.\r\nJeśli odpowiesz OK, dane zapisane przez tę inną aplikację "
-           "zostaną bezpowrotnie utracone. Jeśli naciśniesz Anuluj, utracisz dane zapisywane "
-           "przez TEN program. Zapiszę tylko awaryjną kopię zapasową pod unikalną nazwą.\r\n\r\n"
-           "plik: ") +
-        plik;
-    if (!PotwierdzZKluczem(tekst, cp("próbazapisu"), true)) {
-      SaveEmergencyCopy(plik);
+  // Nothing is written without the lock; other programs' saves wait for it.
+  std::optional<BlokadaZapisu> blokada;
+  try {
+    blokada.emplace(DoSystemuPlikow(plik));
+  } catch (const std::exception& e) {
+    LastStoreError() = e.what();
+    Potwierdz(cp("Niestety, zapisanie danych nie było możliwe.") + "\r\n" + LastStoreError());
+    return false;
+  }
+
+  const bool istnieje = PlikIstnieje(plik);
+  const bool zPodstawa = MaPodstawe(this) && plik == FileName;
+  const bool zmieniony =
+      istnieje && (zPodstawa ? !PlikToPodstawa(this, DoSystemuPlikow(plik))
+                             : FileDate != 0 && FileSize != 0 &&
+                                   (FileTimeOf(plik) != FileDate || FileSizeOf(plik) != FileSize));
+  if (zmieniony) {
+    // Another program saved meanwhile: its records and ours are merged. Only a file the
+    // merge cannot read brings the question of old.
+    const WynikScalenia scalenie = zPodstawa ? ScalZPlikiem(plik) : WynikScalenia::Nieczytelny;
+    if (scalenie == WynikScalenia::Anulowano) {
+      LastStoreError() = cp("Zapis anulowany.");
       return false;
+    }
+    if (scalenie == WynikScalenia::Nieczytelny) {
+      const std::string tekst =
+          cp("Wykryłem próbę zapisu danych do pliku, do którego w międzyczasie zapisywała inna "
+             "aplikacja. Czy zapisać plik mimo wszystko?\r\nJeśli odtwarzałeś właśnie dane z kopii "
+             "zapasowej, wybierz NIE.\r\nJeśli odpowiesz OK, dane zapisane przez tę inną aplikację "
+             "zostaną bezpowrotnie utracone. Jeśli naciśniesz Anuluj, utracisz dane zapisywane "
+             "przez TEN program. Zapiszę tylko awaryjną kopię zapasową pod unikalną nazwą.\r\n\r\n"
+             "plik: ") +
+          plik;
+      if (!PotwierdzZKluczem(tekst, cp("próbazapisu"), true)) {
+        SaveEmergencyCopy(plik);
+        return false;
+      }
     }
   }
 
@@ -408,6 +450,8 @@ bool tQpdList::Zapisz(const std::string& nazwaPliku, bool zKopia) {
     FileName = plik;
     FileSize = static_cast<int32_t>(FileSizeOf(plik));
     FileDate = FileTimeOf(plik);
+    // Still under the lock: the file is what was just written.
+    ZapamietajPodstawe(this, ::open(DoSystemuPlikow(plik).c_str(), O_RDONLY | O_CLOEXEC));
     UstawKursor(kursor::Domyslny);
     wynik = true;
   } catch (const std::exception& e) {
@@ -423,6 +467,28 @@ bool tQpdList::Zapisz(const std::string& nazwaPliku, bool zKopia) {
               "\r\n" + LastStoreError());
   }
   return wynik;
+}
+
+tQpdList::WynikScalenia tQpdList::ScalZPlikiem(const std::string& plik) {
+  std::optional<std::string> bajty = BajtyPodstawy(this);
+  if (!bajty) return WynikScalenia::Nieczytelny;
+  auto nowa = [this]() -> std::unique_ptr<tQpdList> {
+    if (dynamic_cast<tQpdGenericLIst*>(this)) return std::make_unique<tQpdGenericLIst>();
+    if (dynamic_cast<tQpdSortedList*>(this)) return std::make_unique<tQpdSortedList>();
+    return std::make_unique<tQpdList>();
+  };
+  std::unique_ptr<tQpdList> podstawa = nowa(), ich = nowa();
+  try {
+    tQpdStream sp(std::move(*bajty));
+    podstawa->ReadFromStream(sp);
+    PlikDoOdczytu naDysku(DoSystemuPlikow(plik));
+    tQpdStream si(naDysku);
+    ich->ReadFromStream(si);
+  } catch (const std::exception&) {
+    return WynikScalenia::Nieczytelny;
+  }
+  return Scal(*this, *podstawa, *ich) == WynikScalania::Scalono ? WynikScalenia::Scalono
+                                                                : WynikScalenia::Anulowano;
 }
 
 bool tQpdList::SaveEmergencyCopy(const std::string& nazwaPliku) {

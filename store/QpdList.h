@@ -74,6 +74,11 @@ class tQpdList : public TObject {
   int IndexOf(const TObject* wpis) const;
   // Removes the empty slots, keeping the order of the others.
   void Pack();
+  // Hands every entry over, leaving the list empty (destroys nothing).
+  std::vector<TObject*> Odbierz();
+  // Takes these entries, in this order, in place of the present ones (which it must
+  // no longer hold: see Odbierz).
+  void Przyjmij(std::vector<TObject*> wpisy);
 
   // Opens a table: resolves its file, reads it (a lazy kind only on first use), offers
   // to create a missing one, and registers the list in OpenLists or LazyLists.
@@ -90,6 +95,9 @@ class tQpdList : public TObject {
  private:
   bool Wczytaj(const std::string& nazwaPliku, bool tylkoGdyPusta);
   bool Zapisz(const std::string& nazwaPliku, bool zKopia);
+  enum class WynikScalenia { Scalono, Anulowano, Nieczytelny };
+  // Merges what another program saved in `plik` since this list read it.
+  WynikScalenia ScalZPlikiem(const std::string& plik);
 };
 
 class tQpdSortedList : public tQpdList {

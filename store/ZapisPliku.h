@@ -48,6 +48,8 @@ class PlikDoOdczytu final : public Zrodlo {
   PlikDoOdczytu& operator=(const PlikDoOdczytu&) = delete;
   size_t Pozostalo() const override { return pozostalo_; }
   size_t Czytaj(char* cel, size_t n) override;
+  // The open file (owned by this object).
+  int Deskryptor() const { return fd_; }
 
  private:
   std::filesystem::path sciezka_;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QStringList>
 
 #include <map>
@@ -14,6 +15,7 @@
 #include "app/ui/TeQpdMessageListBox.h"
 #include "app/ui/TeQpdWarningDialog.h"
 #include "app/ui/TqpdSelectForm.h"
+#include "base/Dialogi.h"
 #include "startup/StartAplikacji.h"
 #include "widgets/ui/TekstQt.h"
 
@@ -138,6 +140,27 @@ void InterakcjaQt::Kursor(int numer) {
     QApplication::changeOverrideCursor(c);
   else
     QApplication::setOverrideCursor(c);
+}
+
+bool InterakcjaQt::Czekanie(const std::string& tekst, double sekundy) {
+  if (!czekanie_) {
+    czekanie_ = new QProgressDialog(Rodzic());
+    czekanie_->setWindowTitle(DoQt(TytulAplikacji()));
+    czekanie_->setCancelButtonText(QStringLiteral("Anuluj"));
+    // The time the wait lasts so far, as an endless bar.
+    czekanie_->setRange(0, 0);
+    czekanie_->setMinimumDuration(0);
+    czekanie_->setWindowModality(Qt::ApplicationModal);
+    czekanie_->show();
+  }
+  czekanie_->setLabelText(DoQt(tekst) + QStringLiteral("\n") +
+                          QString::number(static_cast<int>(sekundy)) + QStringLiteral(" s"));
+  QApplication::processEvents();
+  return !czekanie_->wasCanceled();
+}
+
+void InterakcjaQt::KoniecCzekania() {
+  delete czekanie_;
 }
 
 }  // namespace drogowid

@@ -2,9 +2,12 @@
 // The interaction of the program: every message, question, pick list, prompt, file
 // choice, status line and cursor of the core shown in the program's own windows.
 
+#include <QPointer>
 #include <QString>
 
 #include "base/Interakcja.h"
+
+class QProgressDialog;
 
 namespace drogowid {
 
@@ -22,6 +25,12 @@ class InterakcjaQt final : public Interakcja {
   void Postep(double pozycja, double maksimum) override;
   void KoniecStatusu() override;
   void Kursor(int numer) override;
+  // A small window with the wait's text, its time and "Anuluj".
+  bool Czekanie(const std::string& tekst, double sekundy) override;
+  void KoniecCzekania() override;
+
+ private:
+  QPointer<QProgressDialog> czekanie_;
 };
 
 // The program cursors by number (the screen's cursor table).

@@ -53,6 +53,16 @@ class SkryptowanaInterakcja final : public Interakcja {
   void Postep(double pozycja, double maksimum) override { postepy.emplace_back(pozycja, maksimum); }
   void KoniecStatusu() override { ++zakonczeniaStatusu; }
   void Kursor(int numer) override { kursory.push_back(numer); }
+
+  // Waits: every text shown; the user cancels once `anulujPoCzekaniach` were shown
+  // (never when negative).
+  std::vector<std::string> czekania;
+  int anulujPoCzekaniach = -1;
+  bool Czekanie(const std::string& tekst, double) override {
+    czekania.push_back(tekst);
+    return anulujPoCzekaniach < 0 || static_cast<int>(czekania.size()) < anulujPoCzekaniach;
+  }
+  void KoniecCzekania() override {}
 };
 
 }  // namespace drogowid::test

@@ -5,6 +5,7 @@
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/StalaTrasa.h"
 #include "vehicles/ui/TeImportFaktur.h"
+#include "vehicles/ui/TeImportWpisow.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 
 namespace drogowid {
@@ -20,6 +21,9 @@ TeKosztySamochodu::TeKosztySamochodu(tQpdList& koszty, QWidget* rodzic)
   setObjectName(QStringLiteral("TeKosztySamochodu"));
   bImportFaktur = DodajWejscie("Import faktur KSeF...", "bImportFaktur", [this] {
     if (PokazImportFaktur(wykazWlasny_.Lista(), this)) Wypelnij();
+  });
+  bImportuj = DodajWejscie("Importuj z pliku CSV...", "bImportuj", [this] {
+    if (ImportujWpisyZCsv(RodzajWpisow::Koszty, *wykaz_.Lista(), this)) Wypelnij();
   });
 }
 

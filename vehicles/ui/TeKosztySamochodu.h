@@ -15,6 +15,7 @@ class TeKosztySamochodu : public TeOknoWykazu {
   explicit TeKosztySamochodu(tQpdList& koszty, QWidget* rodzic = nullptr);
 
   TqpdClickableLabel* bImportFaktur;
+  TqpdClickableLabel* bImportuj;
 
  protected:
   TqpdGenericItem* Nowy() override;

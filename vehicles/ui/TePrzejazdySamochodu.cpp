@@ -7,6 +7,7 @@
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/RozliczeniaSamochodu.h"
 #include "vehicles/StalaTrasa.h"
+#include "vehicles/ui/TeImportWpisow.h"
 
 namespace drogowid {
 namespace {
@@ -25,6 +26,9 @@ TePrzejazdySamochodu::TePrzejazdySamochodu(tQpdList& przejazdy, QWidget* rodzic)
       DodajWejscie("Kilometrówka...", "bKilometrowka", [this] { DrukujKilometrowke(Samochod()); });
   bUzupelnijKoszty = DodajWejscie("Uzupełnij koszty z kilometrówki...", "bUzupelnijKoszty", [this] {
     if (UzupelnijKosztyKilometrowki(Samochod()) > 0) Wypelnij();
+  });
+  bImportuj = DodajWejscie("Importuj z pliku CSV...", "bImportuj", [this] {
+    if (ImportujWpisyZCsv(RodzajWpisow::Przejazdy, *wykaz_.Lista(), this)) Wypelnij();
   });
 }
 

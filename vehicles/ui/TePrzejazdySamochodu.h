@@ -18,6 +18,7 @@ class TePrzejazdySamochodu : public TeOknoWykazu {
   TqpdClickableLabel* bEwidencjaVat;
   TqpdClickableLabel* bKilometrowka;
   TqpdClickableLabel* bUzupelnijKoszty;
+  TqpdClickableLabel* bImportuj;
 
   // The car of the listed trips; raises when the list belongs to none.
   TSamochod& Samochod() const;

@@ -1,0 +1,69 @@
+#pragma once
+// The short lock a data file is written under, so that programs on several computers
+// sharing one folder never interleave their saves.
+//
+// The lock is a file beside the data file ("<name>.blokada") created exclusively with
+// its content in one step, holding the host, the process (its id and start) and the time
+// it was taken. While held, a thread refreshes its modification time. A lock is stale,
+// and is taken over, when its process is gone (a lock of this computer) or when it was
+// not refreshed for kWaznoscBlokady seconds (a lock of another computer: by its age, or
+// by watching it stay unchanged that long, whatever the other computer's clock says).
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace drogowid {
+
+inline constexpr double kWaznoscBlokady = 30;     // seconds
+inline constexpr double kOdswiezanieBlokady = 2;  // seconds
+
+// What a lock file says about its holder.
+struct OpisBlokady {
+  std::string komputer;
+  int64_t proces = 0;
+  int64_t startProcesu = 0;  // the process's start in the system's ticks since boot
+  int64_t czas = 0;          // taken at, seconds since 1970
+  std::string znacznik;      // random, tells two locks of one holder apart
+};
+
+// "<data file>.blokada".
+std::filesystem::path PlikBlokady(const std::filesystem::path& plikDanych);
+// Parses a lock file's content; nothing for a damaged one.
+bool CzytajOpisBlokady(const std::string& tresc, OpisBlokady& opis);
+// This computer's name and this process's start (0 when unknown).
+const std::string& NazwaKomputera();
+int64_t StartProcesu(int64_t proces);
+
+class BlokadaZapisu {
+ public:
+  // Takes the lock of `plikDanych` (a local path). While another holder has it, waits,
+  // showing the wait through Interakcja::Czekanie; a cancelled wait throws Wyjatek
+  // and leaves nothing behind.
+  explicit BlokadaZapisu(const std::filesystem::path& plikDanych);
+  // Releases the lock (removes its file).
+  ~BlokadaZapisu();
+  BlokadaZapisu(const BlokadaZapisu&) = delete;
+  BlokadaZapisu& operator=(const BlokadaZapisu&) = delete;
+
+  const OpisBlokady& Opis() const { return opis_; }
+
+ private:
+  bool SprobujUtworzyc();
+  void Odswiezaj();
+
+  std::filesystem::path plik_;
+  std::string tresc_;
+  OpisBlokady opis_;
+  int fd_ = -1;
+  std::mutex mutex_;
+  std::condition_variable budzik_;
+  bool koniec_ = false;
+  std::thread odswiezanie_;
+};
+
+}  // namespace drogowid

@@ -1,0 +1,61 @@
+#pragma once
+// Saving a table whose file another program wrote since this one read it: the records
+// this program added, changed or removed since it read the file are applied to what the
+// file holds now, and only a record both sides changed is put to the user.
+//
+// Records are told apart by their content (their bytes in the file), or by a key where
+// their class has a merge rule (a car by its registration number, see
+// vehicles/KlasySamochodow.h); a keyed record's inner lists (a car's trips and costs)
+// are merged record by record, the rest of it as one.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace drogowid {
+
+class TObject;
+class tQpdObject;
+class tQpdList;
+
+struct RegulaScalania {
+  // The record's key; records of one key are the same record in all three versions.
+  std::function<std::string(const tQpdObject&)> klucz;
+  // The lists inside the record that are merged record by record.
+  std::function<std::vector<tQpdList*>(tQpdObject&)> listy;
+  // Takes the other version's own data (everything but the lists above) into `cel`.
+  std::function<void(tQpdObject& cel, tQpdObject& zrodlo)> przejmijWlasne;
+  // One line of mark-up naming the record in the user's question.
+  std::function<std::string(const tQpdObject&)> opis;
+};
+
+// The rule of records of exactly this class (a rule with only `opis` names records
+// that are still told apart by content).
+void DodajReguleScalania(const std::type_info& klasa, RegulaScalania regula);
+
+enum class WynikScalania {
+  Scalono,    // `moja` holds the merged records
+  Anulowano,  // the user cancelled a question; nothing changed
+};
+
+// Merges into `moja` (this program's records, which also receive the result) the
+// changes made since `podstawa` (the file as read) onto `ich` (the file now). Records
+// of `moja` stay the same objects wherever they are kept (the windows hold them);
+// records taken from `ich` are moved out of it, and the records dropped from `moja`
+// are destroyed only at the next merge.
+WynikScalania Scal(tQpdList& moja, tQpdList& podstawa, tQpdList& ich);
+
+// The file a table was read from (or last written to), kept open so that it still
+// gives what was read after another program replaced the file. Takes the descriptor.
+void ZapamietajPodstawe(const tQpdList* lista, int deskryptor);
+void ZapomnijPodstawe(const tQpdList* lista);
+bool MaPodstawe(const tQpdList* lista);
+// Whether `sciezka` is still the file read: the same file, size and time.
+bool PlikToPodstawa(const tQpdList* lista, const std::filesystem::path& sciezka);
+// The bytes read; nothing when the file was since written in place (they are lost).
+std::optional<std::string> BajtyPodstawy(const tQpdList* lista);
+
+}  // namespace drogowid

@@ -1,0 +1,128 @@
+#include "store/BlokadaZapisu.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "base/Wyjatek.h"
+#include "store/QpdList.h"
+#include "support/SkryptowanaInterakcja.h"
+#include "support/Srodowisko.h"
+
+namespace drogowid {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Blokada(const std::string& komputer, int64_t proces, int64_t start) {
+  return "komputer=" + komputer + "\nproces=" + std::to_string(proces) +
+         "\nstart=" + std::to_string(start) + "\nczas=1\nznacznik=7\n";
+}
+
+void Postarz(const fs::path& p, int sekund) {
+  struct timespec czasy[2];
+  ::clock_gettime(CLOCK_REALTIME, &czasy[0]);
+  czasy[0].tv_sec -= sekund;
+  czasy[1] = czasy[0];
+  ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), czasy, 0), 0);
+}
+
+// The id of a process that has ended.
+int64_t ZakonczonyProces() {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return pid;
+}
+
+TEST(BlokadaZapisu, TrzymaOpisIZnikaPoZwolnieniu) {
+  test::FolderTestowy folder;
+  const fs::path dane = folder / "Samochody.dat";
+  {
+    BlokadaZapisu b(dane);
+    OpisBlokady o;
+    ASSERT_TRUE(CzytajOpisBlokady(test::CzytajPlik(PlikBlokady(dane)), o));
+    EXPECT_EQ(o.komputer, NazwaKomputera());
+    EXPECT_EQ(o.proces, ::getpid());
+    EXPECT_EQ(o.startProcesu, StartProcesu(::getpid()));
+    EXPECT_NE(o.startProcesu, 0);
+    EXPECT_GT(o.czas, 0);
+  }
+  EXPECT_FALSE(fs::exists(PlikBlokady(dane)));
+  // Nothing else is left in the folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Sciezka()), fs::directory_iterator()), 0);
+}
+
+// Which locks left by others are taken over at once, and which are waited for.
+TEST(BlokadaZapisu, NieaktualnaPrzejetaZywaBlokuje) {
+  struct Przypadek {
+    const char* co;
+    std::string tresc;
+    int wiekSekund;
+    bool przejeta;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"process gone, this host", Blokada(NazwaKomputera(), ZakonczonyProces(), 5), 0, true},
+      {"pid reused by another process", Blokada(NazwaKomputera(), 1, StartProcesu(1) + 1), 0, true},
+      {"live process, this host, however old", Blokada(NazwaKomputera(), 1, StartProcesu(1)), 3600,
+       false},
+      {"other host, refreshed lately", Blokada("inny-komputer", 1, 1), 5, false},
+      {"other host, older than the bound", Blokada("inny-komputer", 1, 1),
+       static_cast<int>(kWaznoscBlokady) + 5, true},
+      {"damaged lock, older than the bound", "???", static_cast<int>(kWaznoscBlokady) + 5, true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.co);
+    test::FolderTestowy folder;
+    test::SkryptowanaInterakcja u;
+    u.anulujPoCzekaniach = 1;
+    const fs::path dane = folder / "Samochody.dat";
+    test::ZapiszPlik(PlikBlokady(dane), p.tresc);
+    Postarz(PlikBlokady(dane), p.wiekSekund);
+    if (p.przejeta) {
+      BlokadaZapisu b(dane);
+      EXPECT_TRUE(u.czekania.empty());
+      EXPECT_EQ(b.Opis().proces, ::getpid());
+    } else {
+      EXPECT_THROW(BlokadaZapisu b(dane), Wyjatek);
+      ASSERT_EQ(u.czekania.size(), 1u);
+      EXPECT_NE(u.czekania[0].find("Czekam"), std::string::npos);
+      // A cancelled wait leaves the other's lock alone.
+      EXPECT_EQ(test::CzytajPlik(PlikBlokady(dane)), p.tresc);
+    }
+  }
+}
+
+TEST(BlokadaZapisu, CudzejNieZdejmuje) {
+  test::FolderTestowy folder;
+  const fs::path dane = folder / "Samochody.dat";
+  const std::string cudza = Blokada("inny-komputer", 1, 1);
+  {
+    BlokadaZapisu b(dane);
+    // Judged stale elsewhere and taken over meanwhile.
+    test::ZapiszPlik(PlikBlokady(dane), cudza);
+  }
+  EXPECT_EQ(test::CzytajPlik(PlikBlokady(dane)), cudza);
+}
+
+TEST(BlokadaZapisu, ZapisBezBlokadyNiePowstaje) {
+  test::FolderTestowy folder;
+  test::SkryptowanaInterakcja u;
+  u.anulujPoCzekaniach = 2;
+  const fs::path dane = folder / "lista.dat";
+  test::ZapiszPlik(PlikBlokady(dane), Blokada(NazwaKomputera(), 1, StartProcesu(1)));
+  tQpdList l;
+  EXPECT_FALSE(l.SaveToFile(dane.string(), false));
+  EXPECT_EQ(u.czekania.size(), 2u);
+  EXPECT_FALSE(fs::exists(dane));
+  EXPECT_NE(LastStoreError().find("zablokowany"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace drogowid

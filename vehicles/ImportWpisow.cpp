@@ -1,0 +1,411 @@
+#include "vehicles/ImportWpisow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unordered_set>
+
+#include "base/Daty.h"
+#include "base/Kodowanie.h"
+#include "base/Teksty.h"
+#include "base/Wyjatek.h"
+#include "store/QpdList.h"
+#include "store/QpdStream.h"
+#include "vehicles/EdycjaKosztu.h"
+#include "vehicles/EdycjaTrasy.h"
+#include "vehicles/KosztSamochodu.h"
+#include "vehicles/StalaTrasa.h"
+
+namespace drogowid {
+namespace {
+
+const std::vector<std::string>& NazwyPol(RodzajWpisow rodzaj) {
+  static const std::vector<std::string> przejazdy = {"nazwa", "od",       "do",   "km",
+                                                     "skad",  "dokad",    "cel",  "kierowca",
+                                                     "koszt", "prywatny", "opis", "komentarz"};
+  static const std::vector<std::string> koszty = {"nazwa", "data",     "kwota", "netto",    "vat",
+                                                  "cel",   "prywatny", "opis",  "komentarz"};
+  return rodzaj == RodzajWpisow::Przejazdy ? przejazdy : koszty;
+}
+
+const std::vector<std::string>& WymaganeKolumny(RodzajWpisow rodzaj) {
+  static const std::vector<std::string> przejazdy = {"od", "km", "skad", "dokad"};
+  static const std::vector<std::string> koszty = {"nazwa", "data", "kwota"};
+  return rodzaj == RodzajWpisow::Przejazdy ? przejazdy : koszty;
+}
+
+// A column name as it is matched: small letters, Polish letters without their marks,
+// no blanks around.
+std::string NazwaKolumny(const std::string& tekst) {
+  std::string t = MaleLitery(tekst);
+  Przytnij(t);
+  static const std::string z = "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF", na = "acelnoszz";
+  for (char& c : t) {
+    const size_t i = z.find(c);
+    if (i != std::string::npos) c = na[i];
+  }
+  return t;
+}
+
+std::string Pole(const PolaWpisu& pola, const std::string& nazwa) {
+  const auto it = pola.find(nazwa);
+  if (it == pola.end()) return {};
+  std::string t = it->second;
+  Przytnij(t);
+  return t;
+}
+
+bool CzytajTak(const std::string& tekst, bool& tak) {
+  const std::string t = NazwaKolumny(tekst);
+  if (t.empty() || t == "nie" || t == "0" || t == "false" || t == "n" || t == "no") {
+    tak = false;
+    return true;
+  }
+  if (t == "tak" || t == "1" || t == "true" || t == "t" || t == "yes" || t == "x") {
+    tak = true;
+    return true;
+  }
+  return false;
+}
+
+double DataPola(const PolaWpisu& pola, const std::string& nazwa, bool wymagana) {
+  const std::string t = Pole(pola, nazwa);
+  if (t.empty()) {
+    if (wymagana) throw Wyjatek(cp("brak pola \"") + nazwa + "\"");
+    return 0;
+  }
+  double d = 0;
+  if (!CzytajDate(t, d))
+    throw Wyjatek(cp("niepoprawna data \"") + t + cp("\" w polu \"") + nazwa +
+                  cp("\" (RRRR-MM-DD GG:MM lub DD.MM.RRRR GG:MM)"));
+  return d;
+}
+
+int64_t KwotaPola(const PolaWpisu& pola, const std::string& nazwa) {
+  const std::string t = Pole(pola, nazwa);
+  int64_t k = 0;
+  if (!t.empty() && !CzytajKwote(t, k))
+    throw Wyjatek(cp("niepoprawna kwota \"") + t + cp("\" w polu \"") + nazwa + "\"");
+  return k;
+}
+
+bool FlagaPola(const PolaWpisu& pola, const std::string& nazwa) {
+  bool tak = false;
+  if (!CzytajTak(Pole(pola, nazwa), tak))
+    throw Wyjatek(cp("niepoprawna wartość \"") + Pole(pola, nazwa) + cp("\" w polu \"") + nazwa +
+                  cp("\" (tak lub nie)"));
+  return tak;
+}
+
+std::unique_ptr<TqpdGenericItem> ZbudujPrzejazd(const PolaWpisu& pola) {
+  EdycjaTrasy e(nullptr, true, 0);
+  e.cbSkad = Pole(pola, "skad");
+  e.cbDokad = Pole(pola, "dokad");
+  e.eNazwa = Pole(pola, "nazwa");
+  // A trip has a name in the editor; from a script or a logger it is its way.
+  if (e.eNazwa.empty() && !e.cbSkad.empty() && !e.cbDokad.empty())
+    e.eNazwa = e.cbSkad + " - " + e.cbDokad;
+  e.cbCel = Pole(pola, "cel");
+  e.eKierowca = Pole(pola, "kierowca");
+  e.eOpisPodatkowy = Pole(pola, "opis");
+  e.eKomentarz = Pole(pola, "komentarz");
+  e.cbPrywatna = FlagaPola(pola, "prywatny");
+  const std::string km = Pole(pola, "km");
+  int64_t kmJednostki = 0;
+  if (!km.empty() && (!CzytajKwote(km, kmJednostki) || kmJednostki % 10000 != 0 ||
+                      kmJednostki > 10000LL * 1000000))
+    throw Wyjatek(cp("niepoprawna liczba kilometrów \"") + km + "\"");
+  e.eOdlegosc = static_cast<int>(kmJednostki / 10000);
+  const double od = DataPola(pola, "od", true);
+  const double doKiedy = DataPola(pola, "do", false);
+  if (doKiedy != 0 && doKiedy < od) throw Wyjatek(cp("przyjazd przed wyjazdem"));
+  e.eWyjazdDzien = std::floor(od);
+  e.eWyjazdGodzina = LiczbaZGodziny(od);
+  e.ePrzyjazdDzien = std::floor(doKiedy);
+  e.ePrzyjazdGodzina = doKiedy != 0 ? LiczbaZGodziny(doKiedy) : 0;
+  e.eKoszt = static_cast<double>(KwotaPola(pola, "koszt")) / 10000.0;
+  e.OK();
+  return e.ZabierzNowy();
+}
+
+std::unique_ptr<TqpdGenericItem> ZbudujKoszt(const PolaWpisu& pola) {
+  EdycjaKosztu e(nullptr, 0);
+  e.eNazwa = Pole(pola, "nazwa");
+  e.cbCel = Pole(pola, "cel");
+  e.eOpisPodatkowy = Pole(pola, "opis");
+  e.eKomentarz = Pole(pola, "komentarz");
+  e.cbPrywatna = FlagaPola(pola, "prywatny");
+  if (Pole(pola, "kwota").empty()) throw Wyjatek(cp("brak pola \"kwota\""));
+  const int64_t kwota = KwotaPola(pola, "kwota");
+  e.eKwota = static_cast<double>(kwota) / 10000.0;
+  e.eData = std::floor(DataPola(pola, "data", true));
+  const bool maNetto = !Pole(pola, "netto").empty(), maVat = !Pole(pola, "vat").empty();
+  if (maNetto != maVat) throw Wyjatek(cp("kwotę netto i VAT podaje się razem"));
+  const int64_t netto = KwotaPola(pola, "netto"), vat = KwotaPola(pola, "vat");
+  if (maNetto && netto + vat != kwota)
+    throw Wyjatek(cp("kwota netto ") + KwotaTekst(netto) + " i VAT " + KwotaTekst(vat) +
+                  cp(" nie dają kwoty ") + KwotaTekst(kwota));
+  e.OK();
+  std::unique_ptr<TKosztSamochodu> k = e.ZabierzNowy();
+  // The editor keeps amounts in zł: the exact amount typed is stored.
+  k->Cur[1] = kwota;
+  k->Cur[kElementNetto] = netto;
+  k->Cur[kElementVat] = vat;
+  return k;
+}
+
+bool PoprawneUtf8(const std::string& t) {
+  for (size_t i = 0; i < t.size();) {
+    const auto c = static_cast<unsigned char>(t[i]);
+    size_t dalej = 0;
+    if (c < 0x80)
+      dalej = 0;
+    else if ((c >> 5) == 6)
+      dalej = 1;
+    else if ((c >> 4) == 14)
+      dalej = 2;
+    else if ((c >> 3) == 30)
+      dalej = 3;
+    else
+      return false;
+    if (i + dalej >= t.size() && dalej > 0) return false;
+    for (size_t k = 1; k <= dalej; ++k)
+      if ((static_cast<unsigned char>(t[i + k]) >> 6) != 2) return false;
+    i += dalej + 1;
+  }
+  return true;
+}
+
+struct Wiersz {
+  int linia;
+  std::vector<std::string> pola;
+};
+
+// Rows of the file, fields unquoted; a quoted field may hold the separator, doubled
+// quotes and line breaks.
+std::vector<Wiersz> Wiersze(const std::string& t, char sep) {
+  std::vector<Wiersz> w;
+  Wiersz biezacy{1, {}};
+  std::string pole;
+  bool wCudzyslowie = false, byloPole = false;
+  int linia = 1;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (wCudzyslowie) {
+      if (c == '"') {
+        if (i + 1 < t.size() && t[i + 1] == '"') {
+          pole += '"';
+          ++i;
+        } else {
+          wCudzyslowie = false;
+        }
+      } else {
+        if (c == '\n') ++linia;
+        pole += c;
+      }
+      continue;
+    }
+    if (c == '"') {
+      wCudzyslowie = true;
+      byloPole = true;
+    } else if (c == sep) {
+      biezacy.pola.push_back(pole);
+      pole.clear();
+      byloPole = true;
+    } else if (c == '\n' || c == '\r') {
+      if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+      if (byloPole || !pole.empty()) {
+        biezacy.pola.push_back(pole);
+        w.push_back(std::move(biezacy));
+      }
+      pole.clear();
+      byloPole = false;
+      ++linia;
+      biezacy = Wiersz{linia, {}};
+    } else {
+      pole += c;
+    }
+  }
+  if (byloPole || !pole.empty()) {
+    biezacy.pola.push_back(pole);
+    w.push_back(std::move(biezacy));
+  }
+  return w;
+}
+
+char Separator(const std::string& t) {
+  const std::string pierwsza = t.substr(0, t.find('\n'));
+  size_t srednikow = 0, przecinkow = 0;
+  bool wCudzyslowie = false;
+  for (char c : pierwsza) {
+    if (c == '"') wCudzyslowie = !wCudzyslowie;
+    if (wCudzyslowie) continue;
+    if (c == ';') ++srednikow;
+    if (c == ',') ++przecinkow;
+  }
+  return srednikow >= przecinkow ? ';' : ',';
+}
+
+std::string TekstWiersza(int linia) {
+  return "wiersz " + std::to_string(linia) + ": ";
+}
+
+}  // namespace
+
+bool CzytajKwote(const std::string& tekst, int64_t& kwota) {
+  std::string t;
+  for (char c : tekst)
+    if (c != ' ' && c != '\xA0') t += c;
+  if (t.size() > 3 && (t.ends_with("z\xB3") || t.ends_with("zl") || t.ends_with("PLN"))) {
+    t.resize(t.size() - (t.ends_with("PLN") ? 3 : 2));
+  }
+  bool minus = false;
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) minus = t[i++] == '-';
+  int64_t calosc = 0, ulamek = 0;
+  int cyfrCalosci = 0, cyfrUlamka = 0;
+  for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++cyfrCalosci) {
+    if (calosc > 99999999999LL) return false;
+    calosc = calosc * 10 + (t[i] - '0');
+  }
+  if (i < t.size() && (t[i] == ',' || t[i] == '.')) {
+    for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++cyfrUlamka) {
+      if (cyfrUlamka == 4) return false;
+      ulamek = ulamek * 10 + (t[i] - '0');
+    }
+  }
+  if (i != t.size() || cyfrCalosci + cyfrUlamka == 0) return false;
+  for (int k = cyfrUlamka; k < 4; ++k) ulamek *= 10;
+  kwota = (calosc * 10000 + ulamek) * (minus ? -1 : 1);
+  return true;
+}
+
+bool CzytajDate(const std::string& tekst, double& data) {
+  std::string t = tekst;
+  Przytnij(t);
+  int r = 0, m = 0, d = 0, g = 0, mi = 0, s = 0, n = 0;
+  const char* c = t.c_str();
+  int przeczytane = 0;
+  if (std::sscanf(c, "%4d-%2d-%2d%n", &r, &m, &d, &przeczytane) == 3 && przeczytane == 10) {
+  } else if (std::sscanf(c, "%2d.%2d.%4d%n", &d, &m, &r, &przeczytane) == 3 && przeczytane >= 8 &&
+             r >= 1000) {
+  } else {
+    return false;
+  }
+  std::string czas = t.substr(static_cast<size_t>(przeczytane));
+  if (!czas.empty() && (czas[0] == 'T' || czas[0] == ' ')) czas.erase(0, 1);
+  Przytnij(czas);
+  if (!czas.empty()) {
+    const int p = std::sscanf(czas.c_str(), "%2d:%2d%n:%2d%n", &g, &mi, &n, &s, &n);
+    if (p < 2 || static_cast<size_t>(n) != czas.size() || g > 23 || mi > 59 || s > 59 || g < 0 ||
+        mi < 0 || s < 0)
+      return false;
+    if (p == 2) s = 0;
+  }
+  if (!PoprawnaData(r, m, d)) return false;
+  data = KodujDate(r, m, d) + KodujCzas(g, mi, s);
+  return true;
+}
+
+std::unique_ptr<TqpdGenericItem> ZbudujWpis(RodzajWpisow rodzaj, const PolaWpisu& pola) {
+  return rodzaj == RodzajWpisow::Przejazdy ? ZbudujPrzejazd(pola) : ZbudujKoszt(pola);
+}
+
+std::map<std::string, std::string> CzytajMapeKolumn(RodzajWpisow rodzaj, const std::string& tekst) {
+  std::map<std::string, std::string> mapa;
+  size_t p = 0;
+  while (p <= tekst.size()) {
+    size_t k = tekst.find(',', p);
+    if (k == std::string::npos) k = tekst.size();
+    const std::string para = tekst.substr(p, k - p);
+    p = k + 1;
+    if (para.empty()) continue;
+    const size_t r = para.find('=');
+    if (r == std::string::npos)
+      throw Wyjatek(cp("niepoprawne przypisanie kolumny \"") + para + cp("\" (pole=kolumna)"));
+    const std::string pole = NazwaKolumny(para.substr(0, r));
+    const auto& nazwy = NazwyPol(rodzaj);
+    if (std::find(nazwy.begin(), nazwy.end(), pole) == nazwy.end())
+      throw Wyjatek(cp("nieznane pole \"") + pole + "\"");
+    mapa[pole] = para.substr(r + 1);
+  }
+  return mapa;
+}
+
+ImportWpisow PrzygotujImport(RodzajWpisow rodzaj, const std::string& bajty,
+                             const std::map<std::string, std::string>& kolumny,
+                             const tQpdList& lista) {
+  std::string t = bajty;
+  if (t.starts_with("\xEF\xBB\xBF")) t.erase(0, 3);
+  const bool utf8 = PoprawneUtf8(t);
+  const char sep = Separator(t);
+  std::vector<Wiersz> wiersze = Wiersze(t, sep);
+  if (wiersze.empty()) throw Wyjatek(cp("Plik jest pusty: brak wiersza z nazwami kolumn."));
+  for (auto& w : wiersze)
+    for (auto& p : w.pola) {
+      if (!utf8) continue;
+      std::string niepasujacy;
+      auto cp1250 = Utf8NaCp1250(p, &niepasujacy);
+      if (!cp1250)
+        throw Wyjatek(TekstWiersza(w.linia) + cp("znak spoza strony kodowej Windows-1250: ") +
+                      niepasujacy);
+      p = *cp1250;
+    }
+
+  // Which column holds which field.
+  std::map<std::string, std::string> szukane;  // column name as matched -> field
+  for (const std::string& pole : NazwyPol(rodzaj)) szukane[pole] = pole;
+  for (const auto& [pole, kolumna] : kolumny) szukane[NazwaKolumny(kolumna)] = pole;
+  std::map<size_t, std::string> polaKolumn;
+  const Wiersz& naglowek = wiersze.front();
+  for (size_t k = 0; k < naglowek.pola.size(); ++k) {
+    const auto it = szukane.find(NazwaKolumny(naglowek.pola[k]));
+    if (it != szukane.end()) polaKolumn[k] = it->second;
+  }
+  for (const std::string& wymagane : WymaganeKolumny(rodzaj)) {
+    bool jest = false;
+    for (const auto& [k, pole] : polaKolumn) jest = jest || pole == wymagane;
+    if (!jest)
+      throw Wyjatek(TekstWiersza(naglowek.linia) + cp("brak kolumny \"") + wymagane +
+                    cp("\" (nazwy kolumn w pierwszym wierszu, inne nazwy przez --kolumny)"));
+  }
+
+  std::unordered_set<std::string> istniejace;
+  for (int i = 0; i < lista.N(); ++i) {
+    tQpdStream s;
+    s.WriteObject(const_cast<tQpdList&>(lista).Get(i));
+    istniejace.insert(s.Zabierz());
+  }
+  ImportWpisow import;
+  for (size_t i = 1; i < wiersze.size(); ++i) {
+    const Wiersz& w = wiersze[i];
+    PolaWpisu pola;
+    for (const auto& [k, pole] : polaKolumn)
+      if (k < w.pola.size()) pola[pole] = w.pola[k];
+    std::unique_ptr<TqpdGenericItem> wpis;
+    try {
+      wpis = ZbudujWpis(rodzaj, pola);
+    } catch (const std::exception& e) {
+      std::string powod = e.what();
+      if (!powod.empty() && powod[0] == '%') powod.erase(0, 1);
+      throw Wyjatek(TekstWiersza(w.linia) + powod);
+    }
+    tQpdStream s;
+    s.WriteObject(wpis.get());
+    if (istniejace.count(s.Bajty())) {
+      ++import.pominiete;
+      continue;
+    }
+    import.nowe.push_back(std::move(wpis));
+  }
+  return import;
+}
+
+void DodajWpisy(ImportWpisow& import, tQpdList& lista) {
+  if (lista.N() + static_cast<int>(import.nowe.size()) > 32767)
+    throw Wyjatek(cp("Lista zmieści najwyżej 32767 pozycji: tyle wpisów już nie dodam."));
+  for (auto& w : import.nowe) lista.Add(w.release());
+  import.nowe.clear();
+}
+
+}  // namespace drogowid

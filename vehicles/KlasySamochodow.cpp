@@ -4,6 +4,8 @@
 
 #include "store/QpdItem.h"
 #include "store/RejestrKlas.h"
+#include "store/RodzajeTabel.h"
+#include "store/ZawartoscTabeli.h"
 #include "vehicles/KosztSamochodu.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/StalaTrasa.h"
@@ -24,6 +26,8 @@ void RejestrujKlasySamochodow() {
   Zarejestruj<TSamochod>("TSamochod");
   Zarejestruj<TStalaTrasa>("TStalaTrasa");
   Zarejestruj<TKosztSamochodu>("TKosztSamochodu");
+  UstawKlasyTabeli(tts_Samochody, {TSamochod::NumerKlasy});
+  UstawKlasyTabeli(tts_StaleTrasy, {TStalaTrasa::NumerKlasy});
 }
 
 }  // namespace drogowid

@@ -266,11 +266,12 @@ void WykazPrzejazdow::ZerujSume() {
   km_ = 0;
   koszt_ = 0;
   czas_ = 0;
+  przepelnienieKm_ = false;
   przepelnienie_ = false;
 }
 
 void WykazPrzejazdow::DodajDoSumy(const TqpdGenericItem& t) {
-  DodajNasycajac(km_, t.Int[1], przepelnienie_);
+  DodajNasycajac(km_, t.Int[1], przepelnienieKm_);
   DodajNasycajac(koszt_, t.Cur[1], przepelnienie_);
   // A trip without a calendar date adds no time (a damaged or hostile file).
   if (PoprawnyDzien(t.Date[1]) && PoprawnyDzien(t.Date[2])) czas_ += t.Date[2] - t.Date[1];
@@ -326,7 +327,7 @@ void WykazPrzejazdow::DlugosciKomorek(int r, const TqpdGenericItem& t, int64_t* 
 }
 
 void WykazPrzejazdow::KomorkiSumy(WierszWykazu& k) const {
-  k[6] = przepelnienie_ ? TekstPrzepelnienia() : std::to_string(km_);
+  k[6] = przepelnienieKm_ ? TekstPrzepelnienia() : std::to_string(km_);
   const double dni = std::trunc(czas_);
   k[7] = Formatuj("%.0f", dni) + " dni, " + CzasTrwania(czas_ - dni);
   k[8] = przepelnienie_ ? TekstPrzepelnienia() : KwotaTekst(koszt_);

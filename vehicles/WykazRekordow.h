@@ -142,7 +142,8 @@ class WykazPrzejazdow final : public WykazRekordow {
   int64_t km_ = 0;
   int64_t koszt_ = 0;
   double czas_ = 0;
-  bool przepelnienie_ = false;  // a total passed the range and stopped at its end
+  bool przepelnienieKm_ = false;  // a total passed the range and stopped at its end
+  bool przepelnienie_ = false;
 };
 
 // "Koszty samochodu": a car's costs with the total amount.

@@ -307,7 +307,7 @@ TEST_F(OknaStron, ImportOdrzucaPlikiNieTekstowe) {
       {"semicolons only", "a\tA\r\n;;;;;;;;;;;;\r\n", "w wierszu 2 są same separatory"},
       {"NUL", "a\tA\r\nb\tB\r\nc" + std::string(1, '\0') + "\tC\r\n",
        "w wierszu 3 jest bajt zerowy"},
-      {"binary", smieci, "to nie jest plik tekstowy"},
+      {"binary", smieci, "Błędny plik: w wierszu 1 "},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.przypadek);

@@ -197,7 +197,7 @@ TEST_F(Wykazy, WartosciSpozaZakresu) {
   WykazPrzejazdow w(&l);
   w.Wypelnij({}, kDzis);
   ASSERT_EQ(w.IloscWierszy(), 4);
-  EXPECT_EQ(w.Suma()[6], "4294967294");
+  EXPECT_EQ(w.Suma()[6], "4294967296");
   EXPECT_EQ(Utf8(w.Suma()[8]), "poza zakresem");
   EXPECT_EQ(w.Suma()[7], "1 dni, -");
   for (int r : {3, 4}) {

@@ -262,12 +262,13 @@ std::string DataDlugoZGodzina(double data) {
 std::string DataGodzina(double data) {
   // FormatujDate without its genitive, Roman and quote substitutions, which this format
   // has none of: the trip lists call it twice a row.
-  if (data == 0) return "-";
+  // No date, or one no calendar has (read from a damaged or hostile file).
+  if (data == 0 || !PoprawnyDzien(data)) return "-";
   return MaleLitery(FormatujCzesci("ddd, d mmm yyyy, h:mm", data));
 }
 
 std::string DataKrotko(double data) {
-  if (data == 0) return "-";
+  if (data == 0 || !PoprawnyDzien(data)) return "-";
   return FormatujCzesci("d/mm/yyyy", data);
 }
 
@@ -290,6 +291,7 @@ std::string DataTerminu(double data) {
 }
 
 std::string CzasTrwania(double wartosc) {
+  if (!std::isfinite(wartosc) || std::fabs(wartosc) > 3e6) return "-";
   const double ulamek = wartosc - std::trunc(wartosc);
   if (ulamek == 0) return "-";
   int h = 0, m = 0, s = 0, ms = 0;

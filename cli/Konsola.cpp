@@ -101,4 +101,36 @@ std::string KwotaDziesietnie(int64_t kwota) {
   return b;
 }
 
+std::string DoKonsoli(std::string_view utf8) {
+  std::string w;
+  static const char* cyfry = "0123456789abcdef";
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const char z = utf8[i];
+    const auto b = static_cast<unsigned char>(z);
+    const auto nastepny = i + 1 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0;
+    if (b == 0xC2 && nastepny >= 0x80 && nastepny <= 0x9F) {
+      // The C1 controls (U+0080..U+009F) drive terminals too.
+      w += "\\u00";
+      w += cyfry[nastepny >> 4];
+      w += cyfry[nastepny & 15];
+      ++i;
+    } else if (z == '\\') {
+      w += "\\\\";
+    } else if (z == '\n') {
+      w += "\\n";
+    } else if (z == '\r') {
+      w += "\\r";
+    } else if (z == '\t') {
+      w += "\\t";
+    } else if (b < 0x20 || b == 0x7f) {
+      w += "\\x";
+      w += cyfry[b >> 4];
+      w += cyfry[b & 15];
+    } else {
+      w += z;
+    }
+  }
+  return w;
+}
+
 }  // namespace drogowid::cli

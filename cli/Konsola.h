@@ -16,6 +16,9 @@ std::filesystem::path PlikSamochodow();
 
 // Prints the usage line to stderr; returns the exit code 2.
 int BladUzycia(const char* skladnia);
+// A text from a file (UTF-8) safe to print: control characters and "\" as escapes
+// ("\n", "\x1b"), so a name can neither break lines nor drive the terminal.
+std::string DoKonsoli(std::string_view utf8);
 
 // While it lives, messages go to stderr in UTF-8 and every question is answered with
 // Cancel: a command never waits for a person.

@@ -33,8 +33,10 @@ int Kopia(const Argumenty& a) {
     OpcjeKopii().sciezkaKopii = ZUkosnikiem(*folder);
   }
   if (!MakeLargeBackup(true, "", false, false, true)) {
-    std::fprintf(stderr, "błąd: %s\n",
-                 Cp1250NaUtf8(cp("Nie udało się wykonać kopii zapasowej!")).c_str());
+    std::fprintf(
+        stderr, "błąd: %s\n",
+        Cp1250NaUtf8(cp("Nie udało się wykonać kopii zapasowej!") + "\r\n" + PowodBleduKopii())
+            .c_str());
     return 1;
   }
   std::printf("%s\n", DoSystemuPlikow(OstatniaDuzaKopia()).c_str());
@@ -50,7 +52,8 @@ int Archiwum(const Argumenty& a) {
   }
   try {
     for (const auto& c : SpisArchiwum(archiwum))
-      std::printf("%12lld  %s\n", static_cast<long long>(c.rozmiar), Cp1250NaUtf8(c.nazwa).c_str());
+      std::printf("%12lld  %s\n", static_cast<long long>(c.rozmiar),
+                  DoKonsoli(Cp1250NaUtf8(c.nazwa)).c_str());
   } catch (const Wyjatek& e) {
     std::fprintf(stderr, "błąd: %s\n", Cp1250NaUtf8(e.Komunikat()).c_str());
     return 1;

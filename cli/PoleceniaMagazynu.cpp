@@ -24,39 +24,16 @@
 #include "store/QpdList.h"
 #include "store/RejestrKlas.h"
 #include "store/ZapisPliku.h"
+#include "store/ZawartoscTabeli.h"
 
 namespace drogowid::cli {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A data file read as one list body. A generic (sorted) list is told from a plain one
-// by the one byte of its sort flag left after the entries. The file is read in pieces
-// as the list is built, as the program loads its tables.
-struct WczytanaLista {
-  std::unique_ptr<tQpdList> lista;
-  size_t nadmiar = 0;  // bytes after the list body
-};
-
 WczytanaLista Wczytaj(const std::string& plik) {
   RejestrujKlasyProgramu();
-  PlikDoOdczytu zrodlo{fs::path(plik)};
-  tQpdStream s(zrodlo);
-  WczytanaLista w;
-  w.lista = std::make_unique<tQpdList>();
-  w.lista->ReadFromStream(s);
-  if (s.Pozostalo() == 1) {
-    auto posortowana = std::make_unique<tQpdGenericLIst>();
-    posortowana->SortFlag = s.ReadByte();
-    for (int i = 0; i < w.lista->N(); ++i) {
-      posortowana->Add(w.lista->Get(i));
-      w.lista->Put(i, nullptr);
-    }
-    w.lista = std::move(posortowana);
-  } else {
-    w.nadmiar = s.Pozostalo();
-  }
-  return w;
+  return WczytajPlikListy(fs::path(plik));
 }
 
 // ---- sprawdz ----

@@ -16,7 +16,9 @@
 #include "cli/Polecenia.h"
 #include "store/QpdList.h"
 #include "store/QpdStream.h"
+#include "store/RodzajeTabel.h"
 #include "store/ZapisPliku.h"
+#include "store/ZawartoscTabeli.h"
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/RozliczeniePodatkowe.h"
 #include "vehicles/Samochod.h"
@@ -36,10 +38,13 @@ constexpr char kSkladniaPodatkow[] = "podatki [PLIK] --rok RRRR [--samochod NUME
 
 std::unique_ptr<tQpdList> WczytajSamochody(const std::string& plik) {
   RejestrujKlasyProgramu();
-  tQpdStream s(CzytajCalyPlik(std::filesystem::path(plik)));
-  auto lista = std::make_unique<tQpdList>();
-  lista->ReadFromStream(s);
-  return lista;
+  WczytanaLista w = WczytajPlikListy(std::filesystem::path(plik));
+  // A file of another table would read as no cars at all.
+  const std::string niezgodnosc = NiezgodnoscZTabela(tts_Samochody, *w.lista);
+  if (!niezgodnosc.empty())
+    throw Wyjatek(cp("Plik ") + Utf8NaCp1250(plik).value_or(plik) +
+                  cp(" nie jest plikiem samochodów: ") + niezgodnosc + ".");
+  return std::move(w.lista);
 }
 
 // Without a file the commands read the program's own car data file.

@@ -7,6 +7,7 @@
 #include "store/Foldery.h"
 #include "store/RejestrKlas.h"
 #include "store/RodzajeTabel.h"
+#include "store/ZawartoscTabeli.h"
 
 namespace drogowid {
 namespace {
@@ -59,6 +60,7 @@ tQpdGenericLIst& RaportKasowy() {
 void RejestrujKlasyDziennika() {
   if (!FindClassByNumber(TDziennikItem::NumerKlasy))
     RegisterStoreClass<TDziennikItem>("TDziennikItem", TDziennikItem::NumerKlasy);
+  UstawKlasyTabeli(tts_Dziennik_Blankora, {TDziennikItem::NumerKlasy});
 }
 
 void OtworzDziennik() {

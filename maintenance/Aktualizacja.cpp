@@ -1,6 +1,7 @@
 #include "maintenance/Aktualizacja.h"
 
 #include <glib.h>
+#include <sodium.h>
 
 #include <cmath>
 #include <fstream>
@@ -10,9 +11,12 @@
 #include "base/Teksty.h"
 #include "base/Wyjatek.h"
 #include "maintenance/Archiwum.h"
+#include "maintenance/KopieZapasowe.h"
+#include "maintenance/UstawieniaProgramu.h"
 #include "store/Foldery.h"
 #include "store/PlikiIni.h"
 #include "store/Rejestr.h"
+#include "store/RodzajeTabel.h"
 #include "store/Ustawienia.h"
 #include "store/ZapisPliku.h"
 
@@ -55,6 +59,25 @@ bool Sha256Hex(const std::string& t) {
 
 }  // namespace
 
+bool PlikProgramuDoAktualizacji(const std::string& nazwa) {
+  if (!BezpiecznaNazwaCzlonka(nazwa) || nazwa[0] == '.') return false;
+  const std::string n = MaleLitery(nazwa);
+  const auto konczySie = [&](std::string_view k) { return n.ends_with(k); };
+  // Tables, settings roots and profiles, backups and data sets, logs, emergency copies.
+  for (const char* r : {".dat", ".reg", ".ini", ".qpd", ".cab", ".log", ".rap", ".nip", ".sig"})
+    if (konczySie(r)) return false;
+  if (n.find(".akz.") != std::string::npos || n.starts_with("kopia ")) return false;
+  for (int typ = 0; typ < LiczbaTypowTabel; ++typ)
+    if (TenSamTekst(nazwa, OpisTabeli(typ).plikDomyslny) ||
+        TenSamTekst(nazwa, NazwaZeSciezki(SciezkaTabeli(typ))))
+      return false;
+  for (const std::string& p :
+       {SettingsFileName(), NipExceptionsFile(), InterestRatesFile(), PlikRaportuKopii(),
+        PlikDziennikaZdarzen(), std::string(kPlikStawekKilometrowki), PlikUstawienProgramu()})
+    if (TenSamTekst(nazwa, NazwaZeSciezki(p))) return false;
+  return true;
+}
+
 std::string NormalizujInformacje(std::string tekst) {
   ZamienTekst("   ", "  ", tekst);
   ZamienTekst("  ", "\r\n", tekst);
@@ -76,7 +99,7 @@ bool CzytajLiniePliku(const std::string& linia, PlikAktualizacji& plik) {
   for (int i = 0; i < 4; ++i)
     if (pola[static_cast<size_t>(i)].empty()) return false;
   // A name from outside never names another folder.
-  if (!BezpiecznaNazwaCzlonka(pola[0])) return false;
+  if (!BezpiecznaNazwaCzlonka(pola[0]) || !PlikProgramuDoAktualizacji(pola[0])) return false;
   plik = {pola[0], pola[1], pola[2], pola[3], {}};
   if (pola.size() >= 5 && !pola[4].empty()) {
     const std::string sha = MaleLitery(pola[4]);
@@ -194,13 +217,19 @@ std::string Sha256(const std::string& bajty) {
 }
 
 void SprawdzPobrany(const PlikAktualizacji& plik, const std::string& bajty, int64_t oczekiwano) {
-  if (bajty.empty()) throw Wyjatek(cp("Nie udało się pobrać prawidłowych danych!"));
-  if (oczekiwano >= 0 && static_cast<int64_t>(bajty.size()) < oczekiwano)
+  SprawdzPobrany(plik, static_cast<int64_t>(bajty.size()), bajty.empty() ? "" : Sha256(bajty),
+                 oczekiwano);
+}
+
+void SprawdzPobrany(const PlikAktualizacji& plik, int64_t rozmiar, const std::string& sha256,
+                    int64_t oczekiwano) {
+  if (rozmiar == 0) throw Wyjatek(cp("Nie udało się pobrać prawidłowych danych!"));
+  if (oczekiwano >= 0 && rozmiar < oczekiwano)
     throw Wyjatek(
         cp("Pobrano plik mniejszy niż oczekiwano. Zapewne coś po drodze uszkodziło "
            "plik. Powtórz jeszcze raz procedurę aktualizacji o innej porze albo zamów "
            "aktualizację na CD-ROM."));
-  if (!plik.sha256.empty() && Sha256(bajty) != plik.sha256)
+  if (!plik.sha256.empty() && sha256 != plik.sha256)
     throw Wyjatek(cp("Suma kontrolna SHA-256 pobranego pliku ") + plik.nazwa +
                   cp(" nie zgadza się z listą aktualizacji. Plik odrzucono - powtórz "
                      "aktualizację później."));
@@ -208,21 +237,134 @@ void SprawdzPobrany(const PlikAktualizacji& plik, const std::string& bajty, int6
 
 std::string ZainstalujPobrany(const std::string& folder, const PlikAktualizacji& plik,
                               const std::string& bajty) {
-  const std::string cel = ZUkosnikiem(folder) + plik.nazwa;
+  PobieranyPlik pobierany(folder, plik, static_cast<int64_t>(bajty.size()));
+  pobierany.Dopisz(bajty.data(), bajty.size());
+  return pobierany.Zainstaluj();
+}
+
+int64_t LimitPobierania(int64_t oczekiwano) {
+  if (oczekiwano >= 0) return oczekiwano;
+  const int64_t mb = ReadSettingInt(kSekcja, cp("Największy plik (MB)"), 200);
+  return (mb > 0 ? mb : 200) * 1000000;
+}
+
+struct PobieranyPlik::Tymczasowy {
+  explicit Tymczasowy(const std::string& cel) : plik(DoSystemuPlikow(cel)) {}
+  PlikTymczasowy plik;
+};
+
+PobieranyPlik::PobieranyPlik(const std::string& folder, const PlikAktualizacji& plik,
+                             int64_t oczekiwano)
+    : folder_(ZUkosnikiem(folder)),
+      plik_(plik),
+      oczekiwano_(oczekiwano),
+      limit_(LimitPobierania(oczekiwano)),
+      suma_(g_checksum_new(G_CHECKSUM_SHA256)) {
+  if (!PlikProgramuDoAktualizacji(plik.nazwa))
+    throw Wyjatek(cp("Aktualizacja nie może zapisać pliku ") + plik.nazwa +
+                  cp(": to nie jest plik programu (dane, ustawienia lub kopia)."));
+  tymczasowy_ = std::make_unique<Tymczasowy>(folder_ + plik.nazwa);
+}
+
+PobieranyPlik::~PobieranyPlik() {
+  g_checksum_free(suma_);
+}
+
+void PobieranyPlik::Dopisz(const char* bajty, size_t n) {
+  if (odebrano_ + static_cast<int64_t>(n) > limit_)
+    throw Wyjatek(cp("Plik ") + plik_.nazwa + cp(" jest większy niż ") +
+                  (oczekiwano_ >= 0 ? cp("zapowiedział serwer") : cp("dopuszcza ustawienie")) +
+                  " (" + std::to_string(limit_) + cp(" bajtów). Pobieranie przerwano."));
+  g_checksum_update(suma_, reinterpret_cast<const guchar*>(bajty), static_cast<gssize>(n));
+  tymczasowy_->plik.Zapis().Zapisz(bajty, n);
+  odebrano_ += static_cast<int64_t>(n);
+}
+
+std::string PobieranyPlik::Zainstaluj() {
+  SprawdzPobrany(plik_, odebrano_, g_checksum_get_string(suma_), oczekiwano_);
+  const std::string cel = folder_ + plik_.nazwa;
   std::string kopia;
   if (PlikIstnieje(cel)) {
-    kopia = ZUkosnikiem(folder) + "Kopia " + plik.nazwa;
+    kopia = folder_ + "Kopia " + plik_.nazwa;
     if (!KopiujPlikAtomowo(cel, kopia))
       throw Wyjatek(cp("Nie udało się wykonać kopii zapasowej pliku ") + cel + "\r\n" +
                     "Aktualizacja przerwana!");
   }
-  ZapiszPlikBezpiecznie(DoSystemuPlikow(cel), bajty);
+  tymczasowy_->plik.Zatwierdz();
   std::string tekst = cp("Pobrałem plik ") +
-                      Formatuj("OK: %s, %.3f kB", cel, static_cast<double>(bajty.size()) / 1000) +
+                      Formatuj("OK: %s, %.3f kB", cel, static_cast<double>(odebrano_) / 1000) +
                       "\r\n" + cp("Uruchom program ponownie, aby zobaczyć zmiany.");
   if (!kopia.empty())
     tekst += "\r\n\r\n" + cp("W razie błędu masz na dysku kopię zapasową ") + "w pliku " + kopia;
   return tekst;
+}
+
+namespace {
+
+// Hex or base64 text of exactly `n` bytes; empty when it is neither.
+std::string Dekoduj(std::string tekst, size_t n) {
+  Przytnij(tekst);
+  std::string wynik(n, '\0');
+  size_t dlugosc = 0;
+  auto* cel = reinterpret_cast<unsigned char*>(wynik.data());
+  if (tekst.size() == 2 * n &&
+      sodium_hex2bin(cel, n, tekst.data(), tekst.size(), nullptr, &dlugosc, nullptr) == 0 &&
+      dlugosc == n)
+    return wynik;
+  if (sodium_base642bin(cel, n, tekst.data(), tekst.size(), " \r\n", &dlugosc, nullptr,
+                        sodium_base64_VARIANT_ORIGINAL) == 0 &&
+      dlugosc == n)
+    return wynik;
+  return {};
+}
+
+}  // namespace
+
+std::string KluczPublicznyListy() {
+  return ReadSetting(kSekcja, "Klucz publiczny", "");
+}
+
+std::string AdresPodpisuListy() {
+  return AdresListy() + ".sig";
+}
+
+void SprawdzPodpisListy(const std::string& lista, const std::string& podpis) {
+  std::string tekstKlucza = KluczPublicznyListy();
+  Przytnij(tekstKlucza);
+  if (tekstKlucza.empty()) return;
+  if (sodium_init() < 0) throw Wyjatek(cp("Nie mogę sprawdzić podpisu listy aktualizacji."));
+  const std::string klucz = Dekoduj(tekstKlucza, crypto_sign_PUBLICKEYBYTES);
+  if (klucz.empty())
+    throw Wyjatek(
+        cp("Ustawienie \"Klucz publiczny\" aktualizacji nie jest kluczem Ed25519 "
+           "(32 bajty szesnastkowo lub w base64). Listy aktualizacji nie przyjmę."));
+  const std::string sygnatura =
+      podpis.size() == crypto_sign_BYTES ? podpis : Dekoduj(podpis, crypto_sign_BYTES);
+  const auto* k = reinterpret_cast<const unsigned char*>(klucz.data());
+  if (sygnatura.empty() ||
+      crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(sygnatura.data()),
+                                  reinterpret_cast<const unsigned char*>(lista.data()),
+                                  lista.size(), k) != 0)
+    throw Wyjatek(
+        cp("Podpis listy aktualizacji nie zgadza się z kluczem publicznym programu "
+           "albo go brak. Listę odrzucono: mogła przyjść z podstawionego serwera."));
+}
+
+std::string SzczegolyBezpieczenstwa() {
+  std::string t =
+      cp("Suma kontrolna SHA-256 pliku pochodzi z tej samej listy aktualizacji co plik, więc "
+         "chroni tylko przed jego uszkodzeniem w drodze, a nie przed podstawionym serwerem.");
+  std::string klucz = KluczPublicznyListy();
+  Przytnij(klucz);
+  t += "\r\n\r\n";
+  t += klucz.empty()
+           ? cp("Podpis listy nie jest sprawdzany: w ustawieniach aktualizacji nie podano klucza "
+                "publicznego (\"Klucz publiczny\").")
+           : cp("Podpis listy (Ed25519) jest sprawdzany kluczem publicznym z ustawień: lista bez "
+                "zgodnego podpisu zostanie odrzucona.");
+  t += "\r\n" + cp("Aktualizacja zapisuje tylko pliki programu - nigdy tabel z danymi, ustawień "
+                   "ani kopii zapasowych.");
+  return t;
 }
 
 bool JestWykonywalny(const std::string& nazwa) {

@@ -8,7 +8,10 @@
 // when the list gives its SHA-256 (an optional fifth field), with that checksum; an
 // executable is only ever started when its SHA-256 was given and matched.
 
+#include <glib.h>
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +37,13 @@ struct ListaAktualizacji {
 
 // Three blanks become two, then two blanks a line break, then doubled line breaks single.
 std::string NormalizujInformacje(std::string tekst);
-// Reads the saved list (a path text) for the product.
+// May an update write this file of the program folder? Never a data table, a settings,
+// log or list file, a backup or data set, nor a hidden file: the update replaces only
+// the program's own files.
+bool PlikProgramuDoAktualizacji(const std::string& nazwa);
+
+// Reads the saved list (a path text) for the product. Lines naming a file the update
+// may not write are not offered.
 ListaAktualizacji CzytajListeAktualizacji(const std::string& plik, const std::string& produkt);
 // One line of the product's section; false when the line offers no file.
 bool CzytajLiniePliku(const std::string& linia, PlikAktualizacji& plik);
@@ -72,10 +81,57 @@ std::string Sha256(const std::string& bajty);
 // Throws the Part's message for an empty or short download and a clear one for a
 // checksum that differs. `oczekiwano` < 0: length unknown.
 void SprawdzPobrany(const PlikAktualizacji& plik, const std::string& bajty, int64_t oczekiwano);
+void SprawdzPobrany(const PlikAktualizacji& plik, int64_t rozmiar, const std::string& sha256,
+                    int64_t oczekiwano);
 // Copies an existing target to "Kopia " + its name, then writes the bytes over the target
 // (safely). Returns the confirmation text; throws when the copy or the write failed.
 std::string ZainstalujPobrany(const std::string& folder, const PlikAktualizacji& plik,
                               const std::string& bajty);
+
+// The most bytes a download may bring: its announced length, else the setting
+// "Największy plik (MB)" (default 200 MB).
+int64_t LimitPobierania(int64_t oczekiwano);
+// The most bytes of the update list and its signature (1 MB).
+inline constexpr int64_t kLimitListy = 1 << 20;
+
+// A download on its way to a file of the program folder: the bytes go to a temporary file
+// beside the target as they arrive (never held whole in memory), the SHA-256 is counted
+// on the way, and a byte past the bound is refused. The target is replaced only by
+// Zainstaluj, after the checks; dropped before it, nothing was written.
+class PobieranyPlik {
+ public:
+  PobieranyPlik(const std::string& folder, const PlikAktualizacji& plik, int64_t oczekiwano);
+  ~PobieranyPlik();
+  PobieranyPlik(const PobieranyPlik&) = delete;
+  PobieranyPlik& operator=(const PobieranyPlik&) = delete;
+  // Throws when the bytes pass the bound.
+  void Dopisz(const char* bajty, size_t n);
+  int64_t Odebrano() const { return odebrano_; }
+  // The checks of SprawdzPobrany, then a copy of the old file as "Kopia " + its name, then
+  // the new file in place. Returns the confirmation text.
+  std::string Zainstaluj();
+
+ private:
+  std::string folder_;
+  PlikAktualizacji plik_;
+  int64_t oczekiwano_;
+  int64_t limit_;
+  int64_t odebrano_ = 0;
+  GChecksum* suma_;
+  struct Tymczasowy;
+  std::unique_ptr<Tymczasowy> tymczasowy_;
+};
+
+// The update list's detached Ed25519 signature ("a.qpd.sig" beside it on the server), checked
+// against the public key of the setting "Klucz publiczny" (32 bytes in hex or base64).
+// Without a key the check is off.
+std::string KluczPublicznyListy();
+std::string AdresPodpisuListy();  // AdresListy() + ".sig"
+// The signature may be the 64 bytes themselves, or their hex or base64 text. Throws a
+// message when the key is set and the signature is missing, malformed or does not match.
+void SprawdzPodpisListy(const std::string& lista, const std::string& podpis);
+// The text of the window's "Szczegóły...": what the checksum and the signature guard against.
+std::string SzczegolyBezpieczenstwa();
 
 // An executable (".exe") waiting to be started at the next start of the program.
 bool JestWykonywalny(const std::string& nazwa);

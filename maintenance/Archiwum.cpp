@@ -1,7 +1,12 @@
 #include "maintenance/Archiwum.h"
 
+#include <fcntl.h>
 #include <libgcab.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -86,17 +91,33 @@ double DataPliku(GCabFile* plik) {
   return data;
 }
 
-// A private folder for one extraction, removed with everything in it.
+// The format keeps a member's time as local time (its readers take it so); the library
+// would store the file's time in UTC.
+void UstawDateLokalna(GCabFile* czlonek, const std::string& sciezka) {
+  struct stat st {};
+  if (::stat(DoSystemuPlikow(sciezka).c_str(), &st) != 0) return;
+  GDateTime* lokalny = g_date_time_new_from_unix_local(st.st_mtim.tv_sec);
+  if (!lokalny) return;
+  gcab_file_set_date_time(czlonek, lokalny);
+  g_date_time_unref(lokalny);
+}
+
+// A private folder for one extraction, removed with everything in it. Its lock (flock)
+// tells the start-up clean-up that a running copy still uses it.
 class FolderRoboczy {
  public:
   FolderRoboczy() {
-    std::string wzor = (fs::temp_directory_path() / "drogowid-cab-XXXXXX").string();
+    std::string wzor =
+        (fs::temp_directory_path() / (std::string(kPrefiksFolderuRoboczego) + "XXXXXX")).string();
     if (!::g_mkdtemp(wzor.data())) throw Wyjatek(cp("Nie można utworzyć folderu tymczasowego."));
     sciezka_ = wzor;
+    fd_ = ::open(sciezka_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX | LOCK_NB);
   }
   ~FolderRoboczy() {
     std::error_code ec;
     fs::remove_all(sciezka_, ec);
+    if (fd_ >= 0) ::close(fd_);
   }
   FolderRoboczy(const FolderRoboczy&) = delete;
   FolderRoboczy& operator=(const FolderRoboczy&) = delete;
@@ -104,6 +125,7 @@ class FolderRoboczy {
 
  private:
   fs::path sciezka_;
+  int fd_ = -1;
 };
 
 struct Wybor {
@@ -169,6 +191,7 @@ void UtworzArchiwum(const std::string& archiwum, const std::vector<std::string>&
     Obiekt<GCabFile> czlonek(gcab_file_new_with_file(Cp1250NaUtf8(nazwa).c_str(), plik.get()));
     if (!gcab_folder_add_file(folder.get(), czlonek.get(), FALSE, nullptr, &blad))
       BladGlib(cp("Nie można dodać pliku do archiwum: ") + sciezka, blad);
+    UstawDateLokalna(czlonek.get(), sciezka);
     ++dodane;
   }
   // A cabinet without members is no valid cabinet.
@@ -188,17 +211,50 @@ void UtworzArchiwum(const std::string& archiwum, const std::vector<std::string>&
                        g_memory_output_stream_get_data_size(pamiec)));
 }
 
-bool WypakujCzlonek(const std::string& archiwum, const std::string& nazwa, const std::string& cel) {
+int64_t LimitCzlonka(int64_t rozmiarArchiwum) {
+  // MSZIP packs real data files far less than this; a run of zeros packs about 1000:1.
+  return rozmiarArchiwum * kNajwiekszaKompresja + (int64_t{1} << 20);
+}
+
+bool WypakujCzlonek(const std::string& archiwum, const std::string& nazwa, const std::string& cel,
+                    const std::function<void(const fs::path&)>& sprawdz) {
   SprawdzNazweCzlonka(nazwa);
   const OtwarteArchiwum a = Otworz(archiwum);
+  int64_t podany = -1;
+  DlaKazdegoPliku(a.cab.get(), [&](GCabFile* p) {
+    if (podany < 0 && TenSamTekst(NazwaZArchiwum(gcab_file_get_name(p)), nazwa))
+      podany = gcab_file_get_size(p);
+  });
+  if (podany < 0) return false;
+  std::error_code ec;
+  const auto rozmiarArchiwum = static_cast<int64_t>(fs::file_size(DoSystemuPlikow(archiwum), ec));
+  const int64_t limit = LimitCzlonka(ec ? 0 : rozmiarArchiwum);
+  if (podany > limit)
+    throw Wyjatek(cp("Plik ") + nazwa + cp(" w archiwum podaje rozmiar ") + std::to_string(podany) +
+                  cp(" bajtów, nieprawdopodobny przy archiwum o rozmiarze ") +
+                  std::to_string(rozmiarArchiwum) + cp(" bajtów - nie wypakuję go."));
   FolderRoboczy roboczy;
   Obiekt<GFile> folder(g_file_new_for_path(roboczy.Sciezka().c_str()));
   Wybor w{nazwa};
   GError* blad = nullptr;
+  // The library writes the member to the disk block by block, never more than its stated size.
   if (!gcab_cabinet_extract(a.cab.get(), folder.get(), WybierzJeden, nullptr, &w, nullptr, &blad))
     BladGlib(cp("Nie udało się wypakować pliku ") + nazwa, blad);
   if (!w.znaleziony) return false;
-  ZapiszPlikBezpiecznie(DoSystemuPlikow(cel), CzytajCalyPlik(roboczy.Sciezka() / "czlonek"));
+  const fs::path wypakowany = roboczy.Sciezka() / "czlonek";
+  const auto rozmiar = static_cast<int64_t>(fs::file_size(wypakowany, ec));
+  if (ec || rozmiar != podany)
+    throw Wyjatek(cp("Plik ") + nazwa + cp(" w archiwum jest uszkodzony: podaje ") +
+                  std::to_string(podany) + cp(" bajtów, a wypakowano ") +
+                  std::to_string(ec ? 0 : rozmiar) + ".");
+  if (sprawdz) sprawdz(wypakowany);
+  // Copied in pieces: the member is never held whole in memory.
+  PlikDoOdczytu zrodlo(wypakowany);
+  PlikTymczasowy docelowy(DoSystemuPlikow(cel));
+  std::vector<char> bufor(1 << 16);
+  for (size_t n; (n = zrodlo.Czytaj(bufor.data(), bufor.size())) > 0;)
+    docelowy.Zapis().Zapisz(bufor.data(), n);
+  docelowy.Zatwierdz();
   return true;
 }
 

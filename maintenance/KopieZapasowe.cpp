@@ -15,11 +15,13 @@
 #include "base/Wyjatek.h"
 #include "maintenance/Archiwum.h"
 #include "maintenance/MalaKopia.h"
+#include "maintenance/UstawieniaProgramu.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
 #include "store/RodzajeTabel.h"
 #include "store/Ustawienia.h"
+#include "store/ZawartoscTabeli.h"
 
 namespace drogowid {
 namespace fs = std::filesystem;
@@ -72,21 +74,32 @@ std::vector<std::string> PlikiKopii(bool zDanymi, const std::string& dodatkowy, 
       if (zLeniwymi || !LeniwyTyp(typ)) dodaj(ResolveTableFile(typ, "", true));
   dodaj(SettingsFileName());
   dodaj(NipExceptionsFile());
+  // What a restore on another machine needs besides the tables.
+  dodaj(ProgramFolder() + kPlikStawekKilometrowki);
+  try {
+    if (ZapiszUstawieniaProgramu(PlikUstawienProgramu())) dodaj(PlikUstawienProgramu());
+  } catch (const std::exception&) {
+    // The settings are a convenience of the backup: the tables go in anyway.
+  }
   return pliki;
 }
 
-// Where a member of a backup goes back: the recorded path of the table kind with the
-// same file name, or one of the settings files; empty when unknown.
-std::string CelCzlonka(const std::string& nazwa, std::string& opis) {
+// Where a member of a backup goes back: the path of the table kind with the same file
+// name (as the program opens it, also before the tables are open), or one of the
+// settings files; empty when unknown. `typ` is the table kind, -1 for the others.
+std::string CelCzlonka(const std::string& nazwa, std::string& opis, int& typTabeli) {
+  typTabeli = -1;
   for (int typ = 0; typ < LiczbaTypowTabel; ++typ) {
-    const std::string& p = CurrentPaths()[static_cast<size_t>(typ)];
+    const std::string p = SciezkaTabeli(typ);
     if (!p.empty() && TenSamTekst(NazwaZeSciezki(p), nazwa)) {
       opis = OpisTabeli(typ).nazwaWRejestrze;
+      typTabeli = typ;
       return p;
     }
   }
   opis = cp("(nieznany plik!)");
-  for (const std::string& p : {SettingsFileName(), NipExceptionsFile(), InterestRatesFile()})
+  for (const std::string& p : {SettingsFileName(), NipExceptionsFile(), InterestRatesFile(),
+                               ProgramFolder() + kPlikStawekKilometrowki, PlikUstawienProgramu()})
     if (TenSamTekst(NazwaZeSciezki(p), nazwa)) return p;
   return {};
 }
@@ -141,6 +154,8 @@ bool MakeLargeBackup(bool zDanymi, const std::string& dodatkowyPlik, bool pytaj,
   const double start = Teraz();
   bool utworzona = false;
   std::string nazwa;
+  std::string& powod = PowodBleduKopii();
+  powod.clear();
   PokazStatus(cp("Wykonuję kopię zapasową..."));
   try {
     nazwa = NazwaDuzejKopii(BackupFolder(), Teraz());
@@ -152,8 +167,9 @@ bool MakeLargeBackup(bool zDanymi, const std::string& dodatkowyPlik, bool pytaj,
     try {
       UtworzArchiwum(nazwa, pliki, [](int zrobione, int razem) { PokazPostep(zrobione, razem); });
       utworzona = PlikIstnieje(nazwa);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       utworzona = false;
+      powod = e.what();
     }
     LogKopii(utworzona ? "Cabber: CREATED" : "Cabber: ERROR");
     if (utworzona) {
@@ -161,9 +177,11 @@ bool MakeLargeBackup(bool zDanymi, const std::string& dodatkowyPlik, bool pytaj,
       WriteSettingInt(kSekcjaOstatniej, "Kopia zapasowa - data", static_cast<int>(Dzis()));
       Ostatnia() = nazwa;
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     utworzona = false;
+    powod = e.what();
   }
+  if (!utworzona && powod.empty()) powod = cp("Nie powstał plik ") + nazwa;
   UstawKursor(kursor::Domyslny);
   if (raport) {
     if (utworzona)
@@ -171,10 +189,15 @@ bool MakeLargeBackup(bool zDanymi, const std::string& dodatkowyPlik, bool pytaj,
                 cp("- zajmuje: ") + std::to_string(FileSizeOf(nazwa) / 1000) + " kB\r\n" +
                 cp("Wykonanie tej kopii trwało ") + CzasTekst(Teraz() - start + 1.0 / 86400));
     else
-      Potwierdz(cp("Nie udało się wykonać kopii zapasowej!"));
+      Potwierdz(cp("Nie udało się wykonać kopii zapasowej!") + "\r\n" + powod);
   }
   ZakonczStatus();
   return utworzona;
+}
+
+std::string& PowodBleduKopii() {
+  static std::string powod;
+  return powod;
 }
 
 const std::string& OstatniaDuzaKopia() {
@@ -215,17 +238,20 @@ bool ExtractOneFile(const std::string& archiwum, const std::string& nazwa, const
   if (std::none_of(spis.begin(), spis.end(),
                    [&](const CzlonekArchiwum& c) { return TenSamTekst(c.nazwa, nazwa); }))
     Blad(cp("Nie znalazłem pliku ") + nazwa + "\r\n" + cp("w archiwum ") + "\r\n" + archiwum);
-  bool ok = false;
+  std::string powod;
   try {
-    ok = EnsureWritable(cel) && WypakujCzlonek(archiwum, nazwa, cel);
-  } catch (const std::exception&) {
-    ok = false;
+    if (!EnsureWritable(cel))
+      powod = cp("plik docelowy jest tylko do odczytu.");
+    else if (!WypakujCzlonek(archiwum, nazwa, cel))
+      powod = cp("nie znalazłem go w archiwum.");
+  } catch (const std::exception& e) {
+    powod = e.what();
   }
-  if (ok)
+  if (powod.empty())
     Potwierdz(cp("Plik wypakowano pomyślnie, rozmiar: ") + SizeWords(FileSizeOf(cel), true));
   else
-    Potwierdz(cp("Nie udało się odtworzyć pliku!"));
-  return ok;
+    Potwierdz(cp("Nie udało się odtworzyć pliku!") + "\r\n" + cel + "\r\n" + powod);
+  return powod.empty();
 }
 
 // ---- restore ----
@@ -239,12 +265,14 @@ OdtwarzanieZArchiwum::OdtwarzanieZArchiwum(const std::string& archiwum) : archiw
     }
     nazwyWArchiwum_.push_back(c.nazwa);
     std::string opis;
-    const std::string cel = CelCzlonka(c.nazwa, opis);
+    int typ = -1;
+    const std::string cel = CelCzlonka(c.nazwa, opis, typ);
     pliki_.push_back(
         {c.nazwa, cel,
          Formatuj("<z>%s|%s</z> <b>%s</b>  (%s) %s - %s<br>jako: <a href=\"%s|%s\">%s</a>", c.nazwa,
                   cel, c.nazwa, opis, FormatujDate("d mmmmm yyyy, h:nn", c.data),
-                  SizeWords(c.rozmiar, false), c.nazwa, cel, cel)});
+                  SizeWords(c.rozmiar, false), c.nazwa, cel, cel),
+         typ});
   }
 }
 
@@ -273,15 +301,36 @@ bool OdtwarzanieZArchiwum::Odtworz(const std::string& nazwa, const std::string& 
   if (znanyCel && nazwa != NazwaZeSciezki(cel) &&
       !Potwierdz(cp("Czy zamienić nazwę?") + nazwa + "\r\n" + cel))
     doZapisu = FolderZeSciezki(cel) + nazwa;
+  int typ = -1;
+  for (const auto& p : pliki_)
+    if (p.nazwa == nazwa && p.cel == cel) typ = p.typ;
   UstawKursor(kursor::Save);
-  bool ok = false;
+  std::string powod;
   try {
-    ok = znanyCel && EnsureWritable(doZapisu) && WypakujCzlonek(archiwum_, nazwa, doZapisu);
-  } catch (const std::exception&) {
-    ok = false;
+    if (!znanyCel)
+      powod = cp("nie wiem, gdzie ten plik ma trafić.");
+    else if (!EnsureWritable(doZapisu))
+      powod = cp("plik docelowy jest tylko do odczytu.");
+    else if (!WypakujCzlonek(archiwum_, nazwa, doZapisu, [typ](const std::filesystem::path& p) {
+               // A table is replaced only by a file that reads whole as that table.
+               if (typ >= 0) SprawdzPlikTabeli(typ, p);
+             }))
+      powod = cp("nie znalazłem go w archiwum.");
+  } catch (const std::exception& e) {
+    powod = e.what();
   }
   UstawKursor(kursor::Domyslny);
-  if (!ok) Blad(cp("Nie udało się odtworzyć pliku!"));
+  if (!powod.empty())
+    Blad(cp("Nie udało się odtworzyć pliku!") + "\r\n" + nazwa + " -> " + doZapisu + "\r\n" +
+         powod + "\r\n" + cp("Obecny plik pozostał bez zmian."));
+  // The program's settings travel as a file; restored, they go back into the settings.
+  if (TenSamTekst(doZapisu, PlikUstawienProgramu())) {
+    try {
+      PrzywrocUstawieniaProgramu(doZapisu);
+    } catch (const std::exception& e) {
+      Blad(cp("Nie udało się odtworzyć ustawień programu!") + "\r\n" + e.what());
+    }
+  }
   Potwierdz(cp("Plik odtworzono pomyślnie."));
   return true;
 }

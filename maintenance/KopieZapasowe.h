@@ -24,6 +24,8 @@ std::string NazwaDuzejKopii(const std::string& folder, double teraz);
 // The large backup; true when the archive was created. Never throws.
 bool MakeLargeBackup(bool zDanymi, const std::string& dodatkowyPlik, bool pytaj, bool raport,
                      bool zLeniwymi);
+// Why the last MakeLargeBackup failed (the system's reason and the file), empty after success.
+std::string& PowodBleduKopii();
 // The archive the last successful MakeLargeBackup of this run created.
 const std::string& OstatniaDuzaKopia();
 
@@ -43,6 +45,7 @@ struct PlikDoOdtworzenia {
   std::string nazwa;  // the member's name
   std::string cel;    // where it goes back; empty when unknown
   std::string tekst;  // the mark-up line with "<z>name|target</z>" and the link
+  int typ = -1;       // the table kind the target holds; -1 for the settings files
 };
 
 // The logic of the restore window (TeQpdCabRozpakuj).

@@ -10,6 +10,7 @@
 #include "base/Teksty.h"
 #include "store/Foldery.h"
 #include "store/Ustawienia.h"
+#include "store/ZawartoscTabeli.h"
 
 namespace drogowid {
 namespace fs = std::filesystem;
@@ -55,6 +56,16 @@ void UsunStareKopie(const std::string& plikDanych, const std::string& kopia, int
     Potwierdz(cp("Usunąłem stare, niepotrzebne kopie zapasowe.") + "\r\n" +
               cp("Liczba usuniętych plików: ") + std::to_string(usuniete) + "\r\n" +
               cp("Zaoszczędziłem ogółem: ") + std::to_string(razem / 1000) + " kB");
+}
+
+// A data file holding a list without entries; such a file is a few bytes long.
+bool PustaTabela(const std::string& plik) {
+  if (FileSizeOf(plik) > 64) return false;
+  try {
+    return WczytajPlikListy(DoSystemuPlikow(plik)).lista->N() == 0;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -113,6 +124,8 @@ void MakeSmallBackup(const std::string& plikDanych) {
   if (!o.wykonujMale || !PlikIstnieje(plikDanych)) return;
   try {
     const std::string kopia = NazwaMalejKopii(plikDanych, Dzis());
+    // An emptied table (the empty data set) must not replace the copy of real data.
+    if (PlikIstnieje(kopia) && PustaTabela(plikDanych)) return;
     if (!KopiujPlikAtomowo(plikDanych, kopia)) return;
     if (o.kasujMaleAutomatycznie) UsunStareKopie(plikDanych, kopia, o.kasujMalePoDniach);
   } catch (const std::exception&) {

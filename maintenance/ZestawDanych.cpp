@@ -51,6 +51,24 @@ void Odswiez() {
   if (OdswiezOkna()) OdswiezOkna()();
 }
 
+// Where an open table's file goes back from a data set (its name there is this name).
+std::string SciezkaOtwartej(tQpdList* l) {
+  return PoprawnyTypTabeli(l->Kind) ? CurrentPaths()[static_cast<size_t>(l->Kind)] : l->FileName;
+}
+
+int TabeleWZestawie(const std::vector<CzlonekArchiwum>& spis) {
+  int ile = 0;
+  for (tQpdList* l : OpenLists()) {
+    const std::string nazwa = NazwaZeSciezki(SciezkaOtwartej(l));
+    for (const auto& c : spis)
+      if (!nazwa.empty() && TenSamTekst(c.nazwa, nazwa)) {
+        ++ile;
+        break;
+      }
+  }
+  return ile;
+}
+
 }  // namespace
 
 const std::string& DataSetPath() {
@@ -123,7 +141,8 @@ bool SwitchDataSet() {
     const std::string podpis = "Zapisz zestaw danych";
     const std::string wybrany = WybierzPlik(true, podpis);
     if (wybrany.empty()) Blad(podpis + ": Nie wybrano lokalizacji.");
-    if (!SetDataSet(wybrany)) return false;
+    // A new file is created by the save below (which says why when it cannot be).
+    SetDataSet(wybrany);
   }
   const bool wynik = SaveAll();
   if (wynik) LogEvent("CABBER: Zamykamy zestaw danych " + DataSetPath());
@@ -131,11 +150,15 @@ bool SwitchDataSet() {
 }
 
 void OtworzZestawDanych(const std::string& sciezka) {
-  if (!PlikIstnieje(sciezka)) return;
+  if (!PlikIstnieje(sciezka))
+    Blad(cp("Nie ma pliku zestawu danych:") + "\r\n" + sciezka + "\r\n" +
+         cp("Wybierz istniejący zestaw."));
   try {
     LogEvent("CABBER: Odtwarzamy zestaw danych " + sciezka);
     const auto spis = SpisArchiwum(sciezka);
-    if (spis.size() < 6) Blad(sciezka + "\r\n" + cp("Ten zestaw jest pusty lub o złym formacie!"));
+    // A set holds the file of at least one open table (a set written here holds them all).
+    if (TabeleWZestawie(spis) == 0)
+      Blad(sciezka + "\r\n" + cp("Ten zestaw jest pusty lub o złym formacie!"));
     const int otwarte = static_cast<int>(OpenLists().size());
     const int pliki = static_cast<int>(spis.size());
     if (pliki != otwarte &&
@@ -147,8 +170,7 @@ void OtworzZestawDanych(const std::string& sciezka) {
       Blad(cp("Przerwano zmianę zestawu danych."));
     int odczytane = 0, brakujace = 0;
     for (tQpdList* l : std::vector<tQpdList*>(OpenLists())) {
-      const std::string p =
-          PoprawnyTypTabeli(l->Kind) ? CurrentPaths()[static_cast<size_t>(l->Kind)] : l->FileName;
+      const std::string p = SciezkaOtwartej(l);
       const std::string nazwa = NazwaZeSciezki(p);
       bool jest = false;
       for (const auto& c : spis) jest = jest || TenSamTekst(c.nazwa, nazwa);

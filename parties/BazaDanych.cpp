@@ -8,6 +8,7 @@
 #include "parties/BazyReferencyjne.h"
 #include "store/RejestrKlas.h"
 #include "store/RodzajeTabel.h"
+#include "store/ZawartoscTabeli.h"
 
 namespace drogowid {
 
@@ -136,6 +137,8 @@ const OknaStron& OtwieraczeStron() {
 void RejestrujKlasyStron() {
   if (!FindClassByNumber(tQpdItem::NumerKlasy))
     RegisterStoreClass<tQpdItem>("tQpdItem", tQpdItem::NumerKlasy);
+  for (int typ : {tts_Kontrahenci, tts_Uzytkownicy, tts_TypowiKontrahenci})
+    UstawKlasyTabeli(typ, {tQpdItem::NumerKlasy});
 }
 
 void OtworzBazyStron() {

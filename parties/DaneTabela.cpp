@@ -165,7 +165,37 @@ std::string TekstPlikuCp1250(const std::string& bajty) {
   return wynik;
 }
 
+namespace {
+
+[[noreturn]] void BlednyWiersz(int linia, const std::string& powod) {
+  Blad(Formatuj(cp("Błędny plik: w wierszu %d "), linia) + powod + kCrLf +
+       cp("Nic nie zostało dodane."));
+}
+
+// What no text file of parties holds: a NUL or another control byte (a binary file), or
+// a CR alone (old Mac line ends, which would merge the records).
+void SprawdzZnakiCSV(const std::string& t) {
+  int linia = 1;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const auto z = static_cast<unsigned char>(t[i]);
+    if (z == '\n') {
+      ++linia;
+    } else if (z == '\r') {
+      if (i + 1 >= t.size() || t[i + 1] != '\n')
+        BlednyWiersz(linia, cp("wiersz kończy się samym znakiem CR (bez LF)."));
+    } else if (z == 0) {
+      BlednyWiersz(linia, cp("jest bajt zerowy (NUL) - to nie jest plik tekstowy."));
+    } else if (z < 0x20 && z != '\t') {
+      BlednyWiersz(linia, Formatuj(cp("jest znak sterujący 0x%.2x - to nie jest plik tekstowy."),
+                                   static_cast<int>(z)));
+    }
+  }
+}
+
+}  // namespace
+
 std::vector<std::vector<std::string>> RekordyCSV(const std::string& t) {
+  SprawdzZnakiCSV(t);
   std::vector<std::vector<std::string>> rekordy;
   size_t i = 0;
   int linia = 1;
@@ -225,8 +255,11 @@ std::vector<std::vector<std::string>> RekordyCSV(const std::string& t) {
       }
       ++i;
     }
-    const bool pusty = pola.size() == 1 && Przyciety(pola[0]).empty();
-    if (!pusty) rekordy.push_back(std::move(pola));
+    const bool bezTresci = std::all_of(pola.begin(), pola.end(),
+                                       [](const std::string& p) { return Przyciety(p).empty(); });
+    if (bezTresci && pola.size() > 1)
+      BlednyWiersz(liniaRekordu, cp("są same separatory, bez żadnych danych."));
+    if (!bezTresci) rekordy.push_back(std::move(pola));
   }
   return rekordy;
 }
@@ -274,6 +307,12 @@ int DaneTabela::ImportCSV(const std::string& plik) {
   if (!bajty) Blad(cp("Nie udało się odczytać pliku:") + kCrLf + plik);
   auto strony = StronyZCSV(*bajty);
   if (strony.empty()) return 0;
+  // The table could not be saved any more.
+  if (static_cast<int64_t>(strony.size()) + lista_.N() > MaksymalnaLiczbaWpisow)
+    Blad(Formatuj(cp("Plik zawiera %d pozycji, a lista ma ich już %d. Lista może mieć najwyżej "
+                     "%d pozycji."),
+                  static_cast<int>(strony.size()), lista_.N(), MaksymalnaLiczbaWpisow) +
+         kCrLf + cp("Nic nie zostało dodane."));
   tQpdList import;
   for (auto& s : strony) import.Add(std::move(s));
   PokazBazeDanych(import, "Import z pliku");

@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgcab-dev libxml2-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   fonts-liberation fonts-dejavu-core poppler-utils xvfb xdg-utils cabextract
+  libsodium-dev
 )
 missing=()
 for p in "${packages[@]}"; do

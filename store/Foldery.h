@@ -30,6 +30,9 @@ std::string ZSystemuPlikow(const std::filesystem::path& sciezka);
 // The folders, each with a trailing "/". The program folder and the configuration
 // folder are created when missing.
 std::string ProgramFolder();
+// The program folder's own rows of the mileage allowance rates (vehicles/Kilometrowka.h);
+// kept here so that the backups, below the vehicles, carry it too.
+inline constexpr char kPlikStawekKilometrowki[] = "stawki_kilometrowki.csv";
 std::string DataFolder();
 std::string FolderPakietu();        // the suite's "c:\qpd\"
 std::string FolderDokumentow();     // the user's documents

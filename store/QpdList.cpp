@@ -27,8 +27,6 @@
 namespace drogowid {
 namespace {
 
-constexpr int MaksymalnaLiczbaWpisow = 32767;
-
 void Usun(std::vector<tQpdList*>& lista, const tQpdList* l) {
   lista.erase(std::remove(lista.begin(), lista.end(), l), lista.end());
 }

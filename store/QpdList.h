@@ -18,6 +18,9 @@ namespace drogowid {
 
 class TqpdGenericItem;
 
+// A list body counts its entries in 16 bits: no list holds more.
+inline constexpr int MaksymalnaLiczbaWpisow = 32767;
+
 class tQpdList : public TObject {
  public:
   // Ordered so that the small fields share one word: a file of many nested lists holds

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "base/Daty.h"
 #include "base/Dialogi.h"
@@ -285,6 +287,10 @@ void OstrzezOZapisie(const std::string& blad) {
   // must not ask again.
   static bool wTrakcie = false;
   if (wTrakcie) return;
+  // A full or read-only disk fails every write the same way: each distinct failure is
+  // said once a run.
+  static std::set<std::string> pokazane;
+  if (!pokazane.insert(blad).second) return;
   wTrakcie = true;
   try {
     PotwierdzZKluczem(cp("Nie udała się wymiana danych z Rejestrem Windows! ") + blad,

@@ -128,17 +128,31 @@ std::string KluczSciezek() {
   return cp("Software\\QPD\\ścieżki");
 }
 
-std::string ResolveTableFile(int typ, const std::string& sugerowana, bool szukaj) {
-  const OpisTypuTabeli& opis = OpisTabeli(typ);
+namespace {
+
+// Steps 1 and 2 of the resolution: the remembered path, kept in its folder when that exists.
+std::string ZapamietanaSciezka(const OpisTypuTabeli& opis, const std::string& sugerowana) {
   const std::string klucz = KluczSciezek();
   std::string p = RegReadText(korzen::BiezacyUzytkownik, klucz, opis.nazwaWRejestrze, sugerowana);
   p = RegReadText(korzen::LokalnaMaszyna, klucz, opis.nazwaWRejestrze, p);
-
   std::string plik = NazwaZeSciezki(p);
   if (plik.empty()) plik = opis.plikDomyslny;
   std::string folder = FolderZeSciezki(p);
   if (!FolderIstnieje(folder)) folder = DataFolder();
-  p = folder + plik;
+  return folder + plik;
+}
+
+}  // namespace
+
+std::string SciezkaTabeli(int typ) {
+  const std::string& p = CurrentPaths()[static_cast<size_t>(typ)];
+  return p.empty() ? ZapamietanaSciezka(OpisTabeli(typ), "") : p;
+}
+
+std::string ResolveTableFile(int typ, const std::string& sugerowana, bool szukaj) {
+  const OpisTypuTabeli& opis = OpisTabeli(typ);
+  const std::string klucz = KluczSciezek();
+  std::string p = ZapamietanaSciezka(opis, sugerowana);
 
   if (!PlikIstnieje(p) && szukaj) p = SzukajIWybierz(opis);
   if (!PlikIstnieje(p)) p = DataFolder() + opis.plikDomyslny;

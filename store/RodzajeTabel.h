@@ -50,6 +50,11 @@ std::string KluczSciezek();
 // `szukaj`, a missing file is searched for and offered to the user. Never fails.
 std::string ResolveTableFile(int typ, const std::string& sugerowana, bool szukaj);
 
+// The kind's file as the program would open it, without searching, asking or recording
+// anything: the recorded path when there is one, else the remembered path, else the
+// default file in the data folder (a window that runs before the tables are opened).
+std::string SciezkaTabeli(int typ);
+
 // Every file named `nazwa` in the ";"-separated `foldery` (and their subfolders, depth
 // first, with `podfoldery`), full paths, each once. Shows its progress in the status line.
 void FindFilesNamed(std::vector<std::string>& lista, const std::string& nazwa,

@@ -1,6 +1,7 @@
 #include "store/ZapisPliku.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,14 +22,32 @@ OpakowanieUjscia& Opakowanie() {
   return o;
 }
 
+// The reasons a user can act on, in Polish; the system's text for the rest.
+std::string Powod(int e) {
+  switch (e) {
+    case ENOSPC:
+    case EDQUOT:
+      return cp("brak miejsca na dysku");
+    case EROFS:
+      return cp("dysk lub folder tylko do odczytu");
+    case EACCES:
+    case EPERM:
+      return cp("brak uprawnień do zapisu");
+    case ENOENT:
+      return cp("nie ma takiego pliku lub folderu");
+    default:
+      return Utf8NaCp1250(std::strerror(e)).value_or(std::to_string(e));
+  }
+}
+
 [[noreturn]] void BladSystemu(const std::string& co, const std::filesystem::path& sciezka) {
   const int e = errno;
-  throw BladPliku(co + " " + ZSystemuPlikow(sciezka) + ": " +
-                  Utf8NaCp1250(std::strerror(e)).value_or(std::to_string(e)));
+  throw BladPliku(co + " " + ZSystemuPlikow(sciezka) + ": " + Powod(e));
 }
 
 class UjsciePliku final : public Ujscie {
  public:
+  // `sciezka` is the file the user knows (the target), named in the messages.
   UjsciePliku(int fd, std::filesystem::path sciezka) : fd_(fd), sciezka_(std::move(sciezka)) {}
   void Zapisz(const char* bajty, size_t n) override {
     while (n > 0) {
@@ -113,13 +132,15 @@ std::string CzytajCalyPlik(const std::filesystem::path& sciezka) {
 
 PlikTymczasowy::PlikTymczasowy(const std::filesystem::path& cel) : cel_(cel) {
   const std::filesystem::path folder = cel.has_parent_path() ? cel.parent_path() : ".";
-  sciezka_ = (folder / ("." + cel.filename().string() + ".XXXXXX")).string();
+  sciezka_ = (folder / ("." + cel.filename().string() + kZnacznikTymczasowego + "XXXXXX")).string();
   fd_ = ::mkstemp(sciezka_.data());
   if (fd_ < 0) {
     sciezka_.clear();
-    BladSystemu(cp("Nie mogę utworzyć pliku tymczasowego w folderze"), folder);
+    BladSystemu(cp("Nie mogę zapisać pliku"), cel);
   }
-  ujscie_ = std::make_unique<UjsciePliku>(fd_, sciezka_);
+  // Held while this copy writes: the start-up clean-up leaves a held file alone.
+  ::flock(fd_, LOCK_EX | LOCK_NB);
+  ujscie_ = std::make_unique<UjsciePliku>(fd_, cel);
   if (Opakowanie()) ujscie_ = Opakowanie()(std::move(ujscie_));
 }
 
@@ -143,7 +164,7 @@ void PlikTymczasowy::Zatwierdz() {
   ::fchmod(fd_, tryb);
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) BladSystemu(cp("Błąd zapisu pliku"), sciezka_);
+  if (::close(fd) != 0) BladSystemu(cp("Błąd zapisu pliku"), cel_);
   if (::rename(sciezka_.c_str(), cel_.c_str()) != 0)
     BladSystemu(cp("Nie mogę zastąpić pliku"), cel_);
   sciezka_.clear();
@@ -154,6 +175,16 @@ void PlikTymczasowy::Zatwierdz() {
     ::fsync(fdFolderu);
     ::close(fdFolderu);
   }
+}
+
+bool JestPlikiemTymczasowym(std::string_view nazwa) {
+  const std::string_view znacznik = kZnacznikTymczasowego;
+  if (nazwa.size() < 2 + znacznik.size() + 6 || nazwa[0] != '.') return false;
+  const size_t z = nazwa.size() - 6 - znacznik.size();
+  if (nazwa.substr(z, znacznik.size()) != znacznik) return false;
+  for (char c : nazwa.substr(nazwa.size() - 6))
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+  return true;
 }
 
 void ZapiszPlikBezpiecznie(const std::filesystem::path& cel, std::string_view bajty) {

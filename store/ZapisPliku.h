@@ -58,7 +58,8 @@ class PlikDoOdczytu final : public Zrodlo {
 };
 
 // A temporary file beside `cel`: written through Zapis(), it replaces `cel` only on
-// Zatwierdz(); dropped without it, it is removed. Throws Wyjatek on failure.
+// Zatwierdz(); dropped without it, it is removed. Throws Wyjatek on failure, naming `cel`.
+// The file is locked (flock) while it is open, so another copy can tell it is in use.
 class PlikTymczasowy {
  public:
   explicit PlikTymczasowy(const std::filesystem::path& cel);
@@ -76,6 +77,11 @@ class PlikTymczasowy {
   int fd_ = -1;
   std::unique_ptr<Ujscie> ujscie_;
 };
+
+// The temporary file of "T.dat" is ".T.dat" + this mark + six random characters in the same
+// folder; the mark tells this program's own leftovers from any other file.
+inline constexpr char kZnacznikTymczasowego[] = ".drogowid~";
+bool JestPlikiemTymczasowym(std::string_view nazwa);
 
 // Writes the bytes over `cel` as described above; throws Wyjatek on failure.
 void ZapiszPlikBezpiecznie(const std::filesystem::path& cel, std::string_view bajty);

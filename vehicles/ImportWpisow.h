@@ -7,7 +7,7 @@
 // "dokad", "cel", "kierowca", "koszt", "prywatny", "opis" (tax description),
 // "komentarz"; a cost "nazwa", "data", "kwota", "netto", "vat", "cel", "prywatny",
 // "opis", "komentarz". A cost's net amount and VAT are kept in elements the suite
-// leaves empty (kElementNetto, kElementVat below).
+// leaves empty (kElementNetto, kElementVat in vehicles/KosztSamochodu.h).
 //
 // A CSV file is UTF-8 (with or without its mark) or Windows-1250, its fields divided by
 // ";" or ",", quoted the usual way; its first line names the columns (by the field

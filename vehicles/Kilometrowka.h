@@ -23,13 +23,14 @@
 
 #include "vehicles/WykazRekordow.h"
 
+#include "store/Foldery.h"
+
 namespace drogowid {
 
 class TSamochod;
 
 inline constexpr int kElementRodzajuPojazdu = 10;    // TSamochod MInt
 inline constexpr int kElementPrywatnegoPojazdu = 6;  // TSamochod MBool
-inline constexpr char kPlikStawekKilometrowki[] = "stawki_kilometrowki.csv";
 
 // MBool[6] "prywatny pojazd pracownika".
 bool JestKilometrowka(const TSamochod& samochod);

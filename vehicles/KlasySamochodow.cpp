@@ -10,6 +10,8 @@
 #include "store/QpdItem.h"
 #include "store/RejestrKlas.h"
 #include "store/ScalanieList.h"
+#include "store/RodzajeTabel.h"
+#include "store/ZawartoscTabeli.h"
 #include "vehicles/KosztSamochodu.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/StalaTrasa.h"
@@ -76,6 +78,8 @@ void RejestrujKlasySamochodow() {
   Zarejestruj<TKosztSamochodu>("TKosztSamochodu");
   static const bool reguly = (DodajRegulySamochodow(), true);
   (void)reguly;
+  UstawKlasyTabeli(tts_Samochody, {TSamochod::NumerKlasy});
+  UstawKlasyTabeli(tts_StaleTrasy, {TStalaTrasa::NumerKlasy});
 }
 
 }  // namespace drogowid

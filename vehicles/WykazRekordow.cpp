@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "base/Daty.h"
@@ -25,6 +26,19 @@ std::string CzasPrzejazdu(double czas) {
 }
 
 const char* const kDoPrawej = "<p align=\"alRight\">";
+
+// Values from a damaged or hostile file can be near the ends of the range: the sum stops
+// there and says so instead of wrapping around.
+void DodajNasycajac(int64_t& suma, int64_t wartosc, bool& przepelnienie) {
+  if (__builtin_add_overflow(suma, wartosc, &suma)) {
+    suma = wartosc > 0 ? INT64_MAX : INT64_MIN;
+    przepelnienie = true;
+  }
+}
+
+std::string TekstPrzepelnienia() {
+  return cp("poza zakresem");
+}
 
 std::string Pogrubiony(int n, const std::string& tekst) {
   return "<b>" + Skroc(n, tekst) + "</b>";
@@ -259,12 +273,15 @@ void WykazPrzejazdow::ZerujSume() {
   km_ = 0;
   koszt_ = 0;
   czas_ = 0;
+  przepelnienieKm_ = false;
+  przepelnienie_ = false;
 }
 
 void WykazPrzejazdow::DodajDoSumy(const TqpdGenericItem& t) {
-  km_ += t.Int[1];
-  koszt_ += t.Cur[1];
-  czas_ += t.Date[2] - t.Date[1];
+  DodajNasycajac(km_, t.Int[1], przepelnienieKm_);
+  DodajNasycajac(koszt_, t.Cur[1], przepelnienie_);
+  // A trip without a calendar date adds no time (a damaged or hostile file).
+  if (PoprawnyDzien(t.Date[1]) && PoprawnyDzien(t.Date[2])) czas_ += t.Date[2] - t.Date[1];
 }
 
 std::string WykazPrzejazdow::KomorkaWiersza(int r, const TqpdGenericItem& t, int k) const {
@@ -320,10 +337,10 @@ void WykazPrzejazdow::DlugosciKomorek(int r, const TqpdGenericItem& t, int64_t* 
 }
 
 void WykazPrzejazdow::KomorkiSumy(WierszWykazu& k) const {
-  k[6] = std::to_string(km_);
+  k[6] = przepelnienieKm_ ? TekstPrzepelnienia() : std::to_string(km_);
   const double dni = std::trunc(czas_);
   k[7] = Formatuj("%.0f", dni) + " dni, " + CzasTrwania(czas_ - dni);
-  k[8] = KwotaTekst(koszt_);
+  k[8] = przepelnienie_ ? TekstPrzepelnienia() : KwotaTekst(koszt_);
 }
 
 OpisWydruku WykazPrzejazdow::Wydruk(const std::string& tekstOkresu) const {
@@ -350,7 +367,7 @@ double WykazKosztow::DataOkresu(const TqpdGenericItem& rekord) const {
 }
 
 void WykazKosztow::DodajDoSumy(const TqpdGenericItem& k) {
-  koszt_ += k.Cur[1];
+  DodajNasycajac(koszt_, k.Cur[1], przepelnienie_);
 }
 
 void WykazKosztow::KomorkiWiersza(int r, const TqpdGenericItem& k, WierszWykazu& c) const {
@@ -374,7 +391,7 @@ void WykazKosztow::DlugosciKomorek(int r, const TqpdGenericItem& k, int64_t* d) 
 }
 
 void WykazKosztow::KomorkiSumy(WierszWykazu& c) const {
-  c[3] = KwotaTekst(koszt_);
+  c[3] = przepelnienie_ ? TekstPrzepelnienia() : KwotaTekst(koszt_);
 }
 
 OpisWydruku WykazKosztow::Wydruk(const std::string& tekstOkresu) const {

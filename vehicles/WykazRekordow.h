@@ -142,6 +142,8 @@ class WykazPrzejazdow final : public WykazRekordow {
   int64_t km_ = 0;
   int64_t koszt_ = 0;
   double czas_ = 0;
+  bool przepelnienieKm_ = false;  // a total passed the range and stopped at its end
+  bool przepelnienie_ = false;
 };
 
 // "Koszty samochodu": a car's costs with the total amount.
@@ -154,7 +156,10 @@ class WykazKosztow final : public WykazRekordow {
  protected:
   bool NalezyDoListy(const TqpdGenericItem& rekord) const override;
   double DataOkresu(const TqpdGenericItem& rekord) const override;
-  void ZerujSume() override { koszt_ = 0; }
+  void ZerujSume() override {
+    koszt_ = 0;
+    przepelnienie_ = false;
+  }
   void DodajDoSumy(const TqpdGenericItem& rekord) override;
   void KomorkiWiersza(int r, const TqpdGenericItem& rekord, WierszWykazu& komorki) const override;
   void DlugosciKomorek(int r, const TqpdGenericItem& rekord, int64_t* dlugosci) const override;
@@ -162,6 +167,7 @@ class WykazKosztow final : public WykazRekordow {
 
  private:
   int64_t koszt_ = 0;
+  bool przepelnienie_ = false;
 };
 
 // "Stałe trasy przejazdu": the fixed routes base (no period, no totals).

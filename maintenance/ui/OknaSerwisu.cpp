@@ -10,6 +10,7 @@
 #include "base/Kodowanie.h"
 #include "maintenance/Aktualizacja.h"
 #include "maintenance/KopieZapasowe.h"
+#include "maintenance/Pozostalosci.h"
 #include "maintenance/ZestawDanych.h"
 #include "maintenance/ui/TeAutoAktualizacja.h"
 #include "maintenance/ui/TeKontaktTechniczny.h"
@@ -96,6 +97,9 @@ void PodlaczSerwis(std::function<void()> konczProces) {
   UstawOdswiezenieOkien(tytul);
   DodajKrokStartu(EtapStartu::UstawieniaAplikacji, "zestaw danych", WczytajZestawDanych);
   DodajKrokStartu(EtapStartu::DaneSamochodow, "oczekujace aktualizacje", ZaproponujOczekujace);
+  // After the tables are open, so that their folders are known; never before the
+  // second-copy check.
+  DodajKrokStartu(EtapStartu::DaneSamochodow, "pozostalosci", [] { UsunPozostalosciProgramu(); });
 }
 
 }  // namespace drogowid

@@ -153,6 +153,8 @@ TeAutoAktualizacja::TeAutoAktualizacja(const std::string& produkt, QWidget* rodz
   bStart = new QPushButton(Q("&Start >"), this);
   bStart->setDefault(true);
   bZamknij = new QPushButton(Q("Z&amknij"), this);
+  bSzczegoly = new QPushButton(Q("Szczegóły..."), this);
+  connect(bSzczegoly, &QPushButton::clicked, this, [] { Potwierdz(SzczegolyBezpieczenstwa()); });
   connect(bStart, &QPushButton::clicked, this,
           [this] { WykonajZKomunikatem([this] { bStartClick(); }); });
   connect(bZamknij, &QPushButton::clicked, this, &TeAutoAktualizacja::Zamknij);
@@ -161,7 +163,7 @@ TeAutoAktualizacja::TeAutoAktualizacja(const std::string& produkt, QWidget* rodz
     if (i == 0 && nbKroki->currentIndex() > 0 && !biezace_) Krok(0);
   });
 
-  auto* przyciski = RzadPrzyciskow({bStart, bZamknij});
+  auto* przyciski = RzadPrzyciskow({bSzczegoly, bStart, bZamknij});
   auto* uklad = new QVBoxLayout(this);
   uklad->addWidget(tsKroki);
   uklad->addWidget(nbKroki, 1);
@@ -185,8 +187,9 @@ void TeAutoAktualizacja::Log(const std::string& linia) {
   mLog->appendPlainText(DoQt(linia));
 }
 
-TeAutoAktualizacja::Odpowiedz TeAutoAktualizacja::Zadanie(const QString& adres,
-                                                          const QByteArray& metoda, bool lista) {
+TeAutoAktualizacja::Odpowiedz TeAutoAktualizacja::Zadanie(
+    const QString& adres, const QByteArray& metoda, bool lista,
+    const std::function<void(const QByteArray&)>& odbiorca, int64_t limit) {
   Odpowiedz o;
   const QUrl url(adres);
   if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) {
@@ -201,6 +204,8 @@ TeAutoAktualizacja::Odpowiedz TeAutoAktualizacja::Zadanie(const QString& adres,
   zadanie.setRawHeader("Accept", "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
   QNetworkReply* odp = metoda == "HEAD" ? siec_.head(zadanie) : siec_.get(zadanie);
   biezace_ = odp;
+  // The reply keeps no more than this; the rest waits in the socket until read.
+  odp->setReadBufferSize(1 << 16);
   QElapsedTimer zegar;
   zegar.start();
   connect(odp, &QNetworkReply::downloadProgress, this,
@@ -210,17 +215,40 @@ TeAutoAktualizacja::Odpowiedz TeAutoAktualizacja::Zadanie(const QString& adres,
             pbPostep->setValue(static_cast<int>(std::min<qint64>(odebrano, INT32_MAX)));
             lbPobrano->setText(DoQt(TekstPostepu(odebrano, razem, zegar.elapsed() / 86400000.0)));
           });
+  // Read as it arrives, so that a long or endless answer is never held whole.
+  std::string bladOdbioru;
+  const auto czytaj = [&] {
+    if (!bladOdbioru.empty()) return;
+    const QByteArray kawalek = odp->readAll();
+    if (kawalek.isEmpty()) return;
+    try {
+      if (odbiorca) {
+        odbiorca(kawalek);
+      } else {
+        if (o.dane.size() + kawalek.size() > limit)
+          throw Wyjatek(cp("Odpowiedź serwera jest dłuższa niż ") + std::to_string(limit) +
+                        cp(" bajtów - przerwano."));
+        o.dane += kawalek;
+      }
+    } catch (const std::exception& e) {
+      bladOdbioru = e.what();
+      odp->abort();
+    }
+  };
+  connect(odp, &QNetworkReply::readyRead, this, czytaj);
   QEventLoop petla;
   connect(odp, &QNetworkReply::finished, &petla, &QEventLoop::quit);
   if (!odp->isFinished()) petla.exec();
+  czytaj();
   biezace_ = nullptr;
   o.kodHttp = odp->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (odp->error() != QNetworkReply::NoError) o.blad = odp->errorString();
+  if (!bladOdbioru.empty()) o.bladOdbioru = bladOdbioru;
   const QVariant dlugosc = odp->header(QNetworkRequest::ContentLengthHeader);
   if (dlugosc.isValid()) o.oczekiwano = dlugosc.toLongLong();
   o.ostatniaZmiana = odp->header(QNetworkRequest::LastModifiedHeader).toDateTime();
   o.naglowki = odp->rawHeaderPairs();
-  o.dane = odp->readAll();
+  odp->disconnect(this);
   odp->deleteLater();
   return o;
 }
@@ -261,8 +289,14 @@ bool TeAutoAktualizacja::Polacz() {
   Krok(1);
   try {
     const Odpowiedz o = Zadanie(DoQt(AdresListy()), "GET", true);
+    if (!o.bladOdbioru.empty()) Stop(o.bladOdbioru);
     if (!o.blad.isEmpty()) Stop(cp("Nie udało się pobrać danych!"));
     if (o.dane.isEmpty()) Stop(cp("Nie udało się pobrać prawidłowych danych!"));
+    if (!KluczPublicznyListy().empty()) {
+      const Odpowiedz podpis = Zadanie(DoQt(AdresPodpisuListy()), "GET", true);
+      SprawdzPodpisListy(o.dane.toStdString(),
+                         podpis.blad.isEmpty() ? podpis.dane.toStdString() : std::string());
+    }
     const std::string plik = ProgramFolder() + "a.qpd";
     if (!ZapiszPlikAtomowo(plik, o.dane.toStdString()))
       Stop(cp("Nie udało się zapisać pliku ") + plik);
@@ -279,7 +313,7 @@ bool TeAutoAktualizacja::Polacz() {
     clbPliki->Wyczysc();
     const double ostatnia = OstatniaAktualizacja(produkt_);
     for (const auto& p : lista_.pliki) {
-      const Odpowiedz h = Zadanie(DoQt(AdresPliku("", p.sciezka)), "HEAD", false);
+      const Odpowiedz h = Zadanie(DoQt(AdresPliku("", p.sciezka)), "HEAD", false, {}, 0);
       double data = 0;
       for (const auto& [nazwa, wartosc] : h.naglowki)
         if (nazwa.contains("Last-Modified")) {
@@ -349,16 +383,29 @@ void TeAutoAktualizacja::PobierzPlik(const PlikAktualizacji& plik, const std::st
   const std::string cel = ProgramFolder() + plik.nazwa;
   lbAdres->setText(cbSerwer->currentText().section(QChar(' '), 0, 0) + "-" + DoQt(plik.sciezka));
   lbPlik->setText(DoQt(cel));
-  const Odpowiedz o = Zadanie(DoQt(AdresPliku(host, plik.sciezka)), "GET", false);
-  lbPobrano->setText(DoQt(Formatuj("%.3f kB", static_cast<double>(o.dane.size()) / 1000)));
+  // Streamed to a temporary file beside the target; nothing is written over it until the
+  // download is whole and checked.
+  std::unique_ptr<PobieranyPlik> pobierany;
+  const Odpowiedz o =
+      Zadanie(DoQt(AdresPliku(host, plik.sciezka)), "GET", false, [&](const QByteArray& kawalek) {
+        if (!pobierany) {
+          const QVariant dlugosc =
+              biezace_ ? biezace_->header(QNetworkRequest::ContentLengthHeader) : QVariant();
+          pobierany = std::make_unique<PobieranyPlik>(
+              ProgramFolder(), plik, dlugosc.isValid() ? dlugosc.toLongLong() : -1);
+        }
+        pobierany->Dopisz(kawalek.constData(), static_cast<size_t>(kawalek.size()));
+      });
+  const int64_t odebrano = pobierany ? pobierany->Odebrano() : 0;
+  lbPobrano->setText(DoQt(Formatuj("%.3f kB", static_cast<double>(odebrano) / 1000)));
   if (przerwano_) return;
+  if (!o.bladOdbioru.empty()) Stop(o.bladOdbioru);
   // A connection cut before the announced length is reported as a short file.
-  const bool krotszy = o.oczekiwano > 0 && o.dane.size() < o.oczekiwano;
+  const bool krotszy = o.oczekiwano > 0 && odebrano < o.oczekiwano;
   if (!o.blad.isEmpty() && !krotszy)
     Stop(std::to_string(o.kodHttp) + cp(": Nie udało się pobrać danych!"));
-  const std::string bajty = o.dane.toStdString();
-  SprawdzPobrany(plik, bajty, o.oczekiwano);
-  const std::string tekst = ZainstalujPobrany(ProgramFolder(), plik, bajty);
+  if (!pobierany) SprawdzPobrany(plik, std::string(), o.oczekiwano);
+  const std::string tekst = pobierany->Zainstaluj();
   ++zainstalowane_;
   Log("OK: " + cel);
   Potwierdz(tekst);

@@ -10,6 +10,8 @@
 #include <QNetworkAccessManager>
 #include <QPair>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,7 @@ class TeAutoAktualizacja : public QDialog {
   QPlainTextEdit* mLog;
   QPushButton* bStart;
   QPushButton* bZamknij;
+  QPushButton* bSzczegoly;
 
   // The steps, as "&Start >" runs them; each failure returns to the first step.
   void bStartClick();
@@ -73,12 +76,18 @@ class TeAutoAktualizacja : public QDialog {
   struct Odpowiedz {
     QByteArray dane;
     int kodHttp = 0;
-    QString blad;  // empty when the request succeeded
+    QString blad;             // empty when the request succeeded
+    std::string bladOdbioru;  // why the receiver stopped the request; empty when it did not
     qint64 oczekiwano = -1;
     QDateTime ostatniaZmiana;
     QList<QPair<QByteArray, QByteArray>> naglowki;
   };
-  Odpowiedz Zadanie(const QString& adres, const QByteArray& metoda, bool lista);
+  // The answer's bytes go to `odbiorca` as they arrive when it is given (it throws to stop
+  // the request), else into `dane`, at most `limit` bytes (more ends the request with
+  // an error).
+  Odpowiedz Zadanie(const QString& adres, const QByteArray& metoda, bool lista,
+                    const std::function<void(const QByteArray&)>& odbiorca = {},
+                    int64_t limit = kLimitListy);
   void KrokNaprzod();
   void Krok(int krok);
   void Log(const std::string& linia);

@@ -213,7 +213,7 @@ TEST(Daty, DamagedDatesGiveNoCalendarDate) {
     int r = 1, m = 1, d = 1;
     DekodujDate(zla, r, m, d);
     EXPECT_EQ(r + m + d, 0);
-    EXPECT_EQ(DataKrotko(zla), "0-00-0000");
+    EXPECT_EQ(DataKrotko(zla), "-");  // no calendar has it
     EXPECT_EQ(DataWzgledna(zla), "-");
     const double przesunieta = DodajMiesiace(3, zla);  // left as it was
     EXPECT_TRUE(przesunieta == zla || (std::isnan(przesunieta) && std::isnan(zla)));

@@ -8,6 +8,7 @@
 #include "store/Foldery.h"
 #include "support/Srodowisko.h"
 #include "support/UruchomCli.h"
+#include "tests/maintenance/ArchiwaTestowe.h"
 
 namespace drogowid {
 namespace {
@@ -36,6 +37,18 @@ TEST(PoleceniaKopii, KopiaPrintsTheArchiveThatArchiwumLists) {
   const auto zly = test::UruchomCli({"archiwum", (folder / "zly.qpd").string()});
   EXPECT_EQ(zly.kod, 1);
   EXPECT_NE(zly.wyjscie.find("błąd: Plik nie jest poprawnym archiwum CAB"), std::string::npos);
+}
+
+// Member names come from outside: printed escaped, they can neither break the listing's
+// lines nor drive the terminal.
+TEST(PoleceniaKopii, ArchiwumPrintsNamesEscaped) {
+  test::FolderTestowy folder;
+  test::ZapiszCab(folder / "obca.cab", {{"a\nb\x1b[31m.dat", "x"}, {"zwykly.dat", "y"}});
+  const auto r = test::UruchomCli({"archiwum", (folder / "obca.cab").string()});
+  EXPECT_EQ(r.kod, 0) << r.wyjscie;
+  EXPECT_NE(r.wyjscie.find("a\\nb\\x1b[31m.dat\n"), std::string::npos) << r.wyjscie;
+  EXPECT_EQ(r.wyjscie.find('\x1b'), std::string::npos);
+  EXPECT_NE(r.wyjscie.find("  zwykly.dat\n"), std::string::npos);
 }
 
 }  // namespace

@@ -206,6 +206,18 @@ TEST_F(PoleceniaMagazynu, EksportZSeparatorem) {
   EXPECT_NE(test::CzytajPlik(Sciezka("sr.txt")).find(';'), std::string::npos);
 }
 
+// A record of the bare base class (101) has no text form: the message names its class.
+TEST_F(PoleceniaMagazynu, EksportRekorduBezPostaciTekstowej) {
+  tQpdList l;
+  l.Add(std::make_unique<tQpdObject>());
+  test::ZapiszPlik(Sciezka("101.dat"), Zapisana(l));
+  const Wynik r = Uruchom({"eksport", Sciezka("101.dat"), Sciezka("101.txt")});
+  EXPECT_EQ(r.kod, 1);
+  EXPECT_NE(r.wyjscie.find("Pozycja klasy tQpdObject (101) nie ma postaci tekstowej"),
+            std::string::npos)
+      << r.wyjscie;
+}
+
 // The print journal: both raw blocks hold every byte value and come back whole.
 TEST_F(PoleceniaMagazynu, DziennikBlankora) {
   RejestrujKlasyDziennika();

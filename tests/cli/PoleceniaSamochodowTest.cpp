@@ -78,6 +78,19 @@ TEST_F(PoleceniaSamochodow, PrzejazdyWierszeISuma) {
   EXPECT_EQ(r.wyjscie.find("Powrót"), std::string::npos);
 }
 
+// A file of another table is no car file: an error naming it, not "0 samochodów".
+TEST_F(PoleceniaSamochodow, PlikInnejTabeliToBlad) {
+  tQpdGenericLIst trasy;
+  trasy.Add(std::make_unique<TStalaTrasa>());
+  const std::string plikTras = (folder / "Stale trasy.dat").string();
+  ASSERT_TRUE(trasy.SaveToFile(plikTras, false));
+  const auto r = UruchomCli({"samochody", plikTras});
+  EXPECT_EQ(r.kod, 1);
+  EXPECT_NE(r.wyjscie.find(plikTras + " nie jest plikiem samochodów"), std::string::npos)
+      << r.wyjscie;
+  EXPECT_NE(r.wyjscie.find("TStalaTrasa"), std::string::npos) << r.wyjscie;
+}
+
 TEST_F(PoleceniaSamochodow, KosztyISamochody) {
   auto r = UruchomCli({"koszty", plik, "--samochod", "KR 12345"});
   ASSERT_EQ(r.kod, 0) << r.wyjscie;

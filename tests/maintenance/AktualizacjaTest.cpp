@@ -1,6 +1,7 @@
 #include "maintenance/Aktualizacja.h"
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <filesystem>
 #include <string>
@@ -9,6 +10,8 @@
 #include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
 #include "store/Foldery.h"
+#include "store/Ustawienia.h"
+#include "store/ZapisPliku.h"
 #include "support/Srodowisko.h"
 
 namespace drogowid {
@@ -136,6 +139,82 @@ TEST_F(Aktualizacja, AnExecutableInTraditionalModeIsLeftPendingWithItsChecksum) 
   EXPECT_FALSE(MoznaUruchomic(f + "drogowid.exe", ""));
   UsunOczekujacy("drogowid.exe");
   EXPECT_TRUE(OczekujacePliki().empty());
+}
+
+// An update writes only the program's own files: never a table, settings, a log, a
+// backup or a hidden file.
+TEST_F(Aktualizacja, OnlyTheProgramsOwnFilesMayBeUpdated) {
+  for (const char* n :
+       {"Samochody.dat", "samochody.DAT", "Stałe trasy.dat", "HKEY_CURRENT_USER.reg", "qpd.ini",
+        "Kopia drogowid.exe", ".drogowid.exe", "stawki_kilometrowki.csv", "raport.txt",
+        "Ustawienia Drogowida.txt", "Mój zestaw danych.qpd", "a.qpd", "aa.rap", "wyjatki.nip"})
+    EXPECT_FALSE(PlikProgramuDoAktualizacji(cp(n))) << n;
+  for (const char* n : {"drogowid.exe", "pomoc.hlp", "nowosci.txt"})
+    EXPECT_TRUE(PlikProgramuDoAktualizacji(n)) << n;
+  Lista(
+      "[Informacja]\r\nInformacja=x\r\n[drogowid]\r\n"
+      "Samochody.dat=1 kB;Auta;pliki/s.dat\r\n"
+      "drogowid.exe=1 kB;Program;pliki/d.exe\r\n");
+  const auto l = CzytajListeAktualizacji(lista, "drogowid");
+  ASSERT_EQ(l.pliki.size(), 1u);
+  EXPECT_EQ(l.pliki[0].nazwa, "drogowid.exe");
+  EXPECT_THROW(
+      PobieranyPlik(ZSystemuPlikow(folder.Sciezka()), {"Samochody.dat", "", "", "", ""}, 1),
+      Wyjatek);
+}
+
+// A download goes to a temporary file as it arrives; past its bound it is refused and the
+// target stays as it was, with nothing left beside it.
+TEST_F(Aktualizacja, ADownloadPastItsBoundIsRefusedAndWritesNothing) {
+  const std::string f = ZSystemuPlikow(folder.Sciezka());
+  ZapiszPlik(folder / "pomoc.hlp", "stara pomoc");
+  {
+    PobieranyPlik p(f, {"pomoc.hlp", "", "", "", ""}, 10);
+    p.Dopisz("0123456789", 10);
+    EXPECT_THROW(p.Dopisz("x", 1), Wyjatek);
+  }
+  EXPECT_EQ(LimitPobierania(10), 10);
+  WriteSetting("Automatyczna aktualizacja", cp("Największy plik (MB)"), "2");
+  EXPECT_EQ(LimitPobierania(-1), 2000000);
+  {
+    PobieranyPlik p(f, {"pomoc.hlp", "", "", "", ""}, -1);
+    const std::string mb(1000000, 'x');
+    p.Dopisz(mb.data(), mb.size());
+    p.Dopisz(mb.data(), mb.size());
+    EXPECT_THROW(p.Dopisz("x", 1), Wyjatek);
+  }
+  EXPECT_EQ(CzytajPlik(folder / "pomoc.hlp"), "stara pomoc");
+  for (const auto& w : fs::directory_iterator(folder.Sciezka()))
+    EXPECT_FALSE(JestPlikiemTymczasowym(w.path().filename().string())) << w.path();
+}
+
+// With a public key set, the list must carry its Ed25519 signature; without one the check
+// is off.
+TEST_F(Aktualizacja, AListFailingItsSignatureIsRefused) {
+  ASSERT_GE(sodium_init(), 0);
+  unsigned char pub[crypto_sign_PUBLICKEYBYTES], sec[crypto_sign_SECRETKEYBYTES];
+  crypto_sign_keypair(pub, sec);
+  const std::string tresc = "[Informacja]\r\nInformacja=lista\r\n";
+  std::string podpis(crypto_sign_BYTES, '\0');
+  crypto_sign_detached(reinterpret_cast<unsigned char*>(podpis.data()), nullptr,
+                       reinterpret_cast<const unsigned char*>(tresc.data()), tresc.size(), sec);
+  const auto hex = [](const std::string& b) {
+    std::string h(b.size() * 2 + 1, '\0');
+    sodium_bin2hex(h.data(), h.size(), reinterpret_cast<const unsigned char*>(b.data()), b.size());
+    h.pop_back();
+    return h;
+  };
+
+  EXPECT_NO_THROW(SprawdzPodpisListy(tresc, ""));  // no key: off
+  WriteSetting("Automatyczna aktualizacja", "Klucz publiczny",
+               hex(std::string(reinterpret_cast<char*>(pub), sizeof pub)));
+  EXPECT_NO_THROW(SprawdzPodpisListy(tresc, podpis));
+  EXPECT_NO_THROW(SprawdzPodpisListy(tresc, hex(podpis) + "\n"));
+  EXPECT_THROW(SprawdzPodpisListy(tresc + "x", podpis), Wyjatek);
+  EXPECT_THROW(SprawdzPodpisListy(tresc, ""), Wyjatek);
+  EXPECT_THROW(SprawdzPodpisListy(tresc, std::string(crypto_sign_BYTES, 'a')), Wyjatek);
+  EXPECT_NE(SzczegolyBezpieczenstwa().find(cp("chroni tylko przed jego uszkodzeniem")),
+            std::string::npos);
 }
 
 }  // namespace

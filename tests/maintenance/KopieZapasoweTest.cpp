@@ -1,8 +1,12 @@
 #include "maintenance/KopieZapasowe.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,12 +16,17 @@
 #include "base/Wyjatek.h"
 #include "maintenance/Archiwum.h"
 #include "maintenance/MalaKopia.h"
+#include "maintenance/UstawieniaProgramu.h"
 #include "store/Foldery.h"
+#include "store/Rejestr.h"
+#include "store/RodzajeTabel.h"
 #include "store/Ustawienia.h"
+#include "store/ZapisPliku.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
 #include "tests/maintenance/ArchiwaTestowe.h"
 #include "tests/maintenance/TabeleTestowe.h"
+#include "vehicles/StalaTrasa.h"
 
 namespace drogowid {
 namespace {
@@ -192,6 +201,135 @@ TEST_F(KopieZapasowe, ExtractOneFileAsksBeforeReplacingAndReportsAMissingMember)
   }
   EXPECT_THROW(ExtractOneFile(archiwum, "", cel), Wyjatek);
   EXPECT_THROW(ExtractOneFile(archiwum, "a.dat", ""), Wyjatek);
+}
+
+// A member that does not read whole as the table it replaces is refused, and the live
+// file stays as it was; the message names the member and the reason.
+TEST_F(KopieZapasowe, RestoreRefusesAMemberThatDoesNotReadAsItsTable) {
+  test::TabeleTestowe tabele;
+  tabele.Wypelnij("A");
+  ASSERT_TRUE(SaveAll());
+  const fs::path zywy = DoSystemuPlikow(tabele.listy[0]->FileName);
+  const std::string dobry = CzytajPlik(zywy);
+  const std::string nazwa = Cp1250NaUtf8(NazwaZeSciezki(tabele.listy[0]->FileName));
+  tQpdGenericLIst trasy;
+  trasy.Add(std::make_unique<TStalaTrasa>());
+  ASSERT_TRUE(trasy.SaveToFile(ZSystemuPlikow(folder / "trasy.dat"), false));
+  const struct {
+    const char* przypadek;
+    std::string tresc;
+    const char* powod;
+  } przypadki[] = {
+      {"cut short", dobry.substr(0, dobry.size() / 2), "nie jest poprawną tabelą"},
+      {"bytes after the list", dobry + "xyz", "bajtów za końcem listy"},
+      {"another table's records", CzytajPlik(folder / "trasy.dat"), "należy do innej tabeli"},
+      {"a run of zeros", std::string(3 << 20, '\0'), "nieprawdopodobny"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.przypadek);
+    test::ZapiszCab(folder / "obca.cab", {{nazwa, p.tresc}});
+    OdtwarzanieZArchiwum o(ZSystemuPlikow(folder / "obca.cab"));
+    ASSERT_EQ(o.Pliki().size(), 1u);
+    u.OdpowiedzOK();
+    try {
+      o.OdtworzZLinku(o.Pliki()[0].nazwa + "|" + o.Pliki()[0].cel);
+      ADD_FAILURE() << "restored";
+    } catch (const Wyjatek& e) {
+      EXPECT_NE(e.Komunikat().find(cp("Nie udało się odtworzyć pliku!")), std::string::npos);
+      EXPECT_NE(e.Komunikat().find(cp(p.powod)), std::string::npos) << e.Komunikat();
+      EXPECT_NE(e.Komunikat().find(cp(nazwa)), std::string::npos);
+    }
+    EXPECT_TRUE(test::RowneBajty(CzytajPlik(zywy), dobry));
+  }
+}
+
+// The window of "/kopiezapasowe" runs before any table is open: it still knows where
+// every member of a backup goes.
+TEST_F(KopieZapasowe, RestoreKnowsTheTablesBeforeTheyAreOpen) {
+  test::TabeleTestowe tabele;
+  tabele.Wypelnij("A");
+  ASSERT_TRUE(SaveAll());
+  u.OdpowiedzOK();
+  ASSERT_TRUE(MakeLargeBackup(false, "", true, false, false));
+  const std::vector<std::string> sciezki(CurrentPaths().begin(), CurrentPaths().end());
+  CurrentPaths().fill("");
+  OdtwarzanieZArchiwum o(OstatniaDuzaKopia());
+  std::copy(sciezki.begin(), sciezki.end(), CurrentPaths().begin());
+  int tabel = 0;
+  for (const auto& p : o.Pliki()) {
+    EXPECT_FALSE(p.cel.empty()) << p.nazwa;
+    tabel += p.typ >= 0;
+  }
+  EXPECT_EQ(tabel, 6);
+  EXPECT_EQ(o.Pliki()[0].tekst.find(cp("(nieznany plik!)")), std::string::npos);
+}
+
+// The restore list and other readers take a member's time as local time.
+TEST_F(KopieZapasowe, MemberTimesAreStoredInLocalTime) {
+  const char* poprzednia = std::getenv("TZ");
+  const std::string stara = poprzednia ? poprzednia : "";
+  setenv("TZ", "XYZ-3", 1);  // three hours east of UTC, no summer time
+  tzset();
+  ZapiszPlik(folder / "a.dat", "x");
+  const timespec czas[2] = {{1700000000, 0}, {1700000000, 0}};  // 22:13:20 UTC
+  ASSERT_EQ(utimensat(AT_FDCWD, (folder / "a.dat").c_str(), czas, 0), 0);
+  UtworzArchiwum(ZSystemuPlikow(folder / "k.qpd"), {ZSystemuPlikow(folder / "a.dat")});
+  const auto spis = SpisArchiwum(ZSystemuPlikow(folder / "k.qpd"));
+  if (poprzednia)
+    setenv("TZ", stara.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
+  ASSERT_EQ(spis.size(), 1u);
+  EXPECT_EQ(FormatujDate("yyyy-mm-dd hh:nn:ss", spis[0].data), "2023-11-15 01:13:20");
+}
+
+// A large backup carries what a restore on another machine needs besides the tables: the
+// allowance rates of the program folder and the settings the program added.
+TEST_F(KopieZapasowe, LargeBackupCarriesTheRatesFileAndTheProgramsSettings) {
+  test::TabeleTestowe tabele;
+  tabele.Wypelnij("A");
+  ASSERT_TRUE(SaveAll());
+  ZapiszPlik(DoSystemuPlikow(ProgramFolder() + kPlikStawekKilometrowki), "od;rodzaj;stawka\n");
+  WriteSetting("Drogowid\\EwidencjaVAT", "WX 1234A", "K");
+  WriteSettingInt("Drogowid\\Terminy", "IleDni", 21);
+  u.OdpowiedzOK();
+  ASSERT_TRUE(MakeLargeBackup(false, "", true, false, false));
+  const auto nazwy = Nazwy(OstatniaDuzaKopia());
+  EXPECT_NE(std::find(nazwy.begin(), nazwy.end(), kPlikStawekKilometrowki), nazwy.end());
+  const std::string plikUstawien = NazwaZeSciezki(PlikUstawienProgramu());
+  ASSERT_NE(std::find(nazwy.begin(), nazwy.end(), plikUstawien), nazwy.end());
+
+  // Another machine: the settings are gone until the file is restored.
+  RegDeleteKey(korzen::BiezacyUzytkownik, "Software\\QPD\\Drogowid");
+  fs::remove(DoSystemuPlikow(PlikUstawienProgramu()));
+  EXPECT_EQ(ReadSetting("Drogowid\\EwidencjaVAT", "WX 1234A", ""), "");
+  OdtwarzanieZArchiwum o(OstatniaDuzaKopia());
+  for (const auto& p : o.Pliki())
+    if (p.nazwa == plikUstawien) {
+      u.OdpowiedzOK();
+      EXPECT_TRUE(o.OdtworzZLinku(p.nazwa + "|" + p.cel));
+    }
+  EXPECT_EQ(ReadSetting("Drogowid\\EwidencjaVAT", "WX 1234A", ""), "K");
+  EXPECT_EQ(ReadSettingInt("Drogowid\\Terminy", "IleDni", 0), 21);
+}
+
+// A backup that cannot be written says why and where.
+TEST_F(KopieZapasowe, AFailedBackupGivesTheReason) {
+  test::TabeleTestowe tabele;
+  tabele.Wypelnij("A");
+  ASSERT_TRUE(SaveAll());
+  OpcjeKopii().sciezkaKopii = ZSystemuPlikow(folder / "kopie") + "/";
+  fs::create_directories(folder / "kopie");
+  UstawOpakowanieUjscia([](std::unique_ptr<Ujscie>) -> std::unique_ptr<Ujscie> {
+    throw BladPliku(cp("Nie mogę zapisać pliku X: brak miejsca na dysku"));
+  });
+  u.OdpowiedzOK();
+  const bool zrobiona = MakeLargeBackup(false, "", true, true, false);
+  UstawOpakowanieUjscia({});
+  EXPECT_FALSE(zrobiona);
+  EXPECT_TRUE(Pokazano("Nie udało się wykonać kopii zapasowej!"));
+  EXPECT_TRUE(Pokazano("Nie mogę zapisać pliku X: brak miejsca na dysku"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// Six open tables with one generic item each, in the data folder of a test root.
+// Six open tables with one party record each (a class the parties' tables hold), in the
+// data folder of a test root.
 
 #include <array>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "app/KlasyProgramu.h"
 #include "store/Foldery.h"
 #include "store/QpdGenericItem.h"
+#include "store/QpdItem.h"
 #include "store/QpdList.h"
 #include "store/RodzajeTabel.h"
 
@@ -34,7 +36,7 @@ class TabeleTestowe {
   void Wypelnij(const std::string& tekst) {
     for (size_t i = 0; i < listy.size(); ++i) {
       listy[i]->FreeAll();
-      auto item = std::make_unique<TqpdGenericItem>();
+      auto item = std::make_unique<tQpdItem>();
       item->Str[0] = tekst + std::to_string(kRodzaje[i]);
       listy[i]->Add(std::move(item));
     }

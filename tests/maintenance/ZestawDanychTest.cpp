@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "base/Kodowanie.h"
+#include "base/Wyjatek.h"
 #include "maintenance/Archiwum.h"
 #include "maintenance/KopieZapasowe.h"
 #include "store/Foldery.h"
@@ -153,17 +155,61 @@ TEST_F(ZestawDanych, SwitchingToAnotherSetAndBackLosesNothing) {
   EXPECT_EQ(TekstWZestawie(b, 4), "B38");
 }
 
-TEST_F(ZestawDanych, ASetWithFewerThanSixFilesIsRefused) {
+TEST_F(ZestawDanych, ASetHoldingNoneOfTheTablesIsRefused) {
   tabele.Wypelnij("A");
   ASSERT_TRUE(SaveAll());
-  const std::string piec = Sciezka("piec.qpd");
-  std::vector<std::string> pliki;
-  for (size_t i = 0; i < 5; ++i) pliki.push_back(tabele.listy[i]->FileName);
-  UtworzArchiwum(piec, pliki);
-  OtworzZestawDanych(piec);
+  const std::string obcy = Sciezka("obcy.qpd");
+  test::ZapiszCab(DoSystemuPlikow(obcy), {{"inny.dat", "x"}, {"notatki.txt", "y"}});
+  OtworzZestawDanych(obcy);
   EXPECT_TRUE(Pokazano("Ten zestaw jest pusty lub o złym formacie!"));
   EXPECT_EQ(DataSetPath(), "");
   EXPECT_EQ(tabele.Tekst(4), "A38");
+  // A file that is not there is not silently skipped.
+  EXPECT_THROW(OtworzZestawDanych(Sciezka("nie ma.qpd")), Wyjatek);
+}
+
+// Every file in the data folder, by name.
+std::map<std::string, std::string> PlikiDanych() {
+  std::map<std::string, std::string> pliki;
+  for (const auto& w : fs::directory_iterator(DoSystemuPlikow(DataFolder())))
+    if (w.is_regular_file()) pliki[w.path().filename().string()] = test::CzytajPlik(w.path());
+  return pliki;
+}
+
+// The program opens five tables, so a set it writes holds five files; switching to the
+// empty set and back through the window's commands brings every file back as it was,
+// small copies included.
+TEST_F(ZestawDanych, EmptySetAndBackRestoresEveryFileByteForByte) {
+  tabele.Wypelnij("A");
+  tabele.listy[5].reset();
+  ASSERT_TRUE(SaveAll());
+  ASSERT_TRUE(SaveAll());  // the small copies now hold the data too
+  const auto przed = PlikiDanych();
+  ASSERT_GE(przed.size(), 10u);
+
+  const std::string dane = Sciezka("moje dane.qpd"), pusty = Sciezka("pusty.qpd");
+  u.OdpowiedzOK();                                    // use the empty set
+  u.OdpowiedzOK();                                    // change the data set
+  u.pliki.push_back(DoSystemuPlikow(dane).string());  // a new file: created
+  u.OdpowiedzOK();                                    // empty every table
+  for (int i = 0; i < 5; ++i) u.OdpowiedzOK();        // save each table with much less data
+  UseEmptyDataSet();
+  ASSERT_TRUE(fs::exists(DoSystemuPlikow(dane)));
+  EXPECT_EQ(tabele.Tekst(0), "");
+
+  u.OdpowiedzOK();  // change the data set
+  u.pliki.push_back(DoSystemuPlikow(pusty).string());
+  u.pliki.push_back(DoSystemuPlikow(dane).string());
+  u.OdpowiedzAnuluj();  // no report
+  UseOtherDataSet();
+  EXPECT_EQ(DataSetPath(), dane);
+  EXPECT_TRUE(Pokazano("- baz odczytanych: 5, brakowało 0 baz."));
+  const auto po = PlikiDanych();
+  for (const auto& [nazwa, bajty] : przed) {
+    ASSERT_TRUE(po.count(nazwa)) << nazwa;
+    EXPECT_TRUE(test::RowneBajty(po.at(nazwa), bajty)) << nazwa;
+  }
+  EXPECT_EQ(tabele.Tekst(0), "A2");
 }
 
 TEST_F(ZestawDanych, ATableMissingFromTheSetIsEmptiedAndLogged) {

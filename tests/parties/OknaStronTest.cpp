@@ -322,6 +322,43 @@ TEST_F(OknaStron, ImportNieudanyNicNieDodaje) {
   EXPECT_EQ(tabela.Wierszy(), 4);
 }
 
+// What is no text file of parties is refused with its line, before anything is added.
+TEST_F(OknaStron, ImportOdrzucaPlikiNieTekstowe) {
+  std::string smieci;
+  for (int i = 0; i < 4096; ++i) smieci += static_cast<char>((i * 7919 + 13) % 256);
+  const struct {
+    const char* przypadek;
+    std::string tresc;
+    const char* oczekiwany;
+  } przypadki[] = {
+      {"CR line ends", "a\tA\rb\tB\rc\tC\r", "w wierszu 1 wiersz kończy się samym znakiem CR"},
+      {"separators only", "a\tA\r\n\t\t\t\r\n", "w wierszu 2 są same separatory"},
+      {"semicolons only", "a\tA\r\n;;;;;;;;;;;;\r\n", "w wierszu 2 są same separatory"},
+      {"NUL", "a\tA\r\nb\tB\r\nc" + std::string(1, '\0') + "\tC\r\n",
+       "w wierszu 3 jest bajt zerowy"},
+      {"binary", smieci, "Błędny plik: w wierszu 1 "},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.przypadek);
+    const std::string k = Komunikat([&] { StronyZCSV(p.tresc); });
+    EXPECT_NE(k.find(cp(p.oczekiwany)), std::string::npos) << Cp1250NaUtf8(k);
+    EXPECT_NE(k.find(cp("Nic nie zostało dodane.")), std::string::npos);
+  }
+}
+
+// A list holds at most 32767 entries: an import past that is refused before it adds any.
+TEST_F(OknaStron, ImportPonadLimitListyNicNieDodaje) {
+  Dodaj(lista, "A");
+  DaneTabela tabela(lista);
+  std::string tresc;
+  for (int i = 0; i < MaksymalnaLiczbaWpisow; ++i) tresc += "s" + std::to_string(i) + "\tS\r\n";
+  const auto plik = folder / "duzy.txt";
+  test::ZapiszPlik(plik, tresc);
+  const std::string k = Komunikat([&] { tabela.ImportCSV(ZSystemuPlikow(plik)); });
+  EXPECT_NE(k.find("32767"), std::string::npos) << Cp1250NaUtf8(k);
+  EXPECT_EQ(lista.Count(), 1);
+}
+
 TEST_F(OknaStron, TabelaKomorki) {
   DaneTabela tabela(lista);
   EXPECT_EQ(tabela.Wierszy(), 1);

@@ -7,6 +7,7 @@
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
 #include "store/Foldery.h"
+#include "store/ZapisPliku.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
 
@@ -120,6 +121,12 @@ TEST(Rejestr, FailedWriteShowsTheKeyedWarningOfTheDay) {
   EXPECT_NE(u.pokazaneKomunikaty[0].tresc.find(cp("Nie udała się wymiana danych z Rejestrem")),
             std::string::npos);
   EXPECT_FALSE(OstatniBladRejestru().empty());
+  // The same failure again is not said again; the message names the settings file.
+  RegWriteText(HKCU, "K", "w", "y");
+  RegWriteInt(HKCU, "L", "v", 1);
+  EXPECT_EQ(u.pokazaneKomunikaty.size(), 1u);
+  EXPECT_NE(u.pokazaneKomunikaty[0].tresc.find("HKEY_CURRENT_USER.reg"), std::string::npos);
+  EXPECT_EQ(u.pokazaneKomunikaty[0].tresc.find(kZnacznikTymczasowego), std::string::npos);
 }
 
 }  // namespace

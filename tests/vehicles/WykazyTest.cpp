@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -216,6 +216,35 @@ TEST_F(Wykazy, OpisFiltruJakZastosowany) {
     f.tylkoSluzbowe = p.tylkoSluzbowe;
     EXPECT_EQ(Utf8(f.Opis(kDzis, tylko)), p.opis) << p.okres;
   }
+}
+
+// Values of a damaged or hostile file: totals stop at the range's end and say so, dates
+// no calendar has show as "-".
+TEST_F(Wykazy, WartosciSpozaZakresu) {
+  tQpdList l;
+  const double d = KodujDate(2024, 2, 1);
+  Przejazd(l, "A", d, d + 0.5, INT32_MAX, INT64_MAX);
+  Przejazd(l, "B", d, d + 0.5, INT32_MAX, INT64_MAX);
+  Przejazd(l, "NaN", std::nan(""), std::nan(""), 1, 0);
+  Przejazd(l, "Daleko", 1e300, -1e300, 1, 0);
+  WykazPrzejazdow w(&l);
+  w.Wypelnij({}, kDzis);
+  ASSERT_EQ(w.IloscWierszy(), 4);
+  EXPECT_EQ(w.Suma()[6], "4294967296");
+  EXPECT_EQ(Utf8(w.Suma()[8]), "poza zakresem");
+  EXPECT_EQ(w.Suma()[7], "1 dni, -");
+  for (int r : {3, 4}) {
+    EXPECT_EQ(w.Wiersz(r)[3], "-");
+    EXPECT_EQ(w.Wiersz(r)[5], "-");
+    EXPECT_EQ(w.Wiersz(r)[7], "-");
+  }
+
+  tQpdList koszty;
+  Koszt(koszty, "X", INT64_MIN + 1, d);
+  Koszt(koszty, "Y", -10, d);
+  WykazKosztow k(&koszty);
+  k.Wypelnij({}, kDzis);
+  EXPECT_EQ(Utf8(k.Suma()[3]), "poza zakresem");
 }
 
 TEST_F(Wykazy, FiltryPrzejazdow) {

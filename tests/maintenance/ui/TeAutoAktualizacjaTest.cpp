@@ -30,7 +30,7 @@ class SerwerTestowy {
  public:
   struct Plik {
     std::string tresc;
-    long dlugosc = -1;  // announced Content-Length; -1: the real one
+    long dlugosc = -1;  // announced Content-Length; -1: the real one; -2: none (until close)
     std::string ostatniaZmiana;
   };
   std::map<std::string, Plik> pliki;
@@ -64,9 +64,12 @@ class SerwerTestowy {
       odp = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     } else {
       const Plik& p = it->second;
-      odp = "HTTP/1.1 200 OK\r\nContent-Length: " +
-            std::to_string(p.dlugosc >= 0 ? p.dlugosc : static_cast<long>(p.tresc.size())) +
-            "\r\nConnection: close\r\n";
+      odp = "HTTP/1.1 200 OK\r\n";
+      if (p.dlugosc != -2)
+        odp += "Content-Length: " +
+               std::to_string(p.dlugosc >= 0 ? p.dlugosc : static_cast<long>(p.tresc.size())) +
+               "\r\n";
+      odp += "Connection: close\r\n";
       if (!p.ostatniaZmiana.empty()) odp += "Last-Modified: " + p.ostatniaZmiana + "\r\n";
       odp += "\r\n";
       if (metoda != "HEAD") odp += p.tresc;
@@ -159,6 +162,37 @@ TEST_F(AutoAktualizacja, AShortDownloadOrAWrongChecksumWritesNothing) {
   EXPECT_TRUE(Pokazano("Pobrano plik mniejszy niż oczekiwano."));
   EXPECT_FALSE(PlikIstnieje(ProgramFolder() + "pomoc.hlp"));
   EXPECT_TRUE(OczekujacePliki().empty());
+}
+
+// The update never writes a table, and a download with no length stops at the bound of
+// the setting, leaving the old file.
+TEST_F(AutoAktualizacja, NeverATableAndNoDownloadPastItsBound) {
+  Lista("Drogowid");
+  serwer.pliki["/a.qpd"].tresc += "Samochody.dat=1 kB;Auta;pliki/s.dat\r\n";
+  serwer.pliki["/pliki/pomoc.hlp"] = {std::string(1500000, 'p'), -2, ""};
+  WriteSetting("Automatyczna aktualizacja", cp("Największy plik (MB)"), "1");
+  ZapiszPlik(DoSystemuPlikow(ProgramFolder() + "pomoc.hlp"), "stara pomoc");
+  TeAutoAktualizacja okno("Drogowid");
+  u.OdpowiedzOK();
+  ASSERT_TRUE(okno.Polacz());
+  ASSERT_EQ(okno.clbPliki->Ilosc(), 2);
+  for (const auto& p : okno.Lista().pliki) EXPECT_NE(p.nazwa, "Samochody.dat");
+  okno.cbZostawExe->setChecked(false);
+  okno.cbKopia->setChecked(false);
+  okno.clbPliki->UstawZaznaczona(0, false);
+  EXPECT_EQ(okno.Aktualizuj(), 0);
+  EXPECT_TRUE(Pokazano("jest większy niż dopuszcza ustawienie (1000000 bajtów)"));
+  EXPECT_EQ(CzytajPlik(DoSystemuPlikow(ProgramFolder() + "pomoc.hlp")), "stara pomoc");
+}
+
+// With a public key set, a list without its signature is refused.
+TEST_F(AutoAktualizacja, AnUnsignedListIsRefusedWhenAKeyIsSet) {
+  Lista("Drogowid");
+  WriteSetting("Automatyczna aktualizacja", "Klucz publiczny", std::string(64, 'a'));
+  TeAutoAktualizacja okno("Drogowid");
+  EXPECT_FALSE(okno.Polacz());
+  EXPECT_TRUE(Pokazano("Podpis listy aktualizacji nie zgadza się"));
+  EXPECT_EQ(okno.clbPliki->Ilosc(), 0);
 }
 
 TEST_F(AutoAktualizacja, AListWithoutTheProductsSectionOffersNothing) {

@@ -55,16 +55,16 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Drogowid <pakiety@drogowid.pl>")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "company car records: mileage, costs, depreciation, loans")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "company car records: mileage, costs, depreciation, loans\n"
-    " Drogowid keeps the records of a small firm's company cars: the register\n"
-    " with insurance, inspection and service dates, the mileage record (with the\n"
-    " VAT mileage record and the allowance for employees' private cars), running\n"
-    " costs, a straight-line depreciation plan and a loan calculator, with its own\n"
-    " printouts and preview. The program speaks Polish.\n"
-    " .\n"
-    " drogowid-cli lists the same data and runs backups without a display.")
-string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
+# The synopsis is the summary above; CPack indents these lines and turns the empty one
+# into the " ." of a Debian description.
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+       "Drogowid keeps the records of a small firm's company cars: the register\n"
+       "with insurance, inspection and service dates, the mileage record (with the\n"
+       "VAT mileage record and the allowance for employees' private cars), running\n"
+       "costs, a straight-line depreciation plan and a loan calculator, with its own\n"
+       "printouts and preview. The program speaks Polish.\n"
+       "\n"
+       "drogowid-cli lists the same data and runs backups without a display.")
 # Libraries from the binaries; then what Qt loads at run time (the platform plugins, the
 # SVG image plugin for the icons), the fonts the printouts are laid out with, and
 # xdg-utils for the mail hand-off and opening addresses.

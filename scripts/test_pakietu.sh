@@ -23,7 +23,7 @@ wydanie=$(. /etc/os-release && echo "$VERSION_CODENAME")
 chroot_dir=$(mktemp -d)
 sprzatnij() {
   for m in proc dev; do $sudo umount "$chroot_dir/$m" 2>/dev/null || true; done
-  $sudo rm -rf "$chroot_dir"; rm -f "$chroot_dir".przed "$chroot_dir".po "$chroot_dir".kredyt "$chroot_dir".pdf.txt
+  $sudo rm -rf "$chroot_dir"; rm -f "$chroot_dir".przed "$chroot_dir".po "$chroot_dir".kredyt "$chroot_dir".pdf.txt "$chroot_dir".pliki
 }
 trap sprzatnij EXIT
 start=$(date +%s)
@@ -44,6 +44,8 @@ spis() {
 spis > "$chroot_dir.przed"
 
 $sudo cp "$deb" "$chroot_dir/tmp/"
+# mmdebstrap leaves the chroot without package lists.
+w apt-get update -q
 w apt-get install -y -q "/tmp/$(basename "$deb")"
 w test -x /usr/bin/drogowid -a -x /usr/bin/drogowid-cli
 w drogowid-cli --version
@@ -55,14 +57,23 @@ w env DROGOWID_ROOT=/tmp/dane drogowid --pdf /tmp/wykaz.pdf --wykaz samochody
 w pdftotext /tmp/wykaz.pdf - | tee "$chroot_dir.pdf.txt"
 grep -qi "samoch" "$chroot_dir.pdf.txt"
 w man -w drogowid drogowid-cli >/dev/null 2>&1 || w test -f /usr/share/man/man1/drogowid.1.gz
+w dpkg -L drogowid > "$chroot_dir.pliki"
 
 w apt-get purge -y -q --autoremove drogowid
 w rm -rf /tmp/dane /tmp/wykaz.pdf
 spis > "$chroot_dir.po"
-if ! diff "$chroot_dir.przed" "$chroot_dir.po"; then
-  echo "Po usunięciu pakietu zostały pliki (wyżej)." >&2
+# Nothing of the package: none of its files, nothing new named after it. (apt keeps
+# some of the dependencies it pulled in, such as those of required priority, so the
+# whole system is not compared.)
+zostalo=$(comm -13 "$chroot_dir.przed" "$chroot_dir.po" | grep -i drogowid || true)
+for p in $(grep -v '^/\.$' "$chroot_dir.pliki"); do
+  [ -d "$chroot_dir$p" ] && grep -qxF "$p" "$chroot_dir.przed" && continue
+  [ -e "$chroot_dir$p" ] && zostalo+=$'\n'"$p"
+done
+if [ -n "${zostalo//$'\n'/}" ]; then
+  echo "Po usunięciu pakietu zostało:$zostalo" >&2
   exit 1
 fi
 w dpkg -s drogowid >/dev/null 2>&1 && { echo "Pakiet nadal zainstalowany" >&2; exit 1; }
-rm -f "$chroot_dir".przed "$chroot_dir".po "$chroot_dir".kredyt "$chroot_dir".pdf.txt
+rm -f "$chroot_dir".przed "$chroot_dir".po "$chroot_dir".kredyt "$chroot_dir".pdf.txt "$chroot_dir".pliki
 echo "Test pakietu: OK ($(( $(date +%s) - start )) s)"

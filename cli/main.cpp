@@ -5,6 +5,7 @@
 
 #include "cli/Polecenia.h"
 #include "program/UslugiProgramu.h"
+#include "startup/StartAplikacji.h"
 
 namespace drogowid::cli {
 namespace {
@@ -14,10 +15,34 @@ std::vector<OpisPolecenia>& Rejestr() {
   return rejestr;
 }
 
+void WypiszUzycie(std::FILE* f) {
+  std::fputs(
+      "użycie: drogowid-cli POLECENIE ARGUMENTY...\n"
+      "       drogowid-cli POLECENIE --help\npolecenia:\n",
+      f);
+  for (const auto& p : Rejestr()) std::fprintf(f, "  %s\n", p.skladnia.c_str());
+}
+
 int Uzycie() {
-  std::fputs("użycie: drogowid-cli POLECENIE ARGUMENTY...\npolecenia:\n", stderr);
-  for (const auto& p : Rejestr()) std::fprintf(stderr, "  %s\n", p.skladnia.c_str());
+  WypiszUzycie(stderr);
   return 2;
+}
+
+// The whole help: what the manual page says in short.
+int Pomoc() {
+  WypiszUzycie(stdout);
+  std::fputs(
+      "\nKod wyjścia: 0 powodzenie, 1 polecenie odmówiło (powód na stderr), 2 zły wiersz\n"
+      "poleceń lub plik, którego nie da się odczytać (terminy: 1, gdy coś jest do zrobienia).\n"
+      "Zmienne środowiska: DROGOWID_ROOT przenosi wszystkie foldery programu (ustawienia,\n"
+      "dane, kopie) do wskazanego folderu.\n"
+      "Więcej: man drogowid-cli\n",
+      stdout);
+  return 0;
+}
+
+bool ProsbaOPomoc(const std::string& a) {
+  return a == "--help" || a == "-h";
 }
 
 }  // namespace
@@ -37,8 +62,23 @@ int main(int argc, char** argv) {
   drogowid::InstalujUslugiProgramu();
   if (argc < 2) return Uzycie();
   const std::string nazwa = argv[1];
+  if (ProsbaOPomoc(nazwa)) return Pomoc();
+  if (nazwa == "--version") {
+    std::printf("drogowid-cli %s\n", drogowid::Informacje().wersja.c_str());
+    return 0;
+  }
+  // The command names alone, one a line (the shell completion reads them).
+  if (nazwa == "--polecenia") {
+    for (const auto& p : WszystkiePolecenia()) std::printf("%s\n", p.nazwa.c_str());
+    return 0;
+  }
   for (const auto& p : WszystkiePolecenia()) {
     if (p.nazwa != nazwa) continue;
+    for (int i = 2; i < argc; ++i) {
+      if (!ProsbaOPomoc(argv[i])) continue;
+      std::printf("użycie: drogowid-cli %s\n", p.skladnia.c_str());
+      return 0;
+    }
     try {
       return p.wykonanie(Argumenty(argv + 2, argv + argc));
     } catch (const std::exception& e) {

@@ -1,5 +1,7 @@
 #include "parties/BazyReferencyjne.h"
 
+#include "parties/PlikiReferencyjne.h"
+
 #include <span>
 #include <vector>
 
@@ -268,6 +270,7 @@ std::string MiastoZKodu(const std::string& kod) {
   std::string wynik;
   if (kod.size() != 6) return wynik;
   tQpdList& lista = ListaMiast();
+  UzupelnijZPlikuReferencyjnego(lista, tts_Miasta);
   const int n = lista.Count();
   bool jest = false;
   for (int i = 0; i < n; ++i) {
@@ -351,6 +354,7 @@ std::string BankZKonta(const std::string& konto) {
   if (numer.empty())
     numer = konto.find('-') != std::string::npos ? Podciag(konto, 0, 8) : Podciag(konto, 2, 8);
   tQpdList& jednostki = ListaMalychBankow();
+  UzupelnijZPlikuReferencyjnego(jednostki, tts_Male_Banki);
   if (jednostki.Count() == 0) return cp("» brak bazy banków");
   for (int i = 0; i < jednostki.Count(); ++i) {
     const auto* b = dynamic_cast<const TMalyBAnk*>(jednostki.Get(i));
@@ -363,6 +367,7 @@ TUrzadSkarbowy* ZnajdzUrzad(const std::string& nip) {
   const std::string cyfry = SameCyfry(nip);
   if (cyfry.size() <= 2) return nullptr;
   tQpdList& urzedy = ListaUrzedow();
+  UzupelnijZPlikuReferencyjnego(urzedy, tts_UrzedySkarbowe_Nowe);
   const auto urzad = [&](int i) { return dynamic_cast<TUrzadSkarbowy*>(urzedy.Get(i)); };
   if (PoprawnyNIP(cyfry)) {
     const std::string wpis = IniReadText(NipExceptionsFile(), cp("Wyjątki"), cyfry, "");

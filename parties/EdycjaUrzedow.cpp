@@ -1,5 +1,7 @@
 #include "parties/EdycjaUrzedow.h"
 
+#include "parties/PlikiReferencyjne.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -56,6 +58,7 @@ std::vector<std::string> Linie(const std::string& tekst) {
 }  // namespace
 
 EdycjaUrzedow::EdycjaUrzedow() : urzedy_(ListaUrzedow()) {
+  UzupelnijZPlikuReferencyjnego(urzedy_, tts_UrzedySkarbowe_Nowe);
   PokazStatus(cp("Ustawiam listę urzędów..."));
   urzedy_.EnsureLoaded();
   urzedy_.NotLoaded = false;

@@ -2,15 +2,20 @@
 // are added here in their stages; the application shell runs them in order.
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/KlasyProgramu.h"
+#include "app/Powitanie.h"
 #include "app/ui/Aplikacja.h"
 #include "app/ui/InterakcjaQt.h"
 #include "app/ui/TeMain.h"
+#include "app/ui/TePowitanie.h"
+#include "app/ui/ZamykanieNaSygnal.h"
 #include "base/Dialogi.h"
 #include "base/Wyjatek.h"
 #include "editor/ui/TeModulBazyDanych.h"
@@ -33,7 +38,42 @@
 
 using namespace drogowid;
 
+namespace {
+
+// What the manual page says in short.
+int Pomoc() {
+  std::printf(
+      "użycie: drogowid [/pierwszyraz] [/kolorystandardowe]\n"
+      "       drogowid /about|/ustawienia|/kopiezapasowe|/pierwszykrok|/instaluj|/usuwator\n"
+      "%s"
+      "       drogowid --help|--version\n"
+      "\nPrzełączniki (wielkość liter bez znaczenia):\n"
+      "  /pierwszyraz         zaproponuj skróty na pulpicie i w menu programów\n"
+      "  /kolorystandardowe   okna w kolorach systemu\n"
+      "  /about               tylko okno \"O programie\"\n"
+      "  /ustawienia          tylko ustawienia drukowania\n"
+      "  /kopiezapasowe       tylko opcje kopii zapasowych\n"
+      "  /pierwszykrok, /instaluj, /usuwator   zakończ od razu (okna innych programów pakietu)\n"
+      "\nKod wyjścia: 0 powodzenie, 1 błąd, 2 zły wiersz poleceń.\n"
+      "Zmienne środowiska: DROGOWID_ROOT przenosi wszystkie foldery programu do wskazanego "
+      "folderu.\nSIGTERM i SIGHUP zamykają program tak jak polecenie \"Zamknij\".\n"
+      "Więcej: man drogowid\n",
+      // Its first line starts with "użycie: " too: aligned with the lines above.
+      ("       " + std::string(SkladniaWydrukuBezOkien())
+                       .substr(std::string(SkladniaWydrukuBezOkien()).find("drogowid")))
+          .c_str());
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h"))
+    return Pomoc();
+  if (argc == 2 && std::string(argv[1]) == "--version") {
+    std::printf("drogowid %s\n", Informacje().wersja.c_str());
+    return 0;
+  }
   if (JestWydrukBezOkien(argc, argv)) return WydrukBezOkien(argc, argv);
   Aplikacja aplikacja(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Drogowid"));
@@ -42,6 +82,7 @@ int main(int argc, char** argv) {
   InstalujUslugiProgramu();
   InterakcjaQt interakcja;
   UstawUzytkownika(&interakcja);
+  ZamykanieNaSygnal sygnaly;
 
   std::vector<std::string> argumenty;
   for (int i = 1; i < argc; ++i) argumenty.emplace_back(argv[i]);
@@ -56,6 +97,8 @@ int main(int argc, char** argv) {
   };
 
   DodajKrokStartu(EtapStartu::Magazyn, "klasy magazynu", [] { RejestrujKlasyProgramu(); });
+  // Before any table is opened: a new data folder gets its tables without five warnings.
+  DodajKrokStartu(EtapStartu::Magazyn, "pierwsze uruchomienie", [] { PrzygotujPierwszyStart(); });
   UstawHakPomijaniaPlikow([] { SkipFileCreation() = true; });
   DodajKrokStartu(EtapStartu::Kursory, "kursory", RejestrujKursory);
   DodajKrokStartu(EtapStartu::OknoStatusu, "okno statusu", PokazStatusPusty);
@@ -108,12 +151,18 @@ int main(int argc, char** argv) {
   UstawKursor(kursor::Domyslny);
 
   int kod = 0;
-  {
+  if (!sygnaly.Zamykanie()) {
     TeMain okno;
+    sygnaly.UstawOknoGlowne(&okno);
     QApplication::setQuitOnLastWindowClosed(true);
     okno.show();
+    QTimer::singleShot(0, &okno, [&okno] { PokazPowitanieJesliPierwszyStart(&okno); });
     kod = QApplication::exec();
+    sygnaly.UstawOknoGlowne(nullptr);
   }
+  // Closed by a signal: what the windows held in memory is written, as their own close
+  // or a later save would have written it.
+  if (sygnaly.Zamykanie()) SaveAll();
   zapiszOpcjeKopii();
   blokada.Zwolnij();
   UstawUzytkownika(nullptr);

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds, runs and tests with.
-# Runs apt-get only for what is missing, so a second call costs nothing.
+# Runs apt-get only for what is missing, so a second call costs nothing. Given package
+# names, installs those instead (the packaging scripts name their own tools).
 set -euo pipefail
-packages=(
+packages=("$@")
+[ ${#packages[@]} -gt 0 ] || packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgcab-dev libxml2-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev

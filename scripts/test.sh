@@ -28,5 +28,12 @@ for f in build-fuzz/fuzz/fuzz_*; do
     "build-fuzz/corpus-$name" $( [ -d "$corpus" ] && echo "$corpus" )
 done
 
+# The Debian package: built from a clean tree and installed into a fresh chroot. Slow
+# (a full release build and a chroot download), so only when asked.
+if [ "${DROGOWID_TEST_PACKAGE:-0}" = 1 ]; then
+  scripts/package.sh build-pakiet
+  scripts/test_pakietu.sh "$(ls build-pakiet/drogowid_*.deb | tail -n 1)"
+fi
+
 # The test summary again, as the last line of the run.
 grep -E 'tests passed, [0-9]+ tests failed' build/ctest.log | tail -n 1

@@ -49,9 +49,8 @@ std::string FolderBlokadKopii() {
 
 void UstawAplikacje(const std::vector<std::string>& argumenty, const std::string& program,
                     BlokadaKopii& blokada) {
-  // A crashed copy leaves its mark too: the question says so.
-  const auto stan = blokada.Sprawdz();
-  if (stan.uruchomione + stan.porzucone > 0 && !Potwierdz(PytanieODrugiejKopii(program)))
+  // Only a copy that runs asks; the marks of copies that are gone go without a word.
+  if (blokada.Sprawdz().uruchomione > 0 && !Potwierdz(PytanieODrugiejKopii(program)))
     throw KoniecProgramu{0};
   blokada.Zajmij();
 

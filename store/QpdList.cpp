@@ -103,6 +103,10 @@ bool& SkipFileCreation() {
   static bool f = false;
   return f;
 }
+bool& CreateFilesSilently() {
+  static bool f = false;
+  return f;
+}
 
 // ---- tQpdList ----
 
@@ -287,6 +291,8 @@ void tQpdList::Open(int rodzaj, std::string& nazwaPliku) {
       } else {
         LoadFromFile(nazwaPliku, false);
       }
+    } else if (!leniwy && !SkipFileCreation() && CreateFilesSilently()) {
+      SaveToFile(nazwaPliku, true);
     } else if (!leniwy && !SkipFileCreation()) {
       const std::string tekst =
           nazwaPliku +

@@ -126,6 +126,9 @@ std::vector<tQpdList*>& LazyLists();
 std::string& LastStoreError();
 // While set, Open never offers to create a missing file.
 bool& SkipFileCreation();
+// While set, Open creates a missing file without asking (a data folder used for the
+// first time: its empty tables are expected, not a fault).
+bool& CreateFilesSilently();
 
 // Taken of a data file before it is replaced (the small copy). The backups live above
 // the store, so the program installs it at start-up; without it no copy is taken.

@@ -164,6 +164,23 @@ std::string ResolveTableFile(int typ, const std::string& sugerowana, bool szukaj
   return p;
 }
 
+bool NowyFolderDanych(const std::vector<int>& typy) {
+  const std::string klucz = KluczSciezek();
+  for (int typ : typy) {
+    const OpisTypuTabeli& opis = OpisTabeli(typ);
+    for (auto korzen : {korzen::LokalnaMaszyna, korzen::BiezacyUzytkownik}) {
+      const std::string p = RegReadText(korzen, klucz, opis.nazwaWRejestrze, std::string());
+      if (!p.empty() && PlikIstnieje(p)) return false;
+    }
+    if (PlikIstnieje(DataFolder() + opis.plikDomyslny)) return false;
+  }
+  std::error_code ec;
+  for (fs::directory_iterator it(DoSystemuPlikow(DataFolder()), ec), koniec; !ec && it != koniec;
+       it.increment(ec))
+    if (it->path().extension() == ".dat") return false;
+  return true;
+}
+
 void FindFilesNamed(std::vector<std::string>& lista, const std::string& nazwa,
                     const std::string& foldery, bool podfoldery) {
   lista.clear();

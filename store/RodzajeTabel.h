@@ -55,6 +55,11 @@ std::string ResolveTableFile(int typ, const std::string& sugerowana, bool szukaj
 // default file in the data folder (a window that runs before the tables are opened).
 std::string SciezkaTabeli(int typ);
 
+// True when none of `typy` has a data file yet: no remembered path names an existing
+// file, the data folder holds none of their default files and no other ".dat" file
+// either. Asks nothing and records nothing.
+bool NowyFolderDanych(const std::vector<int>& typy);
+
 // Every file named `nazwa` in the ";"-separated `foldery` (and their subfolders, depth
 // first, with `podfoldery`), full paths, each once. Shows its progress in the status line.
 void FindFilesNamed(std::vector<std::string>& lista, const std::string& nazwa,

@@ -224,6 +224,10 @@ int Drukuj(Polecenie& p) {
 
 }  // namespace
 
+const char* SkladniaWydrukuBezOkien() {
+  return kSkladnia;
+}
+
 bool JestWydrukBezOkien(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::string(argv[i]) == "--pdf") return true;

@@ -9,6 +9,8 @@
 namespace drogowid {
 
 bool JestWydrukBezOkien(int argc, char** argv);
+// Its usage lines ("użycie: drogowid --pdf ...", UTF-8, one a line).
+const char* SkladniaWydrukuBezOkien();
 // Creates its own application object (offscreen); call instead of starting the program.
 int WydrukBezOkien(int argc, char** argv);
 

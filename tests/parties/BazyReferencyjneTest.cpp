@@ -5,6 +5,7 @@
 #include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
 #include "parties/EdycjaUrzedow.h"
+#include "parties/PlikiReferencyjne.h"
 #include "store/Foldery.h"
 #include "store/PlikiIni.h"
 #include "store/Ustawienia.h"
@@ -41,7 +42,9 @@ class Referencje : public ::testing::Test {
       l->FreeAll();
       l->NotLoaded = false;
       l->FileName.clear();
+      l->Opened = false;
     }
+    ZapomnijPlikiReferencyjne();
   }
   void TearDown() override { SetUp(); }
 
@@ -60,6 +63,46 @@ TEST_F(Referencje, MiastoZKodu) {
   EXPECT_EQ(MiastoZKodu("85-000"), "Gdynia");  // the nearest smaller code
   EXPECT_EQ(MiastoZKodu("80180"), "");
   EXPECT_EQ(MiastoZKodu("00-001"), "");
+}
+
+// The files converted from the official lists fill a base that has no data file.
+TEST_F(Referencje, ReferenceFilesFillBasesWithoutDataFiles) {
+  const std::string folder = ProgramFolder();
+  // Columns in another order and one more: the header names them.
+  ASSERT_TRUE(ZapiszPlikAtomowo(folder + "kody_pocztowe.tsv",
+                                "miejscowosc\tkod\tgmina\n"
+                                "Warszawa\t00-950\tWarszawa\n"
+                                "Łódź\t90-001\tx\n"));
+  ASSERT_TRUE(ZapiszPlikAtomowo(folder + "numery_rozliczeniowe.tsv",
+                                "numer\tnazwa\n10201026\tPKO BP Oddział 1\n"));
+  ASSERT_TRUE(ZapiszPlikAtomowo(
+      folder + "urzedy_skarbowe.tsv",
+      "kod_urzedu\tnazwa\tadres\tkod\tmiejscowosc\tkonto\tprefiksy_nip\twojewodztwo\n"
+      "1471\tUrząd Skarbowy\tul. Jasna 1\t00-001\tWarszawa\t"
+      "54101010100165392223000000\t123 526\tmazowieckie\n"));
+  for (tQpdList* l : {static_cast<tQpdList*>(&ListaMiast()), &ListaMalychBankow(), &ListaUrzedow()})
+    l->Opened = true;
+
+  EXPECT_EQ(MiastoZKodu("00-950"), "Warszawa");
+  EXPECT_EQ(MiastoZKodu("90-001"), cp("Łódź"));
+  EXPECT_EQ(BankZKonta("60 1020 1026 0000 0422 7020 1111"), cp("PKO BP Oddział 1"));
+  EXPECT_EQ(UrzadZNIP("1234563218"), cp("Urząd Skarbowy Warszawa"));
+  const TUrzadSkarbowy* u = ZnajdzUrzad("5261040828");
+  ASSERT_NE(u, nullptr);
+  EXPECT_EQ(u->PrefiksNIP2, "526");
+  EXPECT_TRUE(u->IBAN);
+  EXPECT_EQ(u->Wojewodztwo, "mazowieckie");
+  // Filled in memory only: the lazy base writes no file of its own.
+  EXPECT_FALSE(PlikIstnieje(DataFolder() + "Miasta.dat"));
+
+  // A base with its own data file keeps to it, even when the file is empty.
+  SetUp();
+  ListaMiast().Opened = true;
+  ListaMiast().FileName = folder + "Miasta.dat";
+  EXPECT_EQ(MiastoZKodu("00-950"), "");
+  // A file whose header lacks the first column gives nothing.
+  EXPECT_TRUE(WierszeReferencyjne("nazwa\tnumer\n", {"kod", "miejscowosc"}).empty());
+  EXPECT_TRUE(WierszeReferencyjne("kod\n00-001\n", {"kod", "miejscowosc"}).at(0).at(1).empty());
 }
 
 TEST_F(Referencje, BankZKonta) {

@@ -1,12 +1,18 @@
 #include "startup/Start.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "base/Kodowanie.h"
 #include "startup/StartAplikacji.h"
 #include "startup/StartBlokada.h"
 #include "startup/StartSkroty.h"
 #include "store/Foldery.h"
+#include "store/TozsamoscProcesu.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
 
@@ -53,28 +59,79 @@ TEST(Przelaczniki, FirstPresentOpensItsWindowAndEnds) {
   UstawOknoPrzelacznika("/ustawienia", {});
 }
 
-TEST(BlokadaKopii, TellsARunningCopyFromACrashedOne) {
+// A copy in a child process: it takes its mark, says so through the pipe and waits to be
+// killed, as a copy that crashes or is killed never removes its mark.
+pid_t KopiaWInnymProcesie(const std::filesystem::path& miejsce, const std::string& program) {
+  int rura[2];
+  if (::pipe(rura) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(rura[0]);
+    BlokadaKopii kopia(miejsce, program);
+    kopia.Zajmij();
+    const char jest = 1;
+    (void)!::write(rura[1], &jest, 1);
+    for (;;) ::pause();
+  }
+  ::close(rura[1]);
+  char odp = 0;
+  (void)!::read(rura[0], &odp, 1);
+  ::close(rura[0]);
+  return pid;
+}
+
+void Zabij(pid_t pid) {
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+}
+
+TEST(BlokadaKopii, OnlyACopyThatRunsCountsAndAKilledOnesMarkGoesSilently) {
   test::FolderTestowy folder;
   const auto miejsce = folder / "kopie";
-  {
-    BlokadaKopii pierwsza(miejsce, "/opt/drogowid");
-    EXPECT_EQ(pierwsza.Sprawdz().uruchomione + pierwsza.Sprawdz().porzucone, 0);
-    pierwsza.Zajmij();
-    BlokadaKopii druga(miejsce, "/opt/drogowid");
-    EXPECT_EQ(druga.Sprawdz().uruchomione, 1);
-    BlokadaKopii innyProgram(miejsce, "/opt/inny");
-    EXPECT_EQ(innyProgram.Sprawdz().uruchomione, 0);
-    // The first ends without removing its entry: it crashed.
+  const pid_t inna = KopiaWInnymProcesie(miejsce, "/opt/drogowid");
+  ASSERT_GT(inna, 0);
+  BlokadaKopii ta(miejsce, "/opt/drogowid");
+  EXPECT_EQ(ta.Sprawdz().uruchomione, 1);
+  EXPECT_EQ(BlokadaKopii(miejsce, "/opt/inny").Sprawdz().uruchomione, 0);
+
+  Zabij(inna);  // its mark stays behind
+  EXPECT_EQ(ta.Sprawdz().uruchomione, 0);
+  EXPECT_EQ(ta.Sprawdz().porzucone, 1);
+  ta.Zajmij();  // removes the killed copy's mark and takes its own
+  EXPECT_EQ(ta.Sprawdz().porzucone, 0);
+  EXPECT_EQ(BlokadaKopii(miejsce, "/opt/drogowid").Sprawdz().uruchomione, 1);
+  ta.Zwolnij();
+  EXPECT_TRUE(std::filesystem::is_empty(miejsce));
+}
+
+TEST(BlokadaKopii, AMarkNamingAProcessThatIsGoneIsStaleEvenWhenItsLockIsHeld) {
+  test::FolderTestowy folder;
+  const auto miejsce = folder / "kopie";
+  const TozsamoscProcesu ten = TenProces();
+  TozsamoscProcesu poRestarcie = ten, innyStart = ten, innyHost = ten;
+  poRestarcie.boot = "inny-rozruch";
+  innyStart.start += 1;  // the pid was reused by another process
+  innyHost.host = ten.host + "-inny";
+  struct Przypadek {
+    const char* opis;
+    std::string tresc;
+    bool zablokowany;
+    bool zywy;
+  } przypadki[] = {
+      {"machine restarted", "/opt/drogowid\n" + poRestarcie.Tekst(), true, false},
+      {"pid reused", "/opt/drogowid\n" + innyStart.Tekst(), true, false},
+      {"this process", "/opt/drogowid\n" + ten.Tekst(), false, true},
+      {"other host, lock held", "/opt/drogowid\n" + innyHost.Tekst(), true, true},
+      {"other host, lock free", "/opt/drogowid\n" + innyHost.Tekst(), false, false},
+      {"path only, lock held", "/opt/drogowid", true, true},
+      {"path only, lock free", "/opt/drogowid", false, false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    EXPECT_EQ(BlokadaKopii::WpisZywy({miejsce / "x.lock", p.tresc, p.zablokowany}), p.zywy);
   }
-  BlokadaKopii trzecia(miejsce, "/opt/drogowid");
-  EXPECT_EQ(trzecia.Sprawdz().uruchomione, 0);
-  EXPECT_EQ(trzecia.Sprawdz().porzucone, 1);
-  trzecia.Zajmij();  // clears the crashed copy's entry
-  BlokadaKopii czwarta(miejsce, "/opt/drogowid");
-  EXPECT_EQ(czwarta.Sprawdz().porzucone, 0);
-  EXPECT_EQ(czwarta.Sprawdz().uruchomione, 1);
-  trzecia.Zwolnij();
-  EXPECT_EQ(czwarta.Sprawdz().uruchomione + czwarta.Sprawdz().porzucone, 0);
+  EXPECT_EQ(BlokadaKopii::ProgramWpisu(BlokadaKopii::TrescWpisu("/opt/a b")), "/opt/a b");
+  EXPECT_EQ(TozsamoscProcesu::ZTekstu("host=h\npid=x\nboot=b\nstart=1\n"), std::nullopt);
 }
 
 TEST(Skroty, DesktopEntryNamesTheProgramWhateverItsPath) {
@@ -134,6 +191,20 @@ TEST(UstawienieAplikacji, SecondCopyWarnsAndDeclineEndsWithoutAMark) {
   uzytkownik.OdpowiedzOK();
   EXPECT_THROW(UstawAplikacje({"/pierwszykrok"}, "/opt/drogowid", trzecia), KoniecProgramu);
   EXPECT_EQ(trzecia.Sprawdz().uruchomione, 1);
+}
+
+TEST(UstawienieAplikacji, AKilledCopysMarkAsksNothing) {
+  test::FolderTestowy folder;
+  SkryptowanaInterakcja uzytkownik;
+  const auto miejsce = DoSystemuPlikow(FolderBlokadKopii());
+  const pid_t inna = KopiaWInnymProcesie(miejsce, "/opt/drogowid");
+  ASSERT_GT(inna, 0);
+  Zabij(inna);
+  BlokadaKopii ta(miejsce, "/opt/drogowid");
+  UstawAplikacje({}, "/opt/drogowid", ta);
+  EXPECT_TRUE(uzytkownik.pokazaneKomunikaty.empty());
+  EXPECT_EQ(ta.Sprawdz().porzucone, 0);
+  ta.Zwolnij();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgcab-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   fonts-liberation fonts-dejavu-core poppler-utils xvfb xdg-utils cabextract
+  qt6-translations-l10n
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -272,6 +272,14 @@ TEST(Aplikacja, ErrorHandlerShowsTheMessage) {
   EXPECT_EQ(uzytkownik.pokazaneKomunikaty[1].tresc, "disk full");
 }
 
+TEST(Aplikacja, QtsOwnDialogsSpeakPolish) {
+  ASSERT_TRUE(WczytajTlumaczeniaQt(*QCoreApplication::instance()))
+      << "qt6-translations-l10n is not installed (scripts/install-deps.sh)";
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"),
+            QString::fromUtf8("Nazwa &pliku:"));
+}
+
 TEST(InterakcjaQt, FileFilters) {
   EXPECT_EQ(FiltrPlikow(cp("Dane|*.dat;*.txt|Wszystkie pliki|*.*")),
             QStringLiteral("Dane (*.dat *.txt);;Wszystkie pliki (*.*)"));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include "app/ui/Aplikacja.h"
 #include "app/ui/InterakcjaQt.h"
@@ -278,6 +279,8 @@ TEST(Aplikacja, QtsOwnDialogsSpeakPolish) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"),
             QString::fromUtf8("Nazwa &pliku:"));
+  // The other tests of this program see Qt's own texts again.
+  qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
 }
 
 TEST(InterakcjaQt, FileFilters) {

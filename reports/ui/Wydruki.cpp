@@ -209,8 +209,7 @@ void UlozTabele(std::vector<std::string>& wiersze, const UstawieniaTabeli& u, co
   const int m = static_cast<int>(wiersze.size());
   const int n = LiczbaKolumnTabeli(wiersze);
   if (n > NajwiecejKolumn) Blad(KomunikatZaDuzoKolumn(n));
-  // Texts of neighbouring cells never touch: at least 0.8 mm inside each cell's edge.
-  const int wx = d.MmNaPikseleX(std::max(u.wciecieX, kNajmniejszeWciecieX));
+  const int wx = d.MmNaPikseleX(u.wciecieX);
   const int wy = d.MmNaPikseleY(u.wciecieY);
   const auto czcionkaWiersza = [&](int i) -> const QFont& {
     return (i == 0 && u.wierszNaglowka) || (i == m - 1 && u.wierszPodsumowania) ? opisFont

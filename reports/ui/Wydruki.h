@@ -25,9 +25,6 @@
 
 namespace drogowid {
 
-// The least horizontal space inside a table cell, tenths of a millimetre.
-inline constexpr int kNajmniejszeWciecieX = 8;
-
 struct UstawieniaTabeli {
   bool wierszNaglowka = true;                // row 0 in OpisFont
   bool wierszPodsumowania = false;           // the last row in OpisFont

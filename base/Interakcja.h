@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace drogowid {
@@ -60,10 +61,18 @@ struct OdpowiedzWyboru {
 struct ZadaniePliku {
   bool doZapisu = false;
   std::string podpis;
-  std::string filtr;     // "Opis|*.dat;*.txt|..." pairs, Windows-1250
-  std::string folder;    // initial folder (local path)
-  std::string nazwa;     // initial file name
-  bool katalog = false;  // choose a folder (`folder` is where the choice starts)
+  std::string filtr;                   // "Opis|*.dat;*.txt|..." pairs, Windows-1250
+  std::string folder;                  // initial folder (local path)
+  std::string nazwa;                   // initial file name
+  bool katalog = false;                // choose a folder (`folder` is where the choice starts)
+  bool bezPytaniaONadpisanie = false;  // the caller asks itself before replacing a file
+  int numerFiltra = 0;                 // the filter offered first (pairs of `filtr`)
+};
+
+// A file chosen and the filter it was chosen under (its index among the pairs).
+struct WybranyPlik {
+  std::string sciezka;
+  int filtr = 0;
 };
 
 // Program cursors: the numbers of the program's cursor table, plus these.
@@ -96,6 +105,12 @@ class Interakcja {
                                 const std::vector<std::string>& linie) = 0;
   // Open or save file dialog; nothing on Cancel. The answer is a local path.
   virtual std::optional<std::string> Plik(const ZadaniePliku& zadanie) = 0;
+  // The same, telling which filter the user chose; by default the one offered first.
+  virtual std::optional<WybranyPlik> PlikZFiltrem(const ZadaniePliku& zadanie) {
+    auto p = Plik(zadanie);
+    if (!p) return std::nullopt;
+    return WybranyPlik{std::move(*p), zadanie.numerFiltra};
+  }
 
   // Status window.
   virtual void Status(const std::string& tekst) = 0;

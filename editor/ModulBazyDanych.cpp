@@ -12,6 +12,7 @@
 #include "journal/DziennikItem.h"
 #include "parties/BazyReferencyjne.h"
 #include "store/Foldery.h"
+#include "store/PlikEksportu.h"
 #include "store/QpdItem.h"
 #include "store/QpdList.h"
 #include "store/Rejestr.h"
@@ -220,14 +221,14 @@ bool ModulBazyDanych::Eksport(int zakladka) {
   const ZakladkaBazyDanych& z = Zakladka(zakladka);
   tQpdList& lista = Lista(zakladka);
   ZadaniePliku p;
-  p.doZapisu = true;
   p.podpis = z.tytulEksportu;
-  p.filtr = "pliki tekstowe|*.txt";
   p.folder = DoSystemuPlikow(FolderDokumentow()).string();
   p.nazwa = DoSystemuPlikow(z.plikEksportu).string();
-  const auto plik = Uzytkownik().Plik(p);
-  if (!plik) Blad(z.tytulEksportu + ": Nie wybrano lokalizacji.");
-  return lista.ExportText(ZSystemuPlikow(*plik), '\t');
+  // The list asks itself before it replaces a file.
+  p.bezPytaniaONadpisanie = true;
+  const auto w = WybierzPlikEksportu(p, FormatyTekstowe("pliki tekstowe", "txt"));
+  if (!w) Blad(z.tytulEksportu + ": Nie wybrano lokalizacji.");
+  return lista.ExportText(ZSystemuPlikow(w->plik), '\t', w->format.kodowanie);
 }
 
 bool ModulBazyDanych::Wyczysc(int zakladka) {

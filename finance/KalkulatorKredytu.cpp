@@ -14,6 +14,7 @@
 #include "finance/Rrso.h"
 #include "store/Foldery.h"
 #include "store/Konwersje.h"
+#include "store/PlikEksportu.h"
 #include "store/Poczta.h"
 #include "store/Ustawienia.h"
 #include "store/ZapisPliku.h"
@@ -388,14 +389,14 @@ std::string KalkulatorKredytu::TekstDoSchowka() const {
 
 void KalkulatorKredytu::ZapiszDoPliku() const {
   ZadaniePliku z;
-  z.doZapisu = true;
   z.podpis = cp("Gdzie zapisać informacje?");
-  z.filtr = "Pliki tekstowe|*.txt|Wszystkie pliki|*.*";
   z.folder = DoSystemuPlikow(ProgramFolder()).string();
   z.nazwa = "kredyt.txt";
-  const auto plik = Uzytkownik().Plik(z);
-  if (!plik || plik->empty()) Blad(z.podpis + ": Nie wybrano lokalizacji.");
-  ZapiszPlikBezpiecznie(std::filesystem::path(*plik), TekstDoSchowka());
+  auto formaty = FormatyTekstowe("Pliki tekstowe", "txt");
+  formaty.push_back(WszystkiePliki());
+  const auto w = WybierzPlikEksportu(z, formaty);
+  if (!w) Blad(z.podpis + ": Nie wybrano lokalizacji.");
+  ZapiszPlikBezpiecznie(std::filesystem::path(w->plik), BajtyEksportu(TekstDoSchowka(), w->format));
 }
 
 void KalkulatorKredytu::WyslijMailem(bool zHarmonogramem) const {

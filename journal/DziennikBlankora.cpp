@@ -198,20 +198,24 @@ void DziennikBlankora::WydrukujJeszczeRaz() {
 
 bool DziennikBlankora::ZachowajDoPliku() {
   ZadaniePliku z;
-  z.doZapisu = true;
   z.podpis = cp("Wybierz format zapisu...");
-  z.filtr =
-      cp("TXT: plik tekstowy|*.txt|HTM: pliki HTML|*.htm|DOC: plik Worda 97/2000|*.doc|XLS: plik "
-         "Excela 97/2000|*.xls");
   z.folder = DoSystemuPlikow(ProgramFolder()).string();
   z.nazwa = "Dziennik Blankora.txt";
-  const auto plik = Uzytkownik().Plik(z);
-  if (!plik) return false;
+  auto formaty = FormatyTekstowe("TXT: plik tekstowy", "txt");
+  formaty.push_back({"CSV: plik dla arkusza (UTF-8)", "csv", KodowanieEksportu::Utf8, true});
+  // The pages and the document declare their own code page.
+  for (const auto& [opis, rozszerzenie] :
+       {std::pair{"HTM: pliki HTML", "htm"}, std::pair{"DOC: plik Worda 97/2000", "doc"},
+        std::pair{"XLS: plik Excela 97/2000", "xls"}})
+    formaty.push_back({opis, rozszerzenie, KodowanieEksportu::Windows1250, false});
+  const auto w = WybierzPlikEksportu(z, formaty, true);
+  if (!w) return false;
   const bool skracaj = cbSkracaj;
   cbSkracaj = false;
   Wypelnij();
   try {
-    ZapiszSiatkeDoPliku(ZSystemuPlikow(*plik), wiersze_, "Dziennik Blankora");
+    ZapiszSiatkeDoPliku(ZSystemuPlikow(w->plik), wiersze_, "Dziennik Blankora",
+                        w->format.kodowanie);
   } catch (...) {
     cbSkracaj = skracaj;
     Wypelnij();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "journal/DziennikItem.h"
+#include "store/PlikEksportu.h"
 #include "store/QpdList.h"
 
 namespace drogowid {
@@ -80,9 +81,11 @@ std::string BezObrazkow(const std::string& komorka);
 // The grid of a list window written to a file, in the format its name chooses:
 // ".htm" HTML, ".xls" a spreadsheet, ".csv" comma-separated, ".doc" a word-processor
 // document (RTF), anything else tab-separated text. Cells are list mark-up; row 0 is
-// the heading. Goes through the safe writer; failures raise Wyjatek.
+// the heading. Text and CSV in `kodowanie` (a CSV in UTF-8 with its byte-order mark); the
+// others declare Windows-1250. Goes through the safe writer; failures raise Wyjatek.
 void ZapiszSiatkeDoPliku(const std::string& plik,
                          const std::vector<std::vector<std::string>>& wiersze,
-                         const std::string& tytul);
+                         const std::string& tytul,
+                         KodowanieEksportu kodowanie = KodowanieEksportu::Utf8);
 
 }  // namespace drogowid

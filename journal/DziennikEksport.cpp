@@ -146,7 +146,8 @@ std::string Rtf(const Siatka& s, const std::string& tytul) {
 
 }  // namespace
 
-void ZapiszSiatkeDoPliku(const std::string& plik, const Siatka& wiersze, const std::string& tytul) {
+void ZapiszSiatkeDoPliku(const std::string& plik, const Siatka& wiersze, const std::string& tytul,
+                         KodowanieEksportu kodowanie) {
   const std::string nazwa = MaleLitery(NazwaZeSciezki(plik));
   std::string tresc;
   if (nazwa.find(".htm") != std::string::npos)
@@ -154,11 +155,11 @@ void ZapiszSiatkeDoPliku(const std::string& plik, const Siatka& wiersze, const s
   else if (nazwa.find(".xls") != std::string::npos)
     tresc = Html(wiersze, tytul, true);
   else if (nazwa.find(".csv") != std::string::npos)
-    tresc = Csv(wiersze);
+    tresc = BajtyEksportu(Csv(wiersze), {"", "csv", kodowanie, true});
   else if (nazwa.find(".doc") != std::string::npos)
     tresc = Rtf(wiersze, tytul);
   else
-    tresc = Tekst(wiersze);
+    tresc = BajtyEksportu(Tekst(wiersze), {"", "txt", kodowanie, false});
   ZapiszPlikBezpiecznie(DoSystemuPlikow(plik), tresc);
 }
 

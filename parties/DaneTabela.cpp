@@ -16,6 +16,15 @@ namespace {
 
 constexpr char kCrLf[] = "\r\n";
 
+ZadaniePliku Zadanie(const std::string& podpis, const std::string& nazwa) {
+  ZadaniePliku z;
+  z.doZapisu = true;
+  z.podpis = podpis;
+  z.folder = DoSystemuPlikow(ProgramFolder()).string();
+  z.nazwa = nazwa;
+  return z;
+}
+
 std::optional<std::string> WybierzPlik(bool doZapisu, const std::string& podpis,
                                        const std::string& filtr, const std::string& nazwa) {
   ZadaniePliku z;
@@ -297,7 +306,9 @@ std::string PoleCSV(const std::string& pole, char separator) {
 }
 
 int DaneTabela::ImportCSV() {
-  const auto plik = WybierzPlik(false, "Import z pliku CSV", "txt: pliki tekstowe|*.txt", "");
+  const auto plik = WybierzPlik(
+      false, "Import z pliku CSV",
+      "txt, csv: pliki tekstowe|*.txt;*.csv|csv: pliki CSV|*.csv|Wszystkie pliki|*.*", "");
   if (!plik) return 0;
   return ImportCSV(ZSystemuPlikow(std::filesystem::path(*plik)));
 }
@@ -340,12 +351,12 @@ std::string DaneTabela::TekstEksportuCSV() const {
 }
 
 void DaneTabela::EksportCSV() {
-  const auto plik = WybierzPlik(true, "Wybierz format zapisu...",
-                                "TXT: plik tekstowy|*.txt|HTM: pliki HTML|*.htm|DOC: plik Worda "
-                                "97/2000|*.doc|XLS: plik Excela 97/2000|*.xls",
-                                "");
-  if (!plik) return;
-  ZapiszPlikBezpiecznie(std::filesystem::path(*plik), TekstEksportuCSV());
+  // One TabRow a party: tab-separated text, whatever name the file is given.
+  const auto w = WybierzPlikEksportu(Zadanie("Wybierz format zapisu...", "eksport.txt"),
+                                     FormatyTekstowe("TXT: plik tekstowy", "txt"));
+  if (!w) return;
+  ZapiszPlikBezpiecznie(std::filesystem::path(w->plik),
+                        BajtyEksportu(TekstEksportuCSV(), w->format));
 }
 
 std::string DaneTabela::Eksport(Format format) const {
@@ -379,23 +390,47 @@ std::string DaneTabela::Eksport(Format format) const {
   return wynik + "</table></body></html>\r\n";
 }
 
+std::vector<FormatEksportu> DaneTabela::FormatyZapisu(Format format) {
+  const auto html = [](const char* opis, const char* rozszerzenie) {
+    // The page declares its own code page.
+    return std::vector<FormatEksportu>{
+        {opis, rozszerzenie, KodowanieEksportu::Windows1250, false},
+        {"Wszystkie pliki", "", KodowanieEksportu::Windows1250, false}};
+  };
+  std::vector<FormatEksportu> f;
+  switch (format) {
+    case Format::Tekst:
+      f = FormatyTekstowe("Pliki tekstowe", "txt");
+      f.push_back(WszystkiePliki());
+      return f;
+    case Format::CSV:
+      f = FormatyTekstowe("Pliki CSV", "csv", true);
+      f.push_back(WszystkiePliki(true));
+      return f;
+    case Format::Word:
+      return html("Pliki Worda", "doc");
+    case Format::Excel:
+      return html("Pliki Excela", "xls");
+    case Format::Html:
+      return html("Pliki Html", "htm");
+  }
+  return f;
+}
+
 void DaneTabela::ZapiszDoPliku(Format format) {
   struct Opis {
     const char* podpis;
     const char* nazwa;
-    const char* filtr;
   };
-  static const Opis opisy[] = {
-      {"Zapisz bazę do pliku", "eksport.txt", "Pliki tekstowe|*.txt|Wszystkie pliki|*.*"},
-      {"Zapisz bazę do pliku CSV", "eksport.csv",
-       "Pliki tekstowe|*.txt|Pliki CSV|*.csv|Wszystkie pliki|*.*"},
-      {"Zapisz bazę do pliku Worda", "eksport.doc", "Pliki Worda|*.doc|Wszystkie pliki|*.*"},
-      {"Zapisz bazę do pliku Excela", "eksport.xls", "Pliki Excela|*.xls|Wszystkie pliki|*.*"},
-      {"Zapisz bazę do pliku Html", "eksport.htm", "Pliki Html|*.htm|Wszystkie pliki|*.*"}};
+  static const Opis opisy[] = {{"Zapisz bazę do pliku", "eksport.txt"},
+                               {"Zapisz bazę do pliku CSV", "eksport.csv"},
+                               {"Zapisz bazę do pliku Worda", "eksport.doc"},
+                               {"Zapisz bazę do pliku Excela", "eksport.xls"},
+                               {"Zapisz bazę do pliku Html", "eksport.htm"}};
   const Opis& o = opisy[static_cast<int>(format)];
-  const auto plik = WybierzPlik(true, cp(o.podpis), o.filtr, o.nazwa);
-  if (!plik) return;
-  ZapiszPlikBezpiecznie(std::filesystem::path(*plik), Eksport(format));
+  const auto w = WybierzPlikEksportu(Zadanie(cp(o.podpis), o.nazwa), FormatyZapisu(format));
+  if (!w) return;
+  ZapiszPlikBezpiecznie(std::filesystem::path(w->plik), BajtyEksportu(Eksport(format), w->format));
 }
 
 }  // namespace drogowid

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "store/PlikEksportu.h"
 #include "store/QpdItem.h"
 #include "store/QpdList.h"
 
@@ -45,6 +46,8 @@ class DaneTabela {
   // "Zapisz do pliku": the whole table with its header.
   enum class Format { Tekst, CSV, Word, Excel, Html };
   std::string Eksport(Format format) const;
+  // The save dialog's formats: text and CSV in UTF-8 or Windows-1250, the pages as they are.
+  static std::vector<FormatEksportu> FormatyZapisu(Format format);
   void ZapiszDoPliku(Format format);
 
  private:

@@ -8,6 +8,7 @@
 #include "parties/BazyReferencyjne.h"
 #include "parties/NumeryKontrolne.h"
 #include "store/Konwersje.h"
+#include "store/Poczta.h"
 
 namespace drogowid {
 namespace {
@@ -155,6 +156,10 @@ std::string EdycjaDanych::AdresEmail() const {
       });
   if (!PoprawnyEmail(adres) || !bezDodatkow) Blad("Wpisz poprawny adres email!");
   return "mailto:" + adres;
+}
+
+bool EdycjaDanych::NapiszEmail() const {
+  return NapiszDo(AdresEmail().substr(7));  // without "mailto:"
 }
 
 std::string EdycjaDanych::AdresWWW() const {

@@ -71,6 +71,9 @@ class EdycjaDanych {
   // The addresses the buttons may open; each raises its message when it may not.
   std::string AdresEmail() const;
   std::string AdresWWW() const;
+  // The e-mail button: a new message to the address in the mail program; says so when
+  // no mail program is set up.
+  bool NapiszEmail() const;
   static std::string AdresTelefonu(const std::string& numer);
 
   // True for "Nie wprowadziłeś..." not needed or answered yes: the options are written

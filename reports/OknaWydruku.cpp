@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
@@ -63,6 +64,35 @@ std::string KluczDrukuZPodgladu(double dzisiaj) {
 
 bool PotwierdzDrukZPodgladu(double dzisiaj) {
   return PotwierdzZKluczem(PytanieDrukuZPodgladu(), KluczDrukuZPodgladu(dzisiaj), true);
+}
+
+std::string ProponowanaNazwaPdf(const std::string& nazwaWydruku, double dzien,
+                                const std::function<bool(const std::string&)>& zajeta) {
+  std::string podstawa = Przyciety(nazwaWydruku);
+  for (char& z : podstawa)
+    if (std::string_view("/\\:*?\"<>|").find(z) != std::string_view::npos ||
+        static_cast<unsigned char>(z) < 32)
+      z = '-';
+  if (podstawa.empty()) podstawa = "wydruk";
+  int r = 0, m = 0, d = 0;
+  DekodujDate(dzien, r, m, d);
+  podstawa += Formatuj(" %04d-%02d-%02d", r, m, d);
+  std::string nazwa = podstawa + ".pdf";
+  for (int k = 2; zajeta(nazwa) && k < 10000; ++k) nazwa = Formatuj("%s (%d).pdf", podstawa, k);
+  return nazwa;
+}
+
+std::optional<std::string> PlikPdfDoZapisu(
+    std::string plik, const std::function<bool(const std::string&)>& istnieje) {
+  const size_t ukosnik = plik.find_last_of('/');
+  const size_t kropka = plik.find_last_of('.');
+  if (kropka == std::string::npos || (ukosnik != std::string::npos && kropka < ukosnik))
+    plik += ".pdf";
+  if (istnieje(plik) && !Potwierdz(cp("Plik już istnieje:") + "\r\n" + plik + "\r\n" +
+                                       cp("Zastąpić go nowym wydrukiem?"),
+                                   true))
+    return std::nullopt;
+  return plik;
 }
 
 std::string PytanieNoweOpcje() {

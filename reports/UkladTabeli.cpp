@@ -42,37 +42,63 @@ std::string KomunikatZaSzerokiejTabeli() {
 std::optional<std::vector<int>> SzerokosciKolumn(std::vector<int> s,
                                                  const std::vector<int>& procenty, int w,
                                                  int rozciagana,
-                                                 const std::bitset<NajwiecejKolumn>& stale) {
+                                                 const std::bitset<NajwiecejKolumn>& stale,
+                                                 std::vector<int> mn) {
   const int n = static_cast<int>(s.size());
+  const auto z = [](int j) { return static_cast<size_t>(j); };
+  const auto staly = [&](int j) { return j < NajwiecejKolumn && stale[z(j)]; };
+  mn.resize(s.size(), 0);
   for (int j = 0; j < n && j < static_cast<int>(procenty.size()); ++j)
-    if (procenty[static_cast<size_t>(j)] > 0)
-      s[static_cast<size_t>(j)] = static_cast<int>(
-          std::floor(procenty[static_cast<size_t>(j)] * static_cast<double>(w) * 0.01 + 0.5));
+    if (procenty[z(j)] > 0)
+      s[z(j)] = static_cast<int>(std::floor(procenty[z(j)] * static_cast<double>(w) * 0.01 + 0.5));
+  for (int j = 0; j < n; ++j) mn[z(j)] = std::clamp(mn[z(j)], 0, std::max(0, s[z(j)]));
   if (rozciagana >= n) rozciagana = -1;
   const auto suma = [&] { return std::accumulate(s.begin(), s.end(), 0LL); };
-  const long long t = suma();
-  if (t > w) {
-    const long long bezRozciaganej = rozciagana >= 0 ? t - s[static_cast<size_t>(rozciagana)] : t;
-    if (rozciagana >= 0 && static_cast<double>(bezRozciaganej) < 0.9 * w) {
-      s[static_cast<size_t>(rozciagana)] = static_cast<int>(w - bezRozciaganej);
-    } else {
+  long long nadmiar = suma() - w;
+  if (nadmiar <= 0) {
+    if (rozciagana >= 0) s[z(rozciagana)] = static_cast<int>(s[z(rozciagana)] - nadmiar);
+  } else {
+    if (rozciagana >= 0) {
+      const long long oddaje = std::min<long long>(nadmiar, s[z(rozciagana)] - mn[z(rozciagana)]);
+      s[z(rozciagana)] -= static_cast<int>(oddaje);
+      nadmiar -= oddaje;
+    }
+    // The other columns give in proportion to their room above the minimum; what the
+    // rounding leaves is taken a pixel at a time from the left.
+    long long zapas = 0;
+    for (int j = 0; j < n; ++j)
+      if (!staly(j) && j != rozciagana) zapas += s[z(j)] - mn[z(j)];
+    if (nadmiar > 0 && zapas > 0) {
+      const long long ciecie = std::min(nadmiar, zapas);
+      long long wziete = 0;
+      for (int j = 0; j < n; ++j)
+        if (!staly(j) && j != rozciagana) {
+          const long long d = ciecie * (s[z(j)] - mn[z(j)]) / zapas;
+          s[z(j)] -= static_cast<int>(d);
+          wziete += d;
+        }
+      for (int j = 0; j < n && wziete < ciecie; ++j)
+        if (!staly(j) && j != rozciagana && s[z(j)] > mn[z(j)]) {
+          --s[z(j)];
+          ++wziete;
+        }
+      nadmiar -= ciecie;
+    }
+    if (nadmiar > 0) {
+      // Every column at its minimum: words must break; the columns outside the fixed
+      // ones shrink alike.
       long long f = 0;
       for (int j = 0; j < n; ++j)
-        if (j < NajwiecejKolumn && stale[static_cast<size_t>(j)]) f += s[static_cast<size_t>(j)];
+        if (staly(j)) f += s[z(j)];
+      const long long t = suma();
       if (t > f) {
         const double skala = static_cast<double>(w - f) / static_cast<double>(t - f);
         for (int j = 0; j < n; ++j)
-          if (!(j < NajwiecejKolumn && stale[static_cast<size_t>(j)]))
-            s[static_cast<size_t>(j)] =
-                std::max(0, static_cast<int>(s[static_cast<size_t>(j)] * skala));
+          if (!staly(j)) s[z(j)] = std::max(0, static_cast<int>(s[z(j)] * skala));
       }
     }
-  } else if (rozciagana >= 0) {
-    s[static_cast<size_t>(rozciagana)] =
-        static_cast<int>(w - (t - s[static_cast<size_t>(rozciagana)]));
   }
-  const long long bezRozciaganej =
-      suma() - (rozciagana >= 0 ? s[static_cast<size_t>(rozciagana)] : 0);
+  const long long bezRozciaganej = suma() - (rozciagana >= 0 ? s[z(rozciagana)] : 0);
   if (w < bezRozciaganej) return std::nullopt;
   return s;
 }

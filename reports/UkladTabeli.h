@@ -22,13 +22,19 @@ std::string KomunikatZaDuzoKolumn(int kolumny);
 // The table printer's refusal of a table wider than the page.
 std::string KomunikatZaSzerokiejTabeli();
 
-// Column widths after the per-cent columns, the stretch column and the shrinking;
-// nothing when the table cannot fit the body width `w`. `procenty` may be shorter than
-// the widths; a value of 0 or less keeps the natural width.
+// Column widths against the body width `w`: natural widths first (a per-cent column
+// takes its share of `w`); a table narrower than the body gives the rest to the stretch
+// column. A wider one is narrowed without breaking words: the stretch column gives up
+// what it can down to its minimum (its widest word), then the other columns that are
+// not fixed, in proportion to what each can give. Only when every column is at its
+// minimum are the columns outside the fixed ones scaled down, breaking words. Nothing
+// when the table cannot fit. `procenty` and `minimalne` may be shorter than the widths;
+// a per cent of 0 or less keeps the natural width, a missing minimum is 0.
 std::optional<std::vector<int>> SzerokosciKolumn(std::vector<int> naturalne,
                                                  const std::vector<int>& procenty, int w,
                                                  int rozciagana,
-                                                 const std::bitset<NajwiecejKolumn>& stale);
+                                                 const std::bitset<NajwiecejKolumn>& stale,
+                                                 std::vector<int> minimalne = {});
 
 struct LinieTabeli {
   bool pionoweWewnetrzne = true;

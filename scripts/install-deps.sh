@@ -9,7 +9,7 @@ packages=("$@")
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgcab-dev libxml2-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   fonts-liberation fonts-dejavu-core poppler-utils xvfb xdg-utils cabextract
-  libsodium-dev
+  libsodium-dev qt6-translations-l10n
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -126,7 +126,32 @@ bool WyslijMail(const std::string& tekst, const std::string& tekst2, const std::
     wynik = 2;
   }
   if (wynik == 0) return true;
-  Potwierdz("Simple Mapi\r\n" + Formatuj("%d: %s", wynik, OpisWynikuPoczty(wynik)));
+  const std::string opis = "Simple Mapi\r\n" + Formatuj("%d: %s", wynik, OpisWynikuPoczty(wynik));
+  Potwierdz(wynik == 1 ? KomunikatBrakuPoczty() + "\r\n\r\n" + opis : opis);
+  return false;
+}
+
+std::string KomunikatBrakuPoczty() {
+  return cp(
+      "Wiadomość nie została wysłana: na tym komputerze nie ustawiono programu pocztowego.\r\n"
+      "Program przekazuje wiadomości domyślnemu programowi pocztowemu pulpitu przez xdg-email "
+      "(pakiet xdg-utils). Wybierz program pocztowy w ustawieniach pulpitu (Aplikacje "
+      "domyślne – Poczta) albo poleceniem, na przykład:\r\n"
+      "xdg-mime default thunderbird.desktop x-scheme-handler/mailto");
+}
+
+bool NapiszDo(const std::string& adres) {
+  WiadomoscPocztowa w;
+  w.adresOdbiorcy = adres;
+  int wynik = 2;
+  try {
+    wynik = Nadawca().Wyslij(w);
+  } catch (const std::exception&) {
+    wynik = 2;
+  }
+  if (wynik == 0) return true;
+  Potwierdz(wynik == 1 ? KomunikatBrakuPoczty()
+                       : cp("Nie udało się otworzyć nowej wiadomości w programie pocztowym."));
   return false;
 }
 
@@ -178,8 +203,9 @@ std::vector<std::string> NadawcaXdgEmail::Argumenty(const WiadomoscPocztowa& w) 
 
 int NadawcaXdgEmail::Wyslij(const WiadomoscPocztowa& wiadomosc) {
   const WynikProcesu w = uruchom_(Argumenty(wiadomosc));
-  // xdg-email: 0 done, 3 no mail program available; anything else failed.
-  if (!w.uruchomiony || (w.zakonczony && w.kod == 3)) return 1;
+  // xdg-email: 0 done, 3 no mail program available, 4 the desktop's handler failed
+  // (GNOME's answer when none is set); anything else failed.
+  if (!w.uruchomiony || (w.zakonczony && (w.kod == 3 || w.kod == 4))) return 1;
   if (w.zakonczony && w.kod == 0) return 0;
   return 2;
 }

@@ -18,7 +18,8 @@ struct WiadomoscPocztowa {
   std::string adresOdbiorcy;
 };
 
-// Result numbers of a hand-off: 0 success, 1 no mail program could be started,
+// Result numbers of a hand-off: 0 success, 1 no mail program is set up (or none could be
+// started),
 // 2 any other failure (and the other numbers of OpisWynikuPoczty).
 class NadawcaPoczty {
  public:
@@ -39,6 +40,12 @@ std::string OpisWynikuPoczty(int wynik);
 // Mapi") and gives false.
 bool WyslijMail(const std::string& tekst, const std::string& tekst2, const std::string& temat,
                 bool konwertujLitery, const std::string& adres, const std::string& nazwa);
+
+// What the user reads when no mail program took the message, and how to set one up.
+std::string KomunikatBrakuPoczty();
+// Opens a new message to `adres` in the mail program (the party editor's e-mail button);
+// a failure is reported to the user here and gives false.
+bool NapiszDo(const std::string& adres);
 
 // The body as WyslijMail builds it: every line followed by CR LF, empty lines as " ".
 std::string TrescPoczty(const std::string& tekst, const std::string& tekst2);

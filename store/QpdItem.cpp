@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <map>
 #include <span>
 
 #include "base/Kodowanie.h"
@@ -107,8 +108,60 @@ std::string tQpdItem::ExportString(char separator) const {
   return TqpdGenericItem::ExportString(separator) + DaneExportLine(Dane, separator) + separator;
 }
 
+namespace {
+
+// The caption of an export column of a party, for the people who open the file: the
+// generic elements a party uses by what they hold, the others by their kind and number,
+// the fields of its data as the parties table heads them.
+std::string PodpisKolumnyStrony(const std::string& nazwa) {
+  static const std::map<std::string, std::string> podpisy = {
+      {"s1", "imiona rodziców"},
+      {"s2", "miejsce wystawienia faktury"},
+      {"s3", "miejsce urodzenia"},
+      {"s9", "grupa"},
+      {"s10", "uwagi"},
+      {"b1", "poziom cen 2"},
+      {"b2", "poziom cen 3"},
+      {"b3", "upoważnienie VAT"},
+      {"d0", "data urodzenia"},
+      {"id", "identyfikator"},
+      {"Nazwa", "nazwa"},
+      {"ImieNazwisko", "imię i nazwisko"},
+      {"Firma", "firma"},
+      {"Adres", "adres"},
+      {"Kod", "kod"},
+      {"Miasto", "miejscowość"},
+      {"Bank", "bank"},
+      {"Konto", "konto"},
+      {"PEsel", "Pesel"},
+      {"Dowod", "Dowód"},
+      {"komorka", "komórka"},
+      {"AdresWysylki", "adres wysyłki"},
+      {"KodWysylki", "kod w"},
+      {"MiastoWysylki", "miasto w"},
+      {"samochod", "numer rejestracyjny pojazdu"},
+      {"dowodWystawca", "dowód wydany przez"},
+      {"dowodDataW", "data wydania dowodu"}};
+  if (const auto it = podpisy.find(nazwa); it != podpisy.end()) return cp(it->second);
+  static const std::map<char, std::string> rodzaje = {
+      {'s', "tekst"}, {'i', "liczba"}, {'c', "kwota"}, {'b', "znacznik"}, {'d', "data"}};
+  if (nazwa.size() >= 2 && JestCyfra(nazwa[1]))
+    if (const auto it = rodzaje.find(nazwa[0]); it != rodzaje.end())
+      return it->second + " " + nazwa.substr(1);
+  return nazwa;
+}
+
+}  // namespace
+
 std::string tQpdItem::ExportTitleString(char separator) const {
-  return TqpdGenericItem::ExportTitleString(separator) + DaneExportTitle(separator) + separator;
+  const std::string nazwy =
+      TqpdGenericItem::ExportTitleString(separator) + DaneExportTitle(separator);
+  std::string wynik;
+  size_t poczatek = 0;
+  for (size_t koniec; (koniec = nazwy.find(separator, poczatek)) != std::string::npos;
+       poczatek = koniec + 1)
+    (wynik += PodpisKolumnyStrony(nazwy.substr(poczatek, koniec - poczatek))) += separator;
+  return wynik + separator;
 }
 
 void tQpdItem::PodajPola(OdbiorcaPol& o) const {

@@ -517,7 +517,8 @@ bool tQpdList::SaveEmergencyCopy(const std::string& nazwaPliku) {
   return true;
 }
 
-bool tQpdList::ExportText(const std::string& nazwaPliku, char separator) {
+bool tQpdList::ExportText(const std::string& nazwaPliku, char separator,
+                          KodowanieEksportu kodowanie) {
   if (PlikIstnieje(nazwaPliku) &&
       !Potwierdz(cp("Plik już istnieje. Czy chcesz utracić jego dotychczasową zawartość?") +
                  "\r\n" + nazwaPliku))
@@ -537,7 +538,8 @@ bool tQpdList::ExportText(const std::string& nazwaPliku, char separator) {
       o->NormalizeExportString(linia, separator);
       (tekst += linia) += "\r\n";
     }
-    ZapiszPlikBezpiecznie(DoSystemuPlikow(nazwaPliku), tekst);
+    ZapiszPlikBezpiecznie(DoSystemuPlikow(nazwaPliku),
+                          BajtyEksportu(tekst, {"", "txt", kodowanie, false}));
   } catch (const std::exception& e) {
     Potwierdz(e.what() + std::string("\r\n") + nazwaPliku);
     return false;

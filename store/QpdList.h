@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "store/PlikEksportu.h"
 #include "store/QpdObject.h"
 #include "store/QpdStream.h"
 
@@ -90,7 +91,9 @@ class tQpdList : public TObject {
   bool SaveToFile(const std::string& nazwaPliku, bool zKopia);
   // The list body under the file name + ".akz.yyyymmdd.hhnnss".
   bool SaveEmergencyCopy(const std::string& nazwaPliku);
-  bool ExportText(const std::string& nazwaPliku, char separator);
+  // Lines of text in `kodowanie` (UTF-8 for other programs, Windows-1250 for the suite's).
+  bool ExportText(const std::string& nazwaPliku, char separator,
+                  KodowanieEksportu kodowanie = KodowanieEksportu::Windows1250);
 
  protected:
   std::vector<TObject*> wpisy_;

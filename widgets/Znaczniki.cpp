@@ -408,6 +408,7 @@ class Ukladacz {
 
   void UmiescSlowo() {
     if (slowo_.empty()) return;
+    u_.najszerszeSlowo = std::max(u_.najszerszeSlowo, szerSlowa_);
     if (!LiniaPusta() && !Miesci(szerSpacji_ + szerSlowa_)) {
       ZakonczLinie(false);
       poZawinieciu_ = true;

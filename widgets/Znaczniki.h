@@ -96,6 +96,7 @@ struct Uklad {
   double szerokosc = 0;           // the widest line
   double wysokosc = 0;
   int linie = 0;
+  double najszerszeSlowo = 0;  // the widest run without a blank: below it a word breaks
   // The font the canvas keeps after the call: the one in force just before the text's
   // last "font" tag, or the starting one when there is none.
   Styl stylKoncowy;

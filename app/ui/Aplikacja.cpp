@@ -1,7 +1,10 @@
 #include "app/ui/Aplikacja.h"
 
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyle>
+#include <QTranslator>
 #include <QWidget>
 
 #include <exception>
@@ -13,7 +16,22 @@
 
 namespace drogowid {
 
-Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {}
+Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
+  WczytajTlumaczeniaQt(*this);
+}
+
+bool WczytajTlumaczeniaQt(QCoreApplication& aplikacja) {
+  // Qt's own dialogs (print, files, standard buttons) speak Polish whatever the system's
+  // locale: the program is Polish only.
+  auto* tlumacz = new QTranslator(&aplikacja);
+  if (!tlumacz->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete tlumacz;
+    return false;
+  }
+  QCoreApplication::installTranslator(tlumacz);
+  return true;
+}
 
 bool Aplikacja::notify(QObject* odbiorca, QEvent* zdarzenie) {
   return ZObslugaBledow([&] {

@@ -24,6 +24,10 @@ class Aplikacja : public QApplication {
   bool standardowe_ = false;
 };
 
+// Installs Qt's own Polish translations (Debian's qt6-translations-l10n); false when
+// they are not installed (the standard dialogs then stay in English).
+bool WczytajTlumaczeniaQt(QCoreApplication& aplikacja);
+
 // Recolours a window and its controls with the system palette.
 void NadajKoloryStandardowe(QWidget* okno);
 

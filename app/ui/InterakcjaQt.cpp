@@ -101,15 +101,27 @@ QString PoczatekWyboruPliku(const std::string& folder, const std::string& nazwa)
 }
 
 std::optional<std::string> InterakcjaQt::Plik(const ZadaniePliku& zadanie) {
+  auto p = PlikZFiltrem(zadanie);
+  if (!p) return std::nullopt;
+  return std::move(p->sciezka);
+}
+
+std::optional<WybranyPlik> InterakcjaQt::PlikZFiltrem(const ZadaniePliku& zadanie) {
   const QString poczatek = PoczatekWyboruPliku(zadanie.folder, zadanie.nazwa);
   const QString tytul = DoQt(zadanie.podpis);
+  const QString filtry = FiltrPlikow(zadanie.filtr);
+  const QStringList lista = filtry.split(QStringLiteral(";;"));
+  QString wybranyFiltr = lista.value(zadanie.numerFiltra);
+  QFileDialog::Options opcje;
+  if (zadanie.bezPytaniaONadpisanie) opcje |= QFileDialog::DontConfirmOverwrite;
   const QString wybrany =
       zadanie.katalog ? QFileDialog::getExistingDirectory(Rodzic(), tytul, poczatek)
       : zadanie.doZapisu
-          ? QFileDialog::getSaveFileName(Rodzic(), tytul, poczatek, FiltrPlikow(zadanie.filtr))
-          : QFileDialog::getOpenFileName(Rodzic(), tytul, poczatek, FiltrPlikow(zadanie.filtr));
+          ? QFileDialog::getSaveFileName(Rodzic(), tytul, poczatek, filtry, &wybranyFiltr, opcje)
+          : QFileDialog::getOpenFileName(Rodzic(), tytul, poczatek, filtry, &wybranyFiltr, opcje);
   if (wybrany.isEmpty()) return std::nullopt;
-  return wybrany.toStdString();
+  return WybranyPlik{wybrany.toStdString(),
+                     static_cast<int>(std::max<qsizetype>(0, lista.indexOf(wybranyFiltr)))};
 }
 
 void InterakcjaQt::Status(const std::string& tekst) {

@@ -20,6 +20,7 @@ class InterakcjaQt final : public Interakcja {
   bool ListaKomunikatow(const std::string& podpis, const std::string& tytul,
                         const std::vector<std::string>& linie) override;
   std::optional<std::string> Plik(const ZadaniePliku& zadanie) override;
+  std::optional<WybranyPlik> PlikZFiltrem(const ZadaniePliku& zadanie) override;
   void Status(const std::string& tekst) override;
   void StatusPusty() override;
   void Postep(double pozycja, double maksimum) override;

@@ -145,7 +145,11 @@ TeEdycjaDanych::TeEdycjaDanych(const TDane& kopia, tQpdItem* strona, const std::
                [this] { return EdycjaDanych::AdresTelefonu(logika_.dane.faks); });
   zPrzyciskiem("Telefon:", "telefon", &TDane::telefon,
                [this] { return EdycjaDanych::AdresTelefonu(logika_.dane.telefon); });
-  zPrzyciskiem("Email:", "email", &TDane::email, [this] { return logika_.AdresEmail(); });
+  // The mail program is asked directly, so that a machine without one says so.
+  zPrzyciskiem("Email:", "email", &TDane::email, [this] {
+    logika_.NapiszEmail();
+    return std::string();
+  });
   zPrzyciskiem("WWW:", "www", &TDane::www, [this] { return logika_.AdresWWW(); });
   a->addRow(Q("Dowód osobisty:"), Pole("Dowod", &TDane::Dowod));
   a->addRow(Q("Wydany przez:"), Pole("dowodWystawca", &TDane::dowodWystawca));
@@ -287,7 +291,7 @@ void TeEdycjaDanych::Kolory() {
 void TeEdycjaDanych::Otworz(const std::function<std::string()>& adres) {
   WykonajZKomunikatem([&] {
     const std::string a = adres();
-    QDesktopServices::openUrl(QUrl(DoQt(a), QUrl::StrictMode));
+    if (!a.empty()) QDesktopServices::openUrl(QUrl(DoQt(a), QUrl::StrictMode));
   });
 }
 

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
@@ -33,15 +34,27 @@ QString U(const char* utf8) {
   return QString::fromUtf8(utf8);
 }
 
+// The sheet lying on a grey desk, with a shadow below and to the right.
+constexpr int kBlat = 16;
+constexpr int kCien = 5;
+
 class Strona final : public QWidget {
  public:
   using QWidget::QWidget;
 
+  // The sheet's place inside the widget.
+  QRect Arkusz() const { return rect().adjusted(kBlat, kBlat, -kBlat - kCien, -kBlat - kCien); }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    RysujStronePodgladu(p, rect());
+    p.fillRect(rect(), KolorBlatu());
+    const QRect arkusz = Arkusz();
+    p.fillRect(arkusz.translated(kCien, kCien), QColor(70, 70, 70));
+    p.fillRect(arkusz, Qt::white);
+    p.setPen(QColor(40, 40, 40));
+    p.drawRect(arkusz.adjusted(-1, -1, 0, 0));
+    RysujStronePodgladu(p, arkusz);
   }
 };
 
@@ -63,6 +76,17 @@ std::string ZapytajPlik(const char* nazwa, const char* filtr) {
 }
 
 }  // namespace
+
+QColor KolorBlatu() {
+  return {128, 128, 128};
+}
+
+double DpiPodgladu(const QScreen* ekran) {
+  // The screen's real density makes 100 % the sheet's true size; a screen that reports
+  // none (or nonsense) is taken as the usual 96 pixels per inch.
+  const double dpi = ekran ? ekran->physicalDotsPerInchX() : 0;
+  return dpi >= 50 && dpi <= 600 ? dpi : 96.0;
+}
 
 void RysujStronePodgladu(QPainter& p, const QRect& cel) {
   QPicture* strona = Biezaca();
@@ -94,8 +118,13 @@ TeDPrinter::TeDPrinter(QWidget* rodzic) : QDialog(rodzic) {
   bDrukuj = new QPushButton(U("&Drukuj"), Panel1);
   bDrukuj->setDefault(true);
   bPoprzedniaStrona = new QPushButton(U("<"), Panel1);
+  bPoprzedniaStrona->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+  bPoprzedniaStrona->setToolTip(U("Poprzednia strona (PgUp)"));
   bTaStrona = new QPushButton(U("  strona 1 z 1  "), Panel1);
   bNastepnaStrona = new QPushButton(U(">"), Panel1);
+  bNastepnaStrona->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+  bNastepnaStrona->setLayoutDirection(Qt::RightToLeft);  // the arrow after the number
+  bNastepnaStrona->setToolTip(U("Następna strona (PgDown)"));
   cbZOOM = new QComboBox(Panel1);
   for (const auto& z : PozycjePowiekszenia()) cbZOOM->addItem(QString::fromStdString(z));
   bZamknij = new QPushButton(U("&Zamknij"), Panel1);
@@ -110,17 +139,16 @@ TeDPrinter::TeDPrinter(QWidget* rodzic) : QDialog(rodzic) {
   pasek->addStretch();
   pasek->addWidget(bZamknij);
   sb = new QScrollArea(this);
-  sb->setBackgroundRole(QPalette::Base);
   sb->setAlignment(Qt::AlignCenter);
+  QPalette blat = sb->palette();
+  blat.setColor(QPalette::Window, KolorBlatu());
+  sb->setPalette(blat);
+  sb->setBackgroundRole(QPalette::Window);
   pb = new Strona;
   sb->setWidget(pb);
   auto* uklad = new QVBoxLayout(this);
   uklad->addWidget(Panel1);
   uklad->addWidget(sb, 1);
-  setAutoFillBackground(true);
-  QPalette biala = palette();
-  biala.setColor(QPalette::Window, Qt::white);
-  setPalette(biala);
 
   pmOpcje = new QMenu(this);
   const auto dodaj = [this](const char* napis, QKeySequence klawisz, bool ukryta, auto akcja) {
@@ -181,9 +209,11 @@ void TeDPrinter::FormShow() {
 void TeDPrinter::RefreshZoom() {
   const int z = ProcentPowiekszenia(cbZOOM->currentIndex());
   if (z == 0) return;
+  // Pages are recorded at 96 pixels per inch.
+  const double skala = z / 100.0 * DpiPodgladu(screen()) / 96.0;
   const QRect s = Drukarka().ProstokatStrony();
-  pb->resize(static_cast<int>(std::lround(s.width() * z / 100.0)),
-             static_cast<int>(std::lround(s.height() * z / 100.0)));
+  pb->resize(static_cast<int>(std::lround(s.width() * skala)) + 2 * kBlat + kCien,
+             static_cast<int>(std::lround(s.height() * skala)) + 2 * kBlat + kCien);
   pb->update();
 }
 
@@ -193,6 +223,10 @@ void TeDPrinter::PokazPodpisy() {
   bPoprzedniaStrona->setText(QString::fromStdString(p.poprzednia));
   bTaStrona->setText(QString::fromStdString(p.ta));
   bNastepnaStrona->setText(QString::fromStdString(p.nastepna));
+  // No page that way: the arrow stays, greyed.
+  bPoprzedniaStrona->setEnabled(Drukarka().BiezacaStrona() > 0);
+  bNastepnaStrona->setEnabled(Drukarka().BiezacaStrona() + 1 <
+                              static_cast<int>(Drukarka().Strony().size()));
 }
 
 void TeDPrinter::ZmienStrone(int o) {

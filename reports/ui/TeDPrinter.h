@@ -4,7 +4,9 @@
 
 #include <QDialog>
 
+class QColor;
 class QComboBox;
+class QScreen;
 class QMenu;
 class QPainter;
 class QPrinter;
@@ -45,6 +47,11 @@ class TeDPrinter : public QDialog {
   void PokazPodpisy();
   void ZmienStrone(int o);
 };
+
+// The grey of the desk around the previewed sheet.
+QColor KolorBlatu();
+// Pixels per inch that make the preview's 100 % the sheet's true size on the screen.
+double DpiPodgladu(const QScreen* ekran);
 
 // Draws the current page of the engine, stretched over `cel`.
 void RysujStronePodgladu(QPainter& p, const QRect& cel);

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "reports/OknaWydruku.h"
@@ -24,6 +25,7 @@
 #include "store/Foldery.h"
 
 #include "widgets/ui/PomocOkien.h"
+#include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
 namespace {
@@ -172,16 +174,22 @@ void TeQpdPrinterDialog::bWydrukujClick() {
   if (t.DrukujeDoPdf()) {
     ZadaniePliku z;
     z.doZapisu = true;
+    z.bezPytaniaONadpisanie = true;  // asked below, once the extension is known
     z.podpis = cp("Zapisz wydruk do pliku PDF");
     z.filtr = cp("Dokument PDF|*.pdf");
-    z.folder = DoSystemuPlikow(FolderDokumentow());
-    const QString nazwa = lbNazwaWydruku->text().trimmed();
-    z.nazwa = (nazwa.isEmpty() ? QStringLiteral("wydruk") : nazwa).toStdString() + ".pdf";
+    const std::string folder = FolderDokumentow();
+    z.folder = DoSystemuPlikow(folder).string();
+    const std::string nazwa = ProponowanaNazwaPdf(
+        ZQt(lbNazwaWydruku->text()).value_or(std::string()), Dzis(),
+        [&](const std::string& n) { return std::filesystem::exists(DoSystemuPlikow(folder + n)); });
+    z.nazwa = DoSystemuPlikow(nazwa).string();
     const auto plik = Uzytkownik().Plik(z);
     if (!plik) return;  // no file chosen: the dialog stays
-    std::string sciezka = *plik;
-    if (std::filesystem::path(sciezka).extension().empty()) sciezka += ".pdf";
-    t.UstawPlikPdf(sciezka);
+    const auto sciezka = PlikPdfDoZapisu(ZSystemuPlikow(*plik), [](const std::string& p) {
+      return std::filesystem::exists(DoSystemuPlikow(p));
+    });
+    if (!sciezka) return;
+    t.UstawPlikPdf(DoSystemuPlikow(*sciezka).string());
   }
   accept();
 }

@@ -219,18 +219,27 @@ void UlozTabele(std::vector<std::string>& wiersze, const UstawieniaTabeli& u, co
   std::vector<int> wysokosci(static_cast<size_t>(m));
   if (m > 0) {
     for (auto& wiersz : wiersze) d.PrzygotujZnaczniki(wiersz, true);
+    // Natural width: the widest line of a column's cells; minimum: its widest word, so
+    // that a column narrowed to it breaks no word.
     std::vector<int> naturalne(static_cast<size_t>(n), 0);
+    std::vector<int> minimalne(static_cast<size_t>(n), 0);
+    QPaintDevice* urzadzenie = p.device();
     for (int i = 0; i < m; ++i) {
       const auto komorki = KomorkiWiersza(wiersze[static_cast<size_t>(i)], n);
       for (int j = 0; j < n; ++j) {
-        const QSizeF r = Mierz(czcionkaWiersza(i), std::string(komorki[static_cast<size_t>(j)]), w);
-        naturalne[static_cast<size_t>(j)] =
-            std::max(naturalne[static_cast<size_t>(j)], static_cast<int>(std::ceil(r.width())));
+        const size_t js = static_cast<size_t>(j);
+        if (komorki[js].empty()) continue;
+        const QString tekst = DoQtRaportu(std::string(komorki[js]));
+        const QSizeF r = MierzZnaczniki(czcionkaWiersza(i), tekst, w, urzadzenie);
+        naturalne[js] = std::max(naturalne[js], static_cast<int>(std::ceil(r.width())));
+        const double slowo = NajszerszeSlowoZnacznikow(czcionkaWiersza(i), tekst, urzadzenie);
+        minimalne[js] = std::max(minimalne[js], static_cast<int>(std::ceil(slowo)) + 1);
       }
     }
     for (int& s : naturalne) s += 4 * wx;
-    auto wynik =
-        SzerokosciKolumn(naturalne, u.procentyKolumn, w, u.kolumnaRozciagana, u.kolumnyStale);
+    for (int& s : minimalne) s += 4 * wx;
+    auto wynik = SzerokosciKolumn(naturalne, u.procentyKolumn, w, u.kolumnaRozciagana,
+                                  u.kolumnyStale, minimalne);
     if (!wynik) Blad(KomunikatZaSzerokiejTabeli());
     szerokosci = std::move(*wynik);
     for (int i = 0; i < m; ++i) {
@@ -283,18 +292,8 @@ void UlozTabele(std::vector<std::string>& wiersze, const UstawieniaTabeli& u, co
         otwartaOd[k] = -1;
       }
   };
-  for (int i = 0; i < m; ++i) {
+  const auto rysujWiersz = [&](int i) {
     const int h = wysokosci[static_cast<size_t>(i)];
-    if (y + h > dol) {
-      zamknijPionowe();
-      dolnaPoprzedniego = -1;
-      if (d.LiczbaStron() == 1) NumerStrony("&gt;&gt;");
-      StronaDalej(SlotPlotna::Tabela);
-      obliczCialo(gora, dol, tytulBox, stopkaBox);
-      y = gora;
-      if (pozycja) *pozycja = y;
-      dekoracje();
-    }
     const auto komorki = KomorkiWiersza(wiersze[static_cast<size_t>(i)], n);
     int x = cialoLewo;
     for (int j = 0; j < n; ++j) {
@@ -338,6 +337,25 @@ void UlozTabele(std::vector<std::string>& wiersze, const UstawieniaTabeli& u, co
     dolnePoprzedniego = dolne;
     y += h;
     dolnaPoprzedniego = y;
+  };
+  // The heading row is repeated at the top of every continuation page, and it never
+  // stays alone at the bottom of the first one.
+  const bool naglowekTabeli = u.wierszNaglowka && m > 1;
+  for (int i = 0; i < m; ++i) {
+    int h = wysokosci[static_cast<size_t>(i)];
+    if (i == 0 && naglowekTabeli) h += wysokosci[1];
+    if (y + h > dol) {
+      zamknijPionowe();
+      dolnaPoprzedniego = -1;
+      if (d.LiczbaStron() == 1) NumerStrony("&gt;&gt;");
+      StronaDalej(SlotPlotna::Tabela);
+      obliczCialo(gora, dol, tytulBox, stopkaBox);
+      y = gora;
+      if (pozycja) *pozycja = y;
+      dekoracje();
+      if (naglowekTabeli && i > 0) rysujWiersz(0);
+    }
+    rysujWiersz(i);
   }
 
   zamknijPionowe();

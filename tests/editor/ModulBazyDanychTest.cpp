@@ -104,11 +104,16 @@ TEST_F(BazyDanych, EksportDoPlikuTekstowego) {
   EXPECT_EQ(Stop([&] { m.Eksport(zKontrahenci); }),
             "Gdzie zapisać tę bazę danych?: Nie wybrano lokalizacji.");
   EXPECT_EQ(user.pokazanePliki[0].nazwa, "kontrahenci.txt");
-  EXPECT_EQ(user.pokazanePliki[0].filtr, "pliki tekstowe|*.txt");
+  EXPECT_EQ(user.pokazanePliki[0].filtr,
+            cp("pliki tekstowe (UTF-8)|*.txt|pliki tekstowe (Windows-1250, dla starszych "
+               "programów)|*.txt"));
   user.pliki.push_back(Plik("k.txt"));
   user.OdpowiedzOK();
   EXPECT_TRUE(m.Eksport(zKontrahenci));
-  EXPECT_NE(test::CzytajPlik(folder / "k.txt").find("Klient Dwa"), std::string::npos);
+  // UTF-8, its heading in the captions of the parties table.
+  const std::string t = test::CzytajPlik(folder / "k.txt");
+  EXPECT_NE(t.find("Klient Dwa"), std::string::npos);
+  EXPECT_NE(t.find("\tidentyfikator\tnazwa\timię i nazwisko\t"), std::string::npos);
 }
 
 TEST_F(BazyDanych, AktualizacjaBankowPytaOPlikIMozeBycPorzucona) {

@@ -352,13 +352,20 @@ TEST(KalkulatorKredytu, SavedTextFile) {
   ASSERT_EQ(uzytkownik.pokazanePliki.size(), 1u);
   EXPECT_TRUE(uzytkownik.pokazanePliki[0].doZapisu);
   EXPECT_EQ(uzytkownik.pokazanePliki[0].nazwa, "kredyt.txt");
-  EXPECT_EQ(uzytkownik.pokazanePliki[0].filtr, "Pliki tekstowe|*.txt|Wszystkie pliki|*.*");
+  EXPECT_EQ(uzytkownik.pokazanePliki[0].filtr,
+            cp("Pliki tekstowe (UTF-8)|*.txt|Pliki tekstowe (Windows-1250, dla starszych "
+               "programów)|*.txt|Wszystkie pliki|*.*"));
 
+  // UTF-8 unless the old suite's code page is chosen; a name without an extension gets it.
   const auto plik = folder / "kredyt.txt";
   test::ZapiszPlik(plik, "stary");
   uzytkownik.pliki.push_back(plik.string());
   k.ZapiszDoPliku();
-  EXPECT_EQ(test::CzytajPlik(plik), k.TekstDoSchowka());  // Windows-1250 bytes
+  EXPECT_EQ(test::CzytajPlik(plik), Cp1250NaUtf8(k.TekstDoSchowka()));
+  uzytkownik.pliki.push_back((folder / "dla_starych").string());
+  uzytkownik.filtry.push_back(1);
+  k.ZapiszDoPliku();
+  EXPECT_EQ(test::CzytajPlik(folder / "dla_starych.txt"), k.TekstDoSchowka());
 }
 
 TEST(KalkulatorKredytu, RememberedInputs) {

@@ -342,7 +342,8 @@ TEST_F(OknoDziennika, ZachowajDoPlikuWFormacieZNazwy) {
   user.pliki.push_back(csv);
   EXPECT_TRUE(d.ZachowajDoPliku());
   const std::string t = test::CzytajPlik(csv);
-  EXPECT_EQ(t.substr(0, 49), "lp,rodzaj,kontrahent,data druku,data,kwota,wystaw");
+  // UTF-8 with its byte-order mark, so a spreadsheet reads the Polish letters.
+  EXPECT_EQ(t.substr(0, 52), "\xEF\xBB\xBFlp,rodzaj,kontrahent,data druku,data,kwota,wystaw");
   // Unshortened, quoted where needed; the window shortens again afterwards.
   EXPECT_NE(t.find("\"" + std::string(80, 'x') + ", \"\"y\"\"\""), std::string::npos);
   EXPECT_NE(t.find("\"Nowak, Jan\""), std::string::npos);
@@ -360,12 +361,24 @@ TEST_F(OknoDziennika, ZachowajDoPlikuWFormacieZNazwy) {
   d.ZachowajDoPliku();
   EXPECT_EQ(test::CzytajPlik(folder / "d.doc").substr(0, 6), "{\\rtf1");
 
+  const std::string naglowek =
+      cp("lp\trodzaj\tkontrahent\tdata druku\tdata\tkwota\twystawca\ttytułem");
   user.pliki.push_back((folder / "d.txt").string());
   d.ZachowajDoPliku();
   const std::string tekst = test::CzytajPlik(folder / "d.txt");
-  EXPECT_EQ(tekst.substr(0, tekst.find("\r\n")),
-            cp("lp\trodzaj\tkontrahent\tdata druku\tdata\tkwota\twystawca\ttytułem"));
+  EXPECT_EQ(tekst.substr(0, tekst.find("\r\n")), Cp1250NaUtf8(naglowek));
   EXPECT_NE(tekst.find("1\tKP\tAnna Nowak"), std::string::npos);
+
+  // The old suite's code page when chosen; a name without an extension gets the chosen one.
+  user.pliki.push_back((folder / "stary").string());
+  user.filtry.push_back(1);
+  d.ZachowajDoPliku();
+  const std::string stary = test::CzytajPlik(folder / "stary.txt");
+  EXPECT_EQ(stary.substr(0, stary.find("\r\n")), naglowek);
+  user.pliki.push_back((folder / "strona").string());
+  user.filtry.push_back(3);
+  d.ZachowajDoPliku();
+  EXPECT_NE(test::CzytajPlik(folder / "strona.htm").find("<th>lp</th>"), std::string::npos);
 }
 
 TEST_F(Dziennik, DodajWpisDziennika) {

@@ -1,5 +1,6 @@
 // The logic of the party windows: list, selection, editor and table.
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
@@ -10,6 +11,7 @@
 #include "parties/ListaStron.h"
 #include "parties/WyborStrony.h"
 #include "store/Foldery.h"
+#include "support/NadawcaTestowy.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
 
@@ -207,6 +209,15 @@ TEST_F(OknaStron, AdresyPrzyciskow) {
     e.dane.email = zly;
     EXPECT_EQ(Komunikat([&] { e.AdresEmail(); }), "%Wpisz poprawny adres email!") << zly;
   }
+  // The e-mail button hands the address to the mail program and says when none is set up.
+  test::NadawcaTestowy poczta;
+  e.dane.email = " jan@firma.pl ";
+  EXPECT_TRUE(e.NapiszEmail());
+  EXPECT_EQ(poczta.wyslane.at(0).adresOdbiorcy, "jan@firma.pl");
+  poczta.wynik = 1;
+  EXPECT_FALSE(e.NapiszEmail());
+  ASSERT_EQ(uzytkownik.pokazaneKomunikaty.size(), 1u);
+  EXPECT_NE(uzytkownik.pokazaneKomunikaty[0].tresc.find("programu pocztowego"), std::string::npos);
   EXPECT_EQ(EdycjaDanych::AdresTelefonu("+48 (58) 123-45-67 wew. 5"), "tel:+485812345675");
   EXPECT_THROW(EdycjaDanych::AdresTelefonu("brak"), Wyjatek);
 }
@@ -305,6 +316,33 @@ TEST_F(OknaStron, EksportIImportWRundzie) {
   EXPECT_EQ(po[0]->Dane.Miasto, cp("Gdańsk"));
   const std::string html = tabela.Eksport(DaneTabela::Format::Html);
   EXPECT_NE(html.find("Firma &quot;Krzak&quot;"), std::string::npos);
+}
+
+TEST_F(OknaStron, PlikiEksportuDlaInnychProgramow) {
+  tQpdItem* s = Dodaj(lista, "X");
+  s->Dane.Miasto = cp("Łódź");
+  DaneTabela tabela(lista);
+  // A name typed for another program's format gets the extension of the text written.
+  uzytkownik.pliki.push_back((folder / "kontrahenci.xls").string());
+  tabela.EksportCSV();
+  EXPECT_FALSE(std::filesystem::exists(folder / "kontrahenci.xls"));
+  const std::string tekst = test::CzytajPlik(folder / "kontrahenci.txt");
+  EXPECT_EQ(tekst, Cp1250NaUtf8(tabela.TekstEksportuCSV()));
+  EXPECT_EQ(StronyZCSV(tekst).at(0)->Dane.Miasto, cp("Łódź"));
+
+  // The CSV in UTF-8 with its byte-order mark, or in the old suite's code page.
+  uzytkownik.pliki.push_back((folder / "eksport").string());
+  tabela.ZapiszDoPliku(DaneTabela::Format::CSV);
+  EXPECT_EQ(test::CzytajPlik(folder / "eksport.csv"),
+            "\xEF\xBB\xBF" + Cp1250NaUtf8(tabela.Eksport(DaneTabela::Format::CSV)));
+  uzytkownik.pliki.push_back((folder / "stary.csv").string());
+  uzytkownik.filtry.push_back(1);
+  tabela.ZapiszDoPliku(DaneTabela::Format::CSV);
+  EXPECT_EQ(test::CzytajPlik(folder / "stary.csv"), tabela.Eksport(DaneTabela::Format::CSV));
+
+  uzytkownik.pliki.push_back(std::nullopt);
+  tabela.ImportCSV();
+  EXPECT_NE(uzytkownik.pokazanePliki.back().filtr.find("*.csv"), std::string::npos);
 }
 
 TEST_F(OknaStron, ImportNieudanyNicNieDodaje) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
+#include "base/Daty.h"
 #include "base/Kodowanie.h"
 #include "reports/OknaWydruku.h"
 #include "reports/ZnacznikiRaportu.h"
@@ -79,6 +81,32 @@ TEST(OknaWydrukuTest, PodpisyStron) {
   EXPECT_EQ(trzecia.poprzednia, "    2 < ");
   EXPECT_EQ(trzecia.ta, "  strona 3 z 5  ");
   EXPECT_EQ(trzecia.nastepna, " > 4    ");
+}
+
+TEST(OknaWydrukuTest, NowyPlikPdfNieNadpisujeStaregoBezPytania) {
+  // The printout's name and the day; a name already taken gets the next number.
+  std::set<std::string> zajete;
+  const auto zajeta = [&](const std::string& n) { return zajete.contains(n); };
+  const double dzien = KodujDate(2026, 12, 13);
+  EXPECT_EQ(ProponowanaNazwaPdf(cp("Wykaz przejazdów"), dzien, zajeta),
+            cp("Wykaz przejazdów 2026-12-13.pdf"));
+  zajete = {cp("Wykaz przejazdów 2026-12-13.pdf"), cp("Wykaz przejazdów 2026-12-13 (2).pdf")};
+  EXPECT_EQ(ProponowanaNazwaPdf(cp("Wykaz przejazdów"), dzien, zajeta),
+            cp("Wykaz przejazdów 2026-12-13 (3).pdf"));
+  EXPECT_EQ(ProponowanaNazwaPdf("Raport 1/2: a*b", dzien, zajeta),
+            "Raport 1-2- a-b 2026-12-13.pdf");
+  EXPECT_EQ(ProponowanaNazwaPdf("  ", dzien, zajeta), "wydruk 2026-12-13.pdf");
+
+  // ".pdf" added to a name without it; an existing file is replaced only when confirmed.
+  test::SkryptowanaInterakcja u;
+  const auto istnieje = [](const std::string& p) { return p == "/d/stary.pdf"; };
+  EXPECT_EQ(PlikPdfDoZapisu("/d.x/nowy", istnieje), "/d.x/nowy.pdf");
+  EXPECT_TRUE(u.pokazaneKomunikaty.empty());
+  u.OdpowiedzAnuluj();
+  EXPECT_EQ(PlikPdfDoZapisu("/d/stary", istnieje), std::nullopt);
+  ASSERT_EQ(u.pokazaneKomunikaty.size(), 1u);
+  u.OdpowiedzOK();
+  EXPECT_EQ(PlikPdfDoZapisu("/d/stary.pdf", istnieje), "/d/stary.pdf");
 }
 
 TEST(OknaWydrukuTest, MozliwosciIPowiekszenie) {

@@ -33,15 +33,27 @@ TEST(UkladTabeliTest, RozciaganaKolumnaPrzejmujeNadmiar) {
   EXPECT_EQ(Suma(*s), 1000);
 }
 
-TEST(UkladTabeliTest, BezMiejscaDlaRozciaganejKurczySieProporcjonalnie) {
-  // The others take 95 % of the body: every column but the fixed ones shrinks.
+TEST(UkladTabeliTest, ZawezanieNieLamieSlow) {
+  // 1200 wide on a 1000 body, column 0 fixed. The stretch column gives up 100 down to its
+  // widest word (150); the other 100 come from columns 2 and 3 in proportion to their
+  // room above their widest words (50 and 150); column 4 has none.
   std::bitset<NajwiecejKolumn> stale;
   stale.set(0);
-  const auto s = SzerokosciKolumn({200, 250, 250, 250, 250}, {}, 1000, 1, stale);
+  const auto s =
+      SzerokosciKolumn({200, 250, 250, 250, 250}, {}, 1000, 1, stale, {200, 150, 200, 100, 250});
   ASSERT_TRUE(s);
-  EXPECT_EQ((*s)[0], 200);
-  EXPECT_EQ((*s)[1], 200);  // 250 * 800 / 1000
-  EXPECT_LE(Suma(*s), 1000);
+  EXPECT_EQ(*s, (std::vector<int>{200, 150, 225, 175, 250}));
+
+  // Rounding leaves nothing over the body.
+  const auto r = SzerokosciKolumn({101, 101, 101}, {}, 300, -1, {}, {0, 0, 0});
+  ASSERT_TRUE(r);
+  EXPECT_EQ(Suma(*r), 300);
+
+  // Every column already at its widest word: only then do the columns outside the fixed
+  // ones shrink alike, breaking words.
+  const auto l = SzerokosciKolumn({300, 400, 400}, {}, 1000, -1, stale, {300, 400, 400});
+  ASSERT_TRUE(l);
+  EXPECT_EQ(*l, (std::vector<int>{300, 350, 350}));
 }
 
 TEST(UkladTabeliTest, WezszaTabelaWypelniaCialoRozciagana) {

@@ -79,7 +79,28 @@ TEST_F(Poczta, FailureIsReportedWithItsText) {
     const std::string calosc = Cp1250NaUtf8(k.tresc + "\n" + k.info);
     EXPECT_NE(calosc.find("Simple Mapi"), std::string::npos) << calosc;
     EXPECT_NE(calosc.find(p.tekst), std::string::npos) << calosc;
+    // No mail program: first said in Polish, with the way to set one up.
+    EXPECT_EQ(calosc.find("Wiadomość nie została wysłana: na tym komputerze nie ustawiono "
+                          "programu pocztowego.") < calosc.find("Simple Mapi"),
+              p.wynik == 1)
+        << calosc;
+    EXPECT_EQ(calosc.find("xdg-mime default") != std::string::npos, p.wynik == 1);
   }
+}
+
+TEST_F(Poczta, NewMessageToAnAddressSaysWhenNoMailProgramIsSetUp) {
+  EXPECT_TRUE(NapiszDo("jan@firma.pl"));
+  ASSERT_EQ(nadawca.wyslane.size(), 1u);
+  EXPECT_EQ(nadawca.wyslane[0].adresOdbiorcy, "jan@firma.pl");
+  EXPECT_TRUE(nadawca.wyslane[0].tresc.empty());
+  EXPECT_TRUE(uzytkownik.pokazaneKomunikaty.empty());
+
+  nadawca.wynik = 1;
+  EXPECT_FALSE(NapiszDo("jan@firma.pl"));
+  ASSERT_EQ(uzytkownik.pokazaneKomunikaty.size(), 1u);
+  const auto& k = uzytkownik.pokazaneKomunikaty[0];
+  EXPECT_NE(Cp1250NaUtf8(k.tresc + k.info).find("nie ustawiono programu pocztowego"),
+            std::string::npos);
 }
 
 TEST(NadawcaXdgEmail, ArgumentListAndOutcomes) {
@@ -99,9 +120,10 @@ TEST(NadawcaXdgEmail, ArgumentListAndOutcomes) {
     WynikProcesu proces;
     int wynik;
   } przypadki[] = {
-      {{false, false, 0}, 1},                        // no xdg-email at all
-      {{true, true, 0}, 0},   {{true, true, 3}, 1},  // no mail program available
-      {{true, true, 4}, 2},   {{true, true, 1}, 2}, {{true, false, 0}, 2},  // killed by a signal
+      {{false, false, 0}, 1},                         // no xdg-email at all
+      {{true, true, 0}, 0},   {{true, true, 3}, 1},   // no mail program available
+      {{true, true, 4}, 1},                           // the desktop has no handler (GNOME)
+      {{true, true, 1}, 2},   {{true, false, 0}, 2},  // killed by a signal
   };
   for (const auto& p : przypadki) {
     odpowiedz = p.proces;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "base/Kodowanie.h"
@@ -120,10 +121,12 @@ TEST(tQpdItem, EksportDoklejaDaneStrony) {
   tQpdItem item;
   item.Dane.id = "X";
   EXPECT_EQ(item.ExportString(';'), std::string(55, ';') + "X" + std::string(25, ';') + ';');
-  EXPECT_EQ(item.ExportTitleString(';').substr(0, 6), "s0;s1;");
-  EXPECT_NE(item.ExportTitleString(';').find(";d10;id;Nazwa;"), std::string::npos);
-  EXPECT_EQ(item.ExportTitleString(';').substr(item.ExportTitleString(';').size() - 13),
-            ";dowodDataW;;");
+  // The heading names every column in words a reader knows, one a column.
+  const std::string tytul = Cp1250NaUtf8(item.ExportTitleString(';'));
+  EXPECT_EQ(std::count(tytul.begin(), tytul.end(), ';'), 55 + 25 + 1);
+  EXPECT_TRUE(tytul.starts_with("tekst 0;imiona rodziców;miejsce wystawienia faktury;")) << tytul;
+  EXPECT_NE(tytul.find(";data 10;identyfikator;nazwa;imię i nazwisko;"), std::string::npos);
+  EXPECT_TRUE(tytul.ends_with(";data wydania dowodu;;"));
 }
 
 TEST(tQpdItem, OpisyStrony) {

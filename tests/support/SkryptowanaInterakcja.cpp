@@ -48,4 +48,11 @@ std::optional<std::string> SkryptowanaInterakcja::Plik(const ZadaniePliku& zadan
   return Pobierz(pliki, std::optional<std::string>{});
 }
 
+std::optional<WybranyPlik> SkryptowanaInterakcja::PlikZFiltrem(const ZadaniePliku& zadanie) {
+  auto p = Plik(zadanie);
+  const int filtr = Pobierz(filtry, zadanie.numerFiltra);
+  if (!p) return std::nullopt;
+  return WybranyPlik{std::move(*p), filtr};
+}
+
 }  // namespace drogowid::test

@@ -26,6 +26,7 @@ class SkryptowanaInterakcja final : public Interakcja {
   std::deque<std::optional<std::string>> teksty;
   std::deque<bool> listyKomunikatow;
   std::deque<std::optional<std::string>> pliki;
+  std::deque<int> filtry;  // the filter each answered file was chosen under
 
   void OdpowiedzOK() { komunikaty.push_back({WynikDialogu::OK, false, false}); }
   void OdpowiedzAnuluj() { komunikaty.push_back({WynikDialogu::Anuluj, false, false}); }
@@ -48,6 +49,7 @@ class SkryptowanaInterakcja final : public Interakcja {
   bool ListaKomunikatow(const std::string& podpis, const std::string& tytul,
                         const std::vector<std::string>& linie) override;
   std::optional<std::string> Plik(const ZadaniePliku& zadanie) override;
+  std::optional<WybranyPlik> PlikZFiltrem(const ZadaniePliku& zadanie) override;
   void Status(const std::string& tekst) override { statusy.push_back(tekst); }
   void StatusPusty() override {}
   void Postep(double pozycja, double maksimum) override { postepy.emplace_back(pozycja, maksimum); }

@@ -229,6 +229,12 @@ QSizeF MierzZnaczniki(const QFont& czcionka, const QString& tekst, double szerok
   return {u.szerokosc, u.wysokosc};
 }
 
+double NajszerszeSlowoZnacznikow(const QFont& czcionka, const QString& tekst,
+                                 QPaintDevice* urzadzenie) {
+  MetrykaQt& metryka = Metryka(czcionka, urzadzenie);
+  return znaczniki::Rozloz(tekst.toStdString(), metryka.StylBazy(), 0, metryka).najszerszeSlowo;
+}
+
 double WysokoscZnacznikow(const QFont& czcionka, const QString& tekst, QPaintDevice* urzadzenie) {
   // Nothing wraps, so no width matters: only the lines' fonts and pictures are measured.
   class BezSzerokosci final : public znaczniki::Metryka {

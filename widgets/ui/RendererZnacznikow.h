@@ -34,6 +34,10 @@ QSizeF RysujZnaczniki(QPainter& painter, const QString& tekst, const QRectF& pud
 QSizeF MierzZnaczniki(const QFont& czcionka, const QString& tekst, double szerokosc,
                       QPaintDevice* urzadzenie = nullptr);
 
+// The width of the text's widest word: a box narrower than that breaks a word.
+double NajszerszeSlowoZnacznikow(const QFont& czcionka, const QString& tekst,
+                                 QPaintDevice* urzadzenie = nullptr);
+
 // The height of the text when no line wraps: the same as MierzZnaczniki with no width,
 // without measuring any text (list items of long lists).
 double WysokoscZnacznikow(const QFont& czcionka, const QString& tekst,

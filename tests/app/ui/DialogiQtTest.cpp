@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include "app/ui/Aplikacja.h"
 #include "app/ui/InterakcjaQt.h"
@@ -270,6 +271,16 @@ TEST(Aplikacja, ErrorHandlerShowsTheMessage) {
   EXPECT_EQ(uzytkownik.pokazaneKomunikaty[0].tresc, cp("Nie wybrałeś samochodu!"));
   EXPECT_TRUE(uzytkownik.pokazaneKomunikaty[0].ikonaStop);
   EXPECT_EQ(uzytkownik.pokazaneKomunikaty[1].tresc, "disk full");
+}
+
+TEST(Aplikacja, QtsOwnDialogsSpeakPolish) {
+  ASSERT_TRUE(WczytajTlumaczeniaQt(*QCoreApplication::instance()))
+      << "qt6-translations-l10n is not installed (scripts/install-deps.sh)";
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"),
+            QString::fromUtf8("Nazwa &pliku:"));
+  // The other tests of this program see Qt's own texts again.
+  qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
 }
 
 TEST(InterakcjaQt, FileFilters) {

@@ -16,6 +16,7 @@
 
 #include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
+#include "reports/OknaWydruku.h"
 #include "reports/OpcjeDruku.h"
 #include "reports/ui/Drukarka.h"
 #include "reports/ui/TeDPrinter.h"
@@ -121,11 +122,33 @@ TEST_F(WydrukiTest, TabelaNaTrzechStronach) {
   EXPECT_NE(s2.find(" 2\n"), std::string::npos);
   EXPECT_NE(s3.find(" 3\n"), std::string::npos);
   EXPECT_EQ(s1.find(" 1\n"), std::string::npos);
+  // The column headers head every page.
+  for (const auto* s : {&s1, &s2, &s3}) EXPECT_NE(s->find("kwota"), std::string::npos);
   // Every row is there, with its Polish letters, as text.
   const std::string wszystko = Uruchom("pdftotext '" + pdf.string() + "' -");
   for (int i : {1, 55, 110})
     EXPECT_NE(wszystko.find(std::to_string(i * 10) + ",00"), std::string::npos) << i;
   EXPECT_NE(wszystko.find("przejazd służbowy do Łodzi"), std::string::npos);
+}
+
+TEST_F(WydrukiTest, WezszeKolumnyNieLamiaSlow) {
+  if (!JestPdfToText()) GTEST_SKIP() << "poppler-utils missing";
+  DoPdf();
+  // The long text makes the table wider than the page: it wraps at its words, and the
+  // short columns keep their words whole, apart from each other.
+  std::string dlugi;
+  for (int i = 0; i < 12; ++i) dlugi += cp("przejazd służbowy do klienta i z powrotem ");
+  std::vector<std::string> w = {cp("skąd|dokąd|opis|<right>kwota"),
+                                cp("Warszawa|Kraków|") + dlugi + cp("|<right>350,40 zł"),
+                                cp("Łódź|Gdańsk|krótko|<right>12,00 zł")};
+  UstawieniaTabeli u;
+  u.kolumnaRozciagana = 2;
+  DrukujTabele(w, u);
+  const std::string t = TekstStrony(pdf, 1);
+  for (const char* slowo : {"Warszawa", "Kraków", "Łódź", "Gdańsk", "350,40 zł"})
+    EXPECT_NE(t.find(slowo), std::string::npos) << slowo << "\n" << t;
+  EXPECT_EQ(t.find("Warszawa-"), std::string::npos);
+  EXPECT_EQ(t.find("KrakówGdańsk"), std::string::npos);
 }
 
 TEST_F(WydrukiTest, ZaSzerokaTabelaZamykaZadanie) {
@@ -230,8 +253,24 @@ TEST_F(WydrukiTest, OknoPodgladu) {
   EXPECT_EQ(okno.bTaStrona->text().toStdString(), "  strona 3 z 5  ");
   EXPECT_EQ(okno.bPoprzedniaStrona->text().toStdString(), "    2 < ");
   EXPECT_EQ(okno.bNastepnaStrona->text().toStdString(), " > 4    ");
+  // At both ends the arrow stays, greyed.
+  EXPECT_FALSE(okno.bNastepnaStrona->icon().isNull());
+  EXPECT_TRUE(okno.bNastepnaStrona->isEnabled());
+  okno.bNastepnaStronaClick();
+  okno.bNastepnaStronaClick();
+  EXPECT_FALSE(okno.bNastepnaStrona->isEnabled());
+  EXPECT_FALSE(okno.bPoprzedniaStrona->icon().isNull());
+  // 100 %: the sheet at its true size, white on a grey desk.
+  okno.cbZOOM->setCurrentIndex(IndeksPowiekszenia100());
+  const QImage obraz = okno.pb->grab().toImage();
+  EXPECT_EQ(obraz.pixel(2, 2), KolorBlatu().rgb());
+  int biale = 0;
+  for (int x = 0; x < obraz.width(); ++x)
+    biale += obraz.pixel(x, obraz.height() / 2) == QColor(Qt::white).rgb();
+  EXPECT_NEAR(biale, 210 / 25.4 * DpiPodgladu(okno.screen()), 2);
+  const int szerokosc100 = okno.pb->width();
   okno.cbZOOM->setCurrentIndex(9);  // 200%
-  EXPECT_EQ(okno.pb->width(), 2 * Drukarka().ProstokatStrony().width());
+  EXPECT_NEAR(okno.pb->width() - szerokosc100, biale, 2);
   // Saving the page: a vector picture and a bitmap.
   const auto svg = folder / "strona.svg";
   const auto bmp = folder / "strona.bmp";

@@ -168,7 +168,7 @@ const std::vector<ZakladkaBazyDanych>& ZakladkiBazDanych() {
                  cp("W tej bazie przechowywana jest lista wszystkich polskich banków, wg danych z "
                     "Krajowej Izby Rozliczeniowej."),
                  cp("lista banków.txt"), cp("Gdzie zapisać listę banków?"), "", "", true});
-    w.push_back({"Urzedy skarbowe", tts_UrzedySkarbowe_Nowe,
+    w.push_back({cp("Urzędy skarbowe"), tts_UrzedySkarbowe_Nowe,
                  cp("  ·  Podręczny słownik urzędów skarbowych..."),
                  cp("W tej bazie przechowywana jest lista wszystkich polskich urzędów skarbowych."),
                  cp("lista urzędów skarbowych.txt"), cp("Gdzie zapisać listę urzędów skarbowych?"),

@@ -88,7 +88,7 @@ class BazyDanych : public testing::Test {
 TEST_F(BazyDanych, ZakladkiIOpisy) {
   ModulBazyDanych m;
   ASSERT_EQ(ZakladkiBazDanych().size(), 6u);
-  EXPECT_EQ(U(ZakladkiBazDanych()[zUrzedy].nazwa), "Urzedy skarbowe");
+  EXPECT_EQ(U(ZakladkiBazDanych()[zUrzedy].nazwa), "Urzędy skarbowe");
   EXPECT_EQ(ZakladkiBazDanych()[zKody].rodzaj, 9);
   ASSERT_EQ(m.opisy.size(), 6u);
   EXPECT_EQ(m.opisy[zKontrahenci].substr(0, 23), "baza zawiera 2 pozycji\r");

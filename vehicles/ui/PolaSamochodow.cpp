@@ -16,6 +16,7 @@
 #include "base/Teksty.h"
 #include "base/Wyjatek.h"
 #include "finance/ui/PoleLiczby.h"
+#include "widgets/ui/KolejnoscOkien.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHtmlGrid.h"
@@ -38,6 +39,8 @@ class FiltrEntera final : public QObject {
       return false;
     auto* w = qobject_cast<QWidget*>(obiekt);
     if (!w) return false;
+    // Ctrl+Enter accepts from any field, a multi-line one too.
+    if (k->modifiers() & Qt::ControlModifier) return KliknijDomyslny(w->window());
     const bool pojedyncze = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
                             qobject_cast<QCheckBox*>(w) || qobject_cast<QAbstractSpinBox*>(w);
     if (!pojedyncze || qobject_cast<QPlainTextEdit*>(w)) return false;
@@ -132,6 +135,18 @@ void PoleDaty::fixup(QString& tekst) const {
     tekst = specialValueText();
   else
     QDateEdit::fixup(tekst);
+}
+
+bool PoleDaty::event(QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+    if (tab && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      QWidget::focusNextPrevChild(k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier));
+      return true;
+    }
+  }
+  return QDateEdit::event(e);
 }
 
 PoleGodziny::PoleGodziny(QWidget* rodzic) : QLineEdit(rodzic) {

@@ -37,6 +37,9 @@ class PoleDaty : public QDateEdit {
   void focusInEvent(QFocusEvent* e) override;
   // Text erased by the user empties the field instead of bringing the old date back.
   void fixup(QString& tekst) const override;
+  // One Tab stop, empty or not: Tab leaves the field instead of walking its day, month
+  // and year (a separator typed still moves to the next part).
+  bool event(QEvent* e) override;
 
  private:
   bool sekcjaPrzeszla_ = false;  // the last digit filled its section and moved on

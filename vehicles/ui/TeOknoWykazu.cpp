@@ -14,9 +14,11 @@
 #include "base/Kodowanie.h"
 #include "store/QpdGenericItem.h"
 #include "store/QpdList.h"
+#include "vehicles/DaneSamochodow.h"
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/WykazRekordow.h"
 #include "vehicles/ui/PolaSamochodow.h"
+#include "widgets/ui/KolejnoscOkien.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
@@ -67,10 +69,6 @@ TeOknoWykazu::TeOknoWykazu(WykazRekordow& wykaz, const Podpisy& p, QWidget* rodz
     cbOkres->UstawIndeks(-1);
     cbOkres->setMinimumWidth(170);
     uklFiltra->addWidget(cbOkres);
-  }
-  if (!p.filtrujOdRazu) {
-    bWlacz = Wejscie("Włącz", "bWlacz", pFiltr);
-    uklFiltra->addWidget(bWlacz);
   }
 
   sg = new TqpdHtmlGrid(this);
@@ -132,14 +130,11 @@ TeOknoWykazu::TeOknoWykazu(WykazRekordow& wykaz, const Podpisy& p, QWidget* rodz
     connect(bDrukuj, &TqpdClickableLabel::Click, this, obsluz(&TeOknoWykazu::DrukujClick));
   const auto wypelnij = obsluz(&TeOknoWykazu::Wypelnij);
   connect(pFiltr, &TqpdPanel::Przelaczony, this, wypelnij);
-  if (bWlacz) {
-    connect(bWlacz, &TqpdClickableLabel::Click, this, wypelnij);
-  } else {
-    connect(eNazwa, &QLineEdit::textEdited, this, wypelnij);
-    connect(cbTylkoSluzbowe, &QCheckBox::clicked, this, wypelnij);
-    if (cbOkres) connect(cbOkres, &TqpdHTMLComboBox::Change, this, wypelnij);
-  }
+  connect(eNazwa, &QLineEdit::textEdited, this, wypelnij);
+  connect(cbTylkoSluzbowe, &QCheckBox::clicked, this, wypelnij);
+  if (cbOkres) connect(cbOkres, &TqpdHTMLComboBox::Change, this, wypelnij);
   PrzechodzEnterem(this);
+  PrzygotujOkno(this);
 }
 
 TqpdClickableLabel* TeOknoWykazu::DodajWejscie(const char* podpis, const char* nazwa,
@@ -156,6 +151,9 @@ void TeOknoWykazu::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (pokazany_) return;
   pokazany_ = true;
+  stany_.emplace_back(*wykaz_.Lista());
+  for (tQpdList* l : InneListy())
+    if (l) stany_.emplace_back(*l);
   WykonajZKomunikatem([this] { Wypelnij(); });
   UstawKursor(kursor::Domyslny);
 }
@@ -234,8 +232,23 @@ void TeOknoWykazu::DrukujClick() {
 }
 
 void TeOknoWykazu::OKClick() {
+  stany_.clear();
   accept();
   SaveAll();
+}
+
+void TeOknoWykazu::reject() {
+  bool przywrocone = false;
+  for (StanListy& s : stany_) przywrocone = s.Przywroc() || przywrocone;
+  stany_.clear();
+  if (przywrocone) {
+    // The records they pointed at are gone.
+    auto& m = Qpd_dm_Samochod();
+    m.OstatniaTrasa = nullptr;
+    m.OstatniKoszt = nullptr;
+    ZObslugaBledow([] { return SaveAll(); });
+  }
+  QDialog::reject();
 }
 
 }  // namespace drogowid

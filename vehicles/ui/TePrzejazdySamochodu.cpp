@@ -6,13 +6,14 @@
 #include "vehicles/KosztSamochodu.h"
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/RozliczeniaSamochodu.h"
+#include "vehicles/Samochod.h"
 #include "vehicles/StalaTrasa.h"
 
 namespace drogowid {
 namespace {
 
-const TeOknoWykazu::Podpisy kPodpisy{
-    "Przejazdy samochodu", "Przejazdy", "Nowy przejazd…", "tylko służbowe", true, true, true};
+const TeOknoWykazu::Podpisy kPodpisy{"Przejazdy samochodu", "Przejazdy", "Nowy przejazd…",
+                                     "tylko służbowe",      true,        true};
 
 }  // namespace
 
@@ -36,6 +37,11 @@ TSamochod& TePrzejazdySamochodu::Samochod() const {
 
 TqpdGenericItem* TePrzejazdySamochodu::Nowy() {
   return NowyPrzejazd(wykaz_.Lista());
+}
+
+std::vector<tQpdList*> TePrzejazdySamochodu::InneListy() const {
+  const TSamochod* samochod = SamochodPrzejazdow(wykazWlasny_.Lista());
+  return {samochod ? samochod->Koszty.get() : nullptr};
 }
 
 bool TePrzejazdySamochodu::Zmien(TqpdGenericItem* rekord) {

@@ -204,12 +204,12 @@ TEST_F(BazyDanych, DodanieZInnejBazyPytaODuplikaty) {
   ASSERT_EQ(user.pokazaneKomunikaty.size(), 1u);
   EXPECT_NE(U(user.pokazaneKomunikaty[0].tresc).find("Zignorować duplikat?"), std::string::npos);
 
-  // Users from the contractors: the caption keeps its own spelling; a duplicate kept.
+  // Users from the contractors: a duplicate kept.
   user.wybory.push_back({true, 0, {}});
   user.OdpowiedzAnuluj();
   kontrahenci.Add(Strona("Firma Jan Kowalski", "111"));
   EXPECT_EQ(m.DodajZInnejBazy(zKontrahenci, zUzytkownicy), 1);
-  EXPECT_EQ(U(user.pokazaneWybory[1].podpis), "Import kobtrahentów");
+  EXPECT_EQ(U(user.pokazaneWybory[1].podpis), "Import kontrahentów");
   // A cancelled pick adds nothing.
   EXPECT_EQ(m.DodajZInnejBazy(zUzytkownicy, zKontrahenci), 0);
   EXPECT_EQ(U(user.pokazaneWybory[2].podpis), "Import użytkowników");

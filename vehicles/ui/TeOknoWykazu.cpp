@@ -6,7 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "base/Daty.h"
 #include "base/Dialogi.h"
@@ -24,6 +28,7 @@
 #include "widgets/ui/TqpdClickableLabel.h"
 #include "widgets/ui/TqpdHTMLComboBox.h"
 #include "widgets/ui/TqpdHtmlGrid.h"
+#include "widgets/ui/TqpdHtmlLabel.h"
 #include "widgets/ui/TqpdPanel.h"
 
 namespace drogowid {
@@ -108,6 +113,11 @@ TeOknoWykazu::TeOknoWykazu(WykazRekordow& wykaz, const Podpisy& p, QWidget* rodz
   uklGlowny->addWidget(lbIle);
   uklGlowny->addWidget(pFiltr);
   uklGlowny->addWidget(sg, 1);
+  if (p.legenda) {
+    auto* legenda = new TqpdHtmlLabel(Q(p.legenda), this);
+    legenda->setObjectName(QStringLiteral("lbLegenda"));
+    uklGlowny->addWidget(legenda);
+  }
   auto* przyciski = RzadPrzyciskow({bOK, bAnuluj});
   uklGlowny->addLayout(przyciski);
   auto* uklad = new QHBoxLayout(this);
@@ -155,7 +165,23 @@ void TeOknoWykazu::showEvent(QShowEvent* e) {
   for (tQpdList* l : InneListy())
     if (l) stany_.emplace_back(*l);
   WykonajZKomunikatem([this] { Wypelnij(); });
+  if (!MaZapamietanePolozenie(this)) DopasujSzerokosc();
   UstawKursor(kursor::Domyslny);
+}
+
+void TeOknoWykazu::DopasujSzerokosc() {
+  // Wide enough for every column of the grid and the side group, within the screen.
+  int kolumny = sg->frameWidth() * 2 + sg->verticalScrollBar()->sizeHint().width();
+  for (int k = 0; k < sg->Kolumny(); ++k) kolumny += sg->SzerokoscKolumny(k);
+  const int potrzebna = width() - sg->width() + kolumny;
+  const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect dostepne = ekran ? ekran->availableGeometry() : QRect(0, 0, potrzebna, height());
+  const int szerokosc = std::min(std::max(width(), potrzebna), dostepne.width() - 16);
+  if (szerokosc == width()) return;
+  resize(szerokosc, height());
+  QRect r = frameGeometry();
+  r.moveCenter(dostepne.center());
+  move(std::max(dostepne.left(), r.left()), std::max(dostepne.top(), r.top()));
 }
 
 FiltrListy TeOknoWykazu::Filtr() const {

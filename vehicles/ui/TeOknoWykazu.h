@@ -34,12 +34,13 @@ class TeOknoWykazu : public QDialog {
 
  public:
   struct Podpisy {
-    const char* okno;           // caption
-    const char* grupa;          // side group heading
-    const char* nowy;           // "Nowy przejazd…"
-    const char* tylkoSluzbowe;  // check box of the filter
-    bool okres;                 // the period combo box
-    bool drukuj;                // "Drukuj wykaz"
+    const char* okno;               // caption
+    const char* grupa;              // side group heading
+    const char* nowy;               // "Nowy przejazd…"
+    const char* tylkoSluzbowe;      // check box of the filter
+    bool okres;                     // the period combo box
+    bool drukuj;                    // "Drukuj wykaz"
+    const char* legenda = nullptr;  // under the grid: what a mark in the rows means
   };
   TeOknoWykazu(WykazRekordow& wykaz, const Podpisy& podpisy, QWidget* rodzic = nullptr);
 
@@ -89,6 +90,8 @@ class TeOknoWykazu : public QDialog {
   WykazRekordow& wykaz_;
 
  private:
+  // The width that shows every column (only when no size was kept for the window).
+  void DopasujSzerokosc();
   QVBoxLayout* uklBoku_;
   bool pokazany_ = false;
   std::vector<StanListy> stany_;

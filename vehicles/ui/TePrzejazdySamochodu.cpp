@@ -12,8 +12,14 @@
 namespace drogowid {
 namespace {
 
-const TeOknoWykazu::Podpisy kPodpisy{"Przejazdy samochodu", "Przejazdy", "Nowy przejazd…",
-                                     "tylko służbowe",      true,        true};
+const TeOknoWykazu::Podpisy kPodpisy{
+    "Przejazdy samochodu",
+    "Przejazdy",
+    "Nowy przejazd…",
+    "tylko służbowe",
+    true,
+    true,
+    "<font color=\"clPurple\">P</font> – przejazd prywatny (poza ewidencją przebiegu)"};
 
 }  // namespace
 

@@ -109,9 +109,9 @@ const std::string& KluczOkien() {
 }
 
 std::string NazwaOkna(const QObject* okno) {
-  const QString nazwa =
-      okno->objectName().isEmpty() ? QString::fromLatin1(okno->metaObject()->className())
-                                   : okno->objectName();
+  const QString nazwa = okno->objectName().isEmpty()
+                            ? QString::fromLatin1(okno->metaObject()->className())
+                            : okno->objectName();
   return ZQt(nazwa).value_or(std::string());
 }
 

@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "base/Daty.h"
+#include "finance/ui/PoleLiczby.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
-#include "finance/ui/PoleLiczby.h"
 #include "support/ui/Klawiatura.h"
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/EdycjaKosztu.h"
@@ -63,21 +63,48 @@ void Wpisz(const char* cyfry) {
 TEST_F(KlawiaturaOkien, NowySamochodTabWedlugUkladu) {
   TeNowySamochod okno;
   test::Aktywuj(&okno, okno.pola.eNumerRej);
-  EXPECT_EQ(test::Tabem(42),
-            Lista({"eMarkaModel",        "eNumerNadwozia",     "eNumerSilnika",
-                   "eDataRejestracji",   "ePojemnosc",         "eIleOsob",
-                   "eLadownosc",         "eUbezpieczenieDo",   "eSumaPolisy",
-                   "eBadanieDo",         "eStanLicznika",      "eStanLicznikaData",
-                   "eOstatniPrzeglad",   "ePrzegladCoMcy",     "ePrzegladCoKM",
-                   "ePrzegladDo",        "ewEwidencjiOd",      "eWartoscPoczatkowa",
-                   "eAmortyzacjaIleMcy", "cbLiczAmortyzacje",  "eEwidencjaOd",
-                   "eEwidencjaDo",       "eLicznikNaPoczatek", "cbWlasciciel",
-                   "QpdRxSpeedButton5",  "QpdRxSpeedButton6",  "QpdRxSpeedButton7",
-                   "QpdRxSpeedButton13", "cbUzytkownik",       "QpdRxSpeedButton9",
-                   "QpdRxSpeedButton3",  "QpdRxSpeedButton2",  "QpdRxSpeedButton1",
-                   "cbUzywany",          "cbCiezarowy",        "cbLeasing",
-                   "cbKredyt",           "cbSrodekTrwaly",     "cbPrywatny",
-                   "cbUzyczony",         "bZapisz",            "bAnuluj"}));
+  EXPECT_EQ(test::Tabem(42), Lista({"eMarkaModel",
+                                    "eNumerNadwozia",
+                                    "eNumerSilnika",
+                                    "eDataRejestracji",
+                                    "ePojemnosc",
+                                    "eIleOsob",
+                                    "eLadownosc",
+                                    "eUbezpieczenieDo",
+                                    "eSumaPolisy",
+                                    "eBadanieDo",
+                                    "eStanLicznika",
+                                    "eStanLicznikaData",
+                                    "eOstatniPrzeglad",
+                                    "ePrzegladCoMcy",
+                                    "ePrzegladCoKM",
+                                    "ePrzegladDo",
+                                    "ewEwidencjiOd",
+                                    "eWartoscPoczatkowa",
+                                    "eAmortyzacjaIleMcy",
+                                    "cbLiczAmortyzacje",
+                                    "eEwidencjaOd",
+                                    "eEwidencjaDo",
+                                    "eLicznikNaPoczatek",
+                                    "cbWlasciciel",
+                                    "QpdRxSpeedButton5",
+                                    "QpdRxSpeedButton6",
+                                    "QpdRxSpeedButton7",
+                                    "QpdRxSpeedButton13",
+                                    "cbUzytkownik",
+                                    "QpdRxSpeedButton9",
+                                    "QpdRxSpeedButton3",
+                                    "QpdRxSpeedButton2",
+                                    "QpdRxSpeedButton1",
+                                    "cbUzywany",
+                                    "cbCiezarowy",
+                                    "cbLeasing",
+                                    "cbKredyt",
+                                    "cbSrodekTrwaly",
+                                    "cbPrywatny",
+                                    "cbUzyczony",
+                                    "bZapisz",
+                                    "bAnuluj"}));
   EXPECT_EQ(test::Tabem(1, Qt::ShiftModifier), Lista({"bZapisz"}));
   EXPECT_EQ(Domyslny(&okno), okno.bZapisz);
 
@@ -137,8 +164,8 @@ TEST_F(KlawiaturaOkien, EdytoryWpisow) {
   EdycjaKosztu koszt(nullptr, kDzis);
   TeEdycjaKosztuSamochodu okno(koszt);
   test::Aktywuj(&okno, okno.eNazwa);
-  EXPECT_EQ(test::Tabem(8), Lista({"eKomentarz", "cbCel", "eOpisPodatkowy", "cbPrywatna",
-                                   "eKwota", "eData", "bsklonuj", "bOK"}));
+  EXPECT_EQ(test::Tabem(8), Lista({"eKomentarz", "cbCel", "eOpisPodatkowy", "cbPrywatna", "eKwota",
+                                   "eData", "bsklonuj", "bOK"}));
   okno.eKomentarz->setFocus();
   EXPECT_EQ(Domyslny(&okno), okno.bOK);
   test::Nacisnij(Qt::Key_Tab, Qt::ControlModifier);

@@ -84,11 +84,12 @@ WynikDialogu PokazKomunikat(const std::string& tytul, const std::string& tekst,
     return WynikDialogu::OK;
 
   ZadanieKomunikatu z;
-  // Icons come from the texts as given, before their markers go.
-  z.ikonaInfo = ZaczynaOd(tekst, '*');
-  z.ikonaWykrzyknik = Ma(tytul, '!') || Ma(tekst, '!');
+  // The icon comes from the texts as given, before their markers go. One icon only, the
+  // gravest: an error, a warning, a question, an information.
   z.ikonaStop = ZaczynaOd(tytul, '%') || ZaczynaOd(tekst, '%');
-  z.ikonaPytanie = Ma(tytul, '?') || Ma(tekst, '?');
+  z.ikonaWykrzyknik = !z.ikonaStop && (Ma(tytul, '!') || Ma(tekst, '!'));
+  z.ikonaPytanie = !z.ikonaStop && !z.ikonaWykrzyknik && (Ma(tytul, '?') || Ma(tekst, '?'));
+  z.ikonaInfo = !z.ikonaStop && !z.ikonaWykrzyknik && !z.ikonaPytanie && ZaczynaOd(tekst, '*');
 
   z.tytul = BezZnacznikow(tytul);
   const std::string czysty = BezZnacznikow(tekst);
@@ -99,7 +100,9 @@ WynikDialogu PokazKomunikat(const std::string& tytul, const std::string& tekst,
     z.przyciskOK = "&Tak";
     z.przyciskAnuluj = "&Nie";
   }
-  z.widocznyAnuluj = pytanie || !szczegoly.empty();
+  // An information or an error only informs: OK alone, whatever its detail.
+  z.widocznyAnuluj =
+      pytanie || (!szczegoly.empty() && !ZaczynaOd(tekst, '*') && !ZaczynaOd(tekst, '%'));
   z.tykniecia = sekundy < 0 ? -1 : TykniecNaSekunde * sekundy;
   z.klucz = biezacyKlucz;
   z.widocznyNiePokazuj = mozliwyDoUkrycia;

@@ -4,6 +4,7 @@
 #include "base/Teksty.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/DlugoscSkrotu.h"
 #include "base/Kodowanie.h"
@@ -52,6 +53,36 @@ std::string Skroc(int n, const std::string& tekst) {
 
 std::string SkrocLubNie(int n, const std::string& tekst, bool skracaj) {
   return Skroc(skracaj ? n : 250, tekst);
+}
+
+namespace {
+
+// The weight of a character in Polish order: a letter by its place in the alphabet (its
+// Polish variant right after it), anything else below the letters.
+int WagaPolska(unsigned char z) {
+  static const std::pair<unsigned char, int> kPolskie[] = {
+      {0xB9, 'a'}, {0xA5, 'a'}, {0xE6, 'c'}, {0xC6, 'c'}, {0xEA, 'e'}, {0xCA, 'e'},
+      {0xB3, 'l'}, {0xA3, 'l'}, {0xF1, 'n'}, {0xD1, 'n'}, {0xF3, 'o'}, {0xD3, 'o'},
+      {0x9C, 's'}, {0x8C, 's'}, {0x9F, 'z'}, {0x8F, 'z'}};
+  if (z >= 'a' && z <= 'z') return 1000 + (z - 'a') * 4;
+  if (z >= 'A' && z <= 'Z') return 1000 + (z - 'A') * 4;
+  if (z == 0xBF || z == 0xAF) return 1000 + ('z' - 'a') * 4 + 2;  // ż after ź
+  for (const auto& [znak, litera] : kPolskie)
+    if (z == znak) return 1000 + (litera - 'a') * 4 + 1;
+  return z;
+}
+
+}  // namespace
+
+int PorownajPoPolsku(std::string_view a, std::string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const int wa = WagaPolska(static_cast<unsigned char>(a[i]));
+    const int wb = WagaPolska(static_cast<unsigned char>(b[i]));
+    if (wa != wb) return wa < wb ? -1 : 1;
+  }
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
 }
 
 bool TenSamTekst(std::string_view a, std::string_view b) {

@@ -102,6 +102,9 @@ std::string SkrocLubNie(int n, const std::string& tekst, bool skracaj);
 
 // Identical, or equal ignoring letter case.
 bool TenSamTekst(std::string_view a, std::string_view b);
+// Polish alphabetical order of Windows-1250 texts, ignoring letter case first (a ą b c ć
+// … z ź ż; other characters before the letters): below 0 when `a` comes first.
+int PorownajPoPolsku(std::string_view a, std::string_view b);
 // 1-based position of `czesc` in `tekst` ignoring letter case; 0 when absent (or empty).
 int PozycjaBezWielkosci(std::string_view czesc, std::string_view tekst);
 bool Zawiera(std::string_view czesc, std::string_view tekst);

@@ -169,7 +169,7 @@ const std::vector<ZakladkaBazyDanych>& ZakladkiBazDanych() {
                  cp("W tej bazie przechowywana jest lista wszystkich polskich banków, wg danych z "
                     "Krajowej Izby Rozliczeniowej."),
                  cp("lista banków.txt"), cp("Gdzie zapisać listę banków?"), "", "", true});
-    w.push_back({"Urzedy skarbowe", tts_UrzedySkarbowe_Nowe,
+    w.push_back({cp("Urzędy skarbowe"), tts_UrzedySkarbowe_Nowe,
                  cp("  ·  Podręczny słownik urzędów skarbowych..."),
                  cp("W tej bazie przechowywana jest lista wszystkich polskich urzędów skarbowych."),
                  cp("lista urzędów skarbowych.txt"), cp("Gdzie zapisać listę urzędów skarbowych?"),
@@ -258,7 +258,7 @@ int ModulBazyDanych::DodajZInnejBazy(int zakladka, int zrodlo) {
   const bool doUzytkownikow = zakladka == zUzytkownicy;
   const std::string podpis = doUzytkownikow        ? cp("Import użytkowników")
                              : zrodlo == zDziennik ? cp("Import kontrahentów")
-                                                   : cp("Import kobtrahentów");
+                                                   : cp("Import kontrahentów");
   const std::string tytul = doUzytkownikow ? cp("Wybierz jednego lub kilku użytkowników")
                                            : cp("Wybierz jednego lub kilku kontrahentów");
 
@@ -268,15 +268,20 @@ int ModulBazyDanych::DodajZInnejBazy(int zakladka, int zrodlo) {
   for (int i = n - 1; i >= 0; --i) {
     const TDane* d = DaneZrodla(zrodlowa.Get(i), zakladka);
     if (!d || DaneIsEmpty(*d)) continue;
-    std::string linia = Formatuj(cp("<b>%s</b>: %s • %s, %s <b>%s</b> • %s"), d->id, d->Nazwa,
-                                 d->Adres, d->Kod, d->Miasto, d->NIP);
+    // A party without a short name starts with its name.
+    std::string linia = d->id.empty() ? std::string() : "<b>" + d->id + "</b>: ";
+    linia +=
+        Formatuj(cp("%s • %s, %s <b>%s</b> • %s"), d->Nazwa, d->Adres, d->Kod, d->Miasto, d->NIP);
     const bool juzJest =
         std::any_of(oferta.begin(), oferta.end(), [&](const auto& o) { return o.first == linia; });
     if (!juzJest) oferta.emplace_back(std::move(linia), *d);
   }
   UstawKursor(kursor::Pap(2));
-  std::stable_sort(oferta.begin(), oferta.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // In Polish order of what the user reads: the short name, else the name.
+  auto klucz = [](const TDane& d) { return (d.id.empty() ? d.Nazwa : d.id) + '\x01' + d.Nazwa; };
+  std::stable_sort(oferta.begin(), oferta.end(), [&](const auto& a, const auto& b) {
+    return PorownajPoPolsku(klucz(a.second), klucz(b.second)) < 0;
+  });
   UstawKursor(kursor::Domyslny);
 
   ZadanieWyboru wybor;

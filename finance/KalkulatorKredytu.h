@@ -67,7 +67,7 @@ class KalkulatorKredytu {
   // The payments the last computation discounted (empty before one got that far).
   const PrzeplywyKredytu& Przeplywy() const { return przeplywy_; }
 
-  // "Wprowadż harmonogram": false when the user said no; raises before a computation.
+  // "Wprowadź harmonogram": false when the user said no; raises before a computation.
   bool Wprowadz();
 
   // The information lines, each followed by CR LF.

@@ -79,6 +79,17 @@ std::string Html(const std::string& t) {
 
 DaneTabela::DaneTabela(tQpdList& lista) : lista_(lista) {
   Wypelnij();
+  for (int i = 0; i < lista_.N(); ++i) naPoczatku_.push_back(lista_.Get(i));
+}
+
+void DaneTabela::Cofnij() {
+  for (auto& [strona, dane] : przedZmiana_)
+    if (lista_.IndexOf(strona) >= 0) strona->Dane = dane;
+  przedZmiana_.clear();
+  for (int i = lista_.N() - 1; i >= 0; --i)
+    if (std::find(naPoczatku_.begin(), naPoczatku_.end(), lista_.Get(i)) == naPoczatku_.end())
+      lista_.Delete(i);
+  Wypelnij();
 }
 
 const std::array<std::string, DaneTabela::Kolumn>& DaneTabela::Naglowki() {
@@ -143,6 +154,9 @@ void DaneTabela::UstawKomorke(int wiersz, int kolumna, const std::string& tekst)
     lista_.Add(std::move(nowa));
     strony_.push_back(s);
   }
+  const bool zapamietana = std::any_of(przedZmiana_.begin(), przedZmiana_.end(),
+                                       [s](const auto& p) { return p.first == s; });
+  if (!zapamietana) przedZmiana_.emplace_back(s, s->Dane);
   Pole(s->Dane, kolumna) = tekst;
 }
 

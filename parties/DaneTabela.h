@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "store/PlikEksportu.h"
@@ -34,6 +35,9 @@ class DaneTabela {
   // appended to the list.
   void UstawKomorke(int wiersz, int kolumna, const std::string& tekst);
   void Wypelnij();
+  // "Anuluj": every party edited in the table gets its data back, and the parties added
+  // here (typed into the empty row or imported) leave the list.
+  void Cofnij();
 
   // "Import z pliku CSV...": asks for the file, shows the parties read in the list
   // window and appends them when confirmed. Returns how many were added.
@@ -53,6 +57,10 @@ class DaneTabela {
  private:
   tQpdList& lista_;
   std::vector<tQpdItem*> strony_;
+  // What "Anuluj" puts back: the entries of the list when the window opened and the
+  // data of each party before its first edit.
+  std::vector<TObject*> naPoczatku_;
+  std::vector<std::pair<tQpdItem*, TDane>> przedZmiana_;
 };
 
 // Text of a file as Windows-1250: a UTF-8 file (with or without its mark) is converted,

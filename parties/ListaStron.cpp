@@ -34,6 +34,7 @@ void ListaStron::Wypelnij() {
   }
   WybierzStrone(zapamietana);
   if (wybrany_ < 0 && !wiersze_.empty()) wybrany_ = 0;
+  if (poWypelnieniu) poWypelnieniu();
 }
 
 void ListaStron::Pokaz() {

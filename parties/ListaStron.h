@@ -4,6 +4,7 @@
 // Actions that need a selected party and find none raise "Nie zaznaczyłeś żadnego
 // elementu!".
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +28,10 @@ class ListaStron {
   int Wybrany() const { return wybrany_; }
   tQpdItem* Wybrana() const;
 
-  // One row per party, the selected party kept.
+  // One row per party, the selected party kept; then `poWypelnieniu`, so that the
+  // window shows the rows before any question that follows.
   void Wypelnij();
+  std::function<void()> poWypelnieniu;
   // When shown: fill and select the current user or contractor.
   void Pokaz();
   // A row clicked: the party becomes the current one of its list.

@@ -510,7 +510,7 @@ bool tQpdList::SaveEmergencyCopy(const std::string& nazwaPliku) {
     return false;
   }
   PokazKomunikat(TytulAplikacji(),
-                 cp("Zapisałem awaryjną kopię zapasową.") + "\r\nnazwa pliku: " + kopia,
+                 cp("*Zapisałem awaryjną kopię zapasową.") + "\r\nnazwa pliku: " + kopia,
                  cp("Aby odtworzyć dane z tej kopii, skontaktuj się z pomocą techniczną "
                     "producenta programu."),
                  "", "", false, 122);

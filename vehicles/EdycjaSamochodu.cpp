@@ -201,39 +201,42 @@ TSamochod* NowySamochodLogika::Zapisz() {
   return samochod;
 }
 
-EdycjaSamochoduLogika::EdycjaSamochoduLogika(TSamochod& samochod) : samochod_(samochod) {
+EdycjaSamochoduLogika::EdycjaSamochoduLogika(TSamochod& samochod)
+    : wlasciciel(samochod.Wlasciciel), uzytkownik(samochod.Uzytkownik), samochod_(samochod) {
   pola.Wczytaj(samochod);
   pola.cbKwartalne = RozliczeniaKwartalne(samochod);
 }
 
+bool EdycjaSamochoduLogika::EdytujWlasciciela() {
+  return EdytujDaneRekordu(wlasciciel);
+}
+
+bool EdycjaSamochoduLogika::EdytujUzytkownika() {
+  return EdytujDaneRekordu(uzytkownik);
+}
+
 bool EdycjaSamochoduLogika::RatyAmortyzacji(const std::function<bool(TDaneAmortyzacji&)>& okno) {
-  TSamochod& s = samochod_;
-  TDaneAmortyzacji blok(s.Amortyzacja);
+  TDaneAmortyzacji blok =
+      amortyzacja_ ? *amortyzacja_ : TDaneAmortyzacji(samochod_.Amortyzacja.Odczyt());
   // The header from the edits: what the user just typed, not what was saved before.
   blok.UstawDatePoczatkowa(pola.ewEwidencjiOd);
   blok.UstawWartoscPoczatkowa(NaJednostki(pola.eWartoscPoczatkowa));
   blok.UstawMiesiace(pola.eAmortyzacjaIleMcy);
   blok.UstawHarmonogram(pola.cbLiczAmortyzacje);
   if (!okno(blok)) return false;
-  s.Amortyzacja = blok.bajty();
-  s.MDate[2] = blok.DataPoczatkowa();
-  s.MCur[2] = blok.WartoscPoczatkowa();
-  s.MInt[7] = blok.Miesiace();
-  s.MBool[9] = blok.MaHarmonogram();
-  s.MaAmortyzacje = true;
-  // The edits follow, so that "Zapisz" does not write their old values back.
-  pola.ewEwidencjiOd = s.MDate[2];
-  pola.eWartoscPoczatkowa = Zl(s.MCur[2]);
-  pola.eAmortyzacjaIleMcy = s.MInt[7];
-  pola.cbLiczAmortyzacje = s.MBool[9];
+  amortyzacja_ = blok;
+  // The edits follow, so that "Zapisz" writes what the window returned.
+  pola.ewEwidencjiOd = blok.DataPoczatkowa();
+  pola.eWartoscPoczatkowa = Zl(blok.WartoscPoczatkowa());
+  pola.eAmortyzacjaIleMcy = blok.Miesiace();
+  pola.cbLiczAmortyzacje = blok.MaHarmonogram();
   return true;
 }
 
 bool EdycjaSamochoduLogika::Kredyt(const std::function<bool(TDaneKredytu&)>& okno) {
-  TDaneKredytu blok(samochod_.Kredyt);
+  TDaneKredytu blok = kredyt_ ? *kredyt_ : TDaneKredytu(samochod_.Kredyt.Odczyt());
   if (!okno(blok)) return false;
-  samochod_.Kredyt = blok.bajty();
-  samochod_.MaKredyt = true;
+  kredyt_ = blok;
   return true;
 }
 
@@ -246,6 +249,16 @@ void EdycjaSamochoduLogika::Zapisz() {
   pola.SprawdzWartosci();
   SprawdzProfilPodatkowy(pola.profil);
   pola.Zapisz(samochod_, false);
+  samochod_.Wlasciciel = wlasciciel;
+  samochod_.Uzytkownik = uzytkownik;
+  if (amortyzacja_) {
+    samochod_.Amortyzacja = amortyzacja_->bajty();
+    samochod_.MaAmortyzacje = true;
+  }
+  if (kredyt_) {
+    samochod_.Kredyt = kredyt_->bajty();
+    samochod_.MaKredyt = true;
+  }
   // Only a change is written, so that an owner without a setting keeps the default.
   if (pola.cbKwartalne != RozliczeniaKwartalne(samochod_))
     UstawRozliczeniaKwartalne(samochod_, pola.cbKwartalne);

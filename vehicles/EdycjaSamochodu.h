@@ -4,17 +4,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "finance/DaneAmortyzacji.h"
+#include "finance/DaneKredytu.h"
 #include "parties/BazaDanych.h"
+#include "store/TDane.h"
 #include "vehicles/ProfilPodatkowy.h"
 
 namespace drogowid {
 
 class TSamochod;
 class tQpdItem;
-class TDaneAmortyzacji;
-class TDaneKredytu;
 
 // The edits of the car dialogs, one field per control (money in zł, dates as day
 // numbers, 0 for none).
@@ -78,25 +80,35 @@ class NowySamochodLogika {
   void Edytuj(KontrolkaDanych& pole, NowaStrona nowa, BiezacaStrona biezaca);
 };
 
+// Everything the dialog changes (the edits, the owner's and user's copies, the
+// depreciation and loan blocks) is held here and reaches the car only with "Zapisz", so
+// that "Anuluj" leaves the car as it was.
 class EdycjaSamochoduLogika {
  public:
   explicit EdycjaSamochoduLogika(TSamochod& samochod);
   PolaSamochodu pola;
+  // The car's own copies of the owner's and the user's data, as edited so far.
+  TDane wlasciciel, uzytkownik;
   TSamochod& Samochod() const { return samochod_; }
 
-  // "Raty amortyzacji...": the car's block with the header from the edits, through the
-  // depreciation window; on acceptance the block and the four elements change, and the
-  // four edits are reloaded so that "Zapisz" keeps what the window returned. True when
-  // accepted.
+  // The owner's and the user's "edytuj": the party editor on the copy; true when
+  // confirmed.
+  bool EdytujWlasciciela();
+  bool EdytujUzytkownika();
+  // "Raty amortyzacji...": the block with the header from the edits, through the
+  // depreciation window; on acceptance the block is kept for "Zapisz" and the four
+  // edits follow what the window returned. True when accepted.
   bool RatyAmortyzacji(const std::function<bool(TDaneAmortyzacji&)>& okno);
-  // "Przelicz harmonogram...": the loan block through the loan window.
+  // "Przelicz harmonogram...": the loan block through the loan window, kept for "Zapisz".
   bool Kredyt(const std::function<bool(TDaneKredytu&)>& okno);
-  // "Zapisz": the checks in order, then every edit into the car and the owner's
-  // settlement period, and a save.
+  // "Zapisz": the checks in order, then every edit, both copies and the blocks into the
+  // car and the owner's settlement period, and a save.
   void Zapisz();
 
  private:
   TSamochod& samochod_;
+  std::optional<TDaneAmortyzacji> amortyzacja_;
+  std::optional<TDaneKredytu> kredyt_;
 };
 
 }  // namespace drogowid

@@ -45,7 +45,7 @@ void EdycjaTrasy::Wczytaj(const TStalaTrasa& t, bool daty) {
 }
 
 void EdycjaTrasy::Sklonuj() {
-  TStalaTrasa* trasa = WybierzTrase(cp("Wybierz trasę, który chcesz sklonować"));
+  TStalaTrasa* trasa = WybierzTrase(cp("Wybierz trasę, którą chcesz sklonować"));
   TStalaTrasa kopia;
   kopia.CopyFrom(trasa);
   // A route without dates keeps the new trip's starting dates.

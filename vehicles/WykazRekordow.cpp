@@ -287,6 +287,8 @@ void WykazPrzejazdow::DodajDoSumy(const TqpdGenericItem& t) {
 std::string WykazPrzejazdow::KomorkaWiersza(int r, const TqpdGenericItem& t, int k) const {
   switch (k) {
     case 0:
+      // A private trip is marked, so that it does not pass for a business one.
+      if (t.Bool[1]) return "<font color=\"clPurple\">" + std::to_string(r) + " P</font>";
       return std::to_string(r);
     case 1:
       return Pogrubiony(36, t.Str[1]);
@@ -317,7 +319,7 @@ std::string WykazPrzejazdow::KomorkaWiersza(int r, const TqpdGenericItem& t, int
 
 void WykazPrzejazdow::DlugosciKomorek(int r, const TqpdGenericItem& t, int64_t* d) const {
   const double czas = t.Date[2] - t.Date[1];
-  d[0] = DlugoscLiczby(r);
+  d[0] = DlugoscLiczby(r) + (t.Bool[1] ? 2 : 0);
   d[1] = DlugoscSkrotu(36, t.Str[1]);
   d[2] = DlugoscSkrotu(24, t.Str[3]);
   d[3] = DlugoscDaty(t.Date[1], true);

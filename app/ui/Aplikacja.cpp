@@ -7,14 +7,32 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <cstring>
 #include <exception>
 
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
 #include "startup/Start.h"
+#include "widgets/ui/KolejnoscOkien.h"
 
 namespace drogowid {
+
+namespace {
+
+// The program's own windows, except those that size themselves to their text each time
+// (messages, prompts) and the borderless status window.
+bool OknoProgramu(const QWidget* okno) {
+  const char* klasa = okno->metaObject()->className();
+  if (std::strncmp(klasa, "drogowid::", 10) != 0) return false;
+  if (okno->windowFlags() & Qt::FramelessWindowHint) return false;
+  for (const char* bez : {"drogowid::TeQpdWarningDialog", "drogowid::TeQpdInputBox",
+                          "drogowid::TeQpdMessageListBox", "drogowid::TeDm_Splash"})
+    if (std::strcmp(klasa, bez) == 0) return false;
+  return true;
+}
+
+}  // namespace
 
 Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
   WczytajTlumaczeniaQt(*this);
@@ -35,6 +53,10 @@ bool WczytajTlumaczeniaQt(QCoreApplication& aplikacja) {
 
 bool Aplikacja::notify(QObject* odbiorca, QEvent* zdarzenie) {
   return ZObslugaBledow([&] {
+    if (zdarzenie->type() == QEvent::Show && odbiorca->isWidgetType()) {
+      auto* okno = static_cast<QWidget*>(odbiorca);
+      if (okno->isWindow() && OknoProgramu(okno)) PrzygotujOkno(okno);
+    }
     if (standardowe_ && zdarzenie->type() == QEvent::WindowActivate && odbiorca->isWidgetType()) {
       auto* okno = static_cast<QWidget*>(odbiorca);
       if (okno->isWindow()) NadajKoloryStandardowe(okno);

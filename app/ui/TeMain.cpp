@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -32,21 +33,23 @@ struct Wejscie {
   const char* nazwa;
   const char* podpis;  // UTF-8
   bool naglowek;
+  const char* skrot = nullptr;  // the key, shown at the right of the entry
 };
 
 const Wejscie kWejscia[] = {
     {"qpdClickableLabel7", "Samochód", true},
-    {"qpdClickableLabel4", "Nowy samochód", false},
-    {"qpdClickableLabel10", "Ewidencja przebiegu", false},
-    {"qpdClickableLabel6", "Koszty eksploatacji", false},
-    {"bWykazDelegacji", "Moje samochody", false},
-    {"qpdClickableLabel5", "Trasy przejazdu", false},
-    {"qpdClickableLabel11", "Nowy koszt", false},
-    {"qpdClickableLabel2", "Nowy przejazd", false},
+    {"qpdClickableLabel4", "Nowy samochód", false, "Ctrl+N"},
+    {"qpdClickableLabel10", "Ewidencja przebiegu", false, "Ctrl+E"},
+    {"qpdClickableLabel6", "Koszty eksploatacji", false, "Ctrl+K"},
+    {"bWykazDelegacji", "Moje samochody", false, "Ctrl+M"},
+    {"qpdClickableLabel5", "Trasy przejazdu", false, "Ctrl+T"},
+    {"qpdClickableLabel11", "Nowy koszt", false, "Ctrl+Shift+K"},
+    {"qpdClickableLabel2", "Nowy przejazd", false, "Ctrl+Shift+E"},
     {"qpdClickableLabel9", "Raporty", true},
-    {"bUstawienia", "Ustawienia drukowania", false},
-    {"bDziennikBlankora", "Dziennik...", false},
+    {"bUstawienia", "Ustawienia drukowania", false, "Ctrl+U"},
+    {"bDziennikBlankora", "Dziennik...", false, "Ctrl+D"},
 };
+const char* const kSkrotInne = "Ctrl+I";
 
 // "-" is a separator line.
 const Wejscie kMenu[] = {
@@ -73,6 +76,11 @@ const Wejscie kMenu[] = {
 
 QString Podpis(const char* utf8) {
   return DoQt(cp(utf8));
+}
+
+// A key as the system names it ("Ctrl+N").
+QString Skrot(const char* klawisz) {
+  return QKeySequence(QLatin1String(klawisz)).toString(QKeySequence::NativeText);
 }
 
 }  // namespace
@@ -155,7 +163,9 @@ TeMain::TeMain(QWidget* rodzic) : QWidget(rodzic) {
   auto* uklListy = new QVBoxLayout(lista);
   uklListy->setSpacing(2);
   for (const auto& w : kWejscia) {
-    auto* l = new TqpdClickableLabel(Podpis(w.podpis), lista);
+    QString podpis = Podpis(w.podpis);
+    if (w.skrot) podpis += QLatin1Char('|') + Skrot(w.skrot);
+    auto* l = new TqpdClickableLabel(podpis, lista);
     l->setObjectName(QLatin1String(w.nazwa));
     const std::string nazwaWejscia = w.nazwa;
     if (w.naglowek) {
@@ -169,20 +179,29 @@ TeMain::TeMain(QWidget* rodzic) : QWidget(rodzic) {
       l->UstawDotLeft(true);
       l->setEnabled(WejsciePodlaczone(nazwaWejscia));
       connect(l, &TqpdClickableLabel::Click, this, [this, nazwaWejscia] { Uruchom(nazwaWejscia); });
+      if (w.skrot) {
+        auto* skrot = new QShortcut(QKeySequence(QLatin1String(w.skrot)), this);
+        connect(skrot, &QShortcut::activated, l, [l] {
+          if (l->isEnabled()) l->Nacisnij();
+        });
+      }
     }
     uklListy->addWidget(l);
   }
-  auto* bInne = new TqpdClickableLabel(QStringLiteral("Inne funkcje"), lista);
+  auto* bInne = new TqpdClickableLabel(QStringLiteral("Inne funkcje|") + Skrot(kSkrotInne), lista);
   bInne->setObjectName(QStringLiteral("bInne"));
   bInne->UstawDotLeft(true);
   bInne->UstawDropArrowRight(true);
   bInne->UstawDropDownMenu(popupMenu1_);
   uklListy->addWidget(bInne);
+  connect(new QShortcut(QKeySequence(QLatin1String(kSkrotInne)), this), &QShortcut::activated,
+          bInne, [bInne] { bInne->Nacisnij(); });
   uklListy->addStretch();
   auto* przewijanie = new QScrollArea(this);
   przewijanie->setWidget(lista);
   przewijanie->setWidgetResizable(true);
   przewijanie->setFrameShape(QFrame::NoFrame);
+  przewijanie->setFocusPolicy(Qt::NoFocus);
 
   cbStartPokaz_ = new QCheckBox(Podpis("na starcie pokaż wykaz pojazdów"), this);
   cbStartPokaz_->setObjectName(QStringLiteral("cbStartPokaz"));
@@ -225,6 +244,13 @@ void TeMain::showEvent(QShowEvent* e) {
 
 void TeMain::FormShow() {
   lbData_->setText(DoQt(DataDlugo(Dzis())));
+  // The keyboard starts on the first entry.
+  for (const auto& w : kWejscia)
+    if (auto* l = findChild<TqpdClickableLabel*>(QLatin1String(w.nazwa));
+        l && !w.naglowek && l->isEnabled()) {
+      l->setFocus(Qt::TabFocusReason);
+      break;
+    }
   // Once the window is up, so that an error of the car register goes to the handler.
   if (cbStartPokaz_->isChecked() && WejsciePodlaczone(kWykazPojazdow))
     QTimer::singleShot(0, this, [this] { Uruchom(kWykazPojazdow); });

@@ -35,9 +35,15 @@ TqpdSelectForm::TqpdSelectForm(const ZadanieWyboru& zadanie, QWidget* rodzic)
   QStringList pozycje;
   for (const auto& p : zadanie.pozycje) pozycje << DoQt(p);
   xSelectList_->UstawPozycje(pozycje);
+  // The keyboard starts in the list, on the given item or else the first: arrows and
+  // Enter work at once.
   if (zadanie.indeks >= 0 && zadanie.indeks < xSelectList_->Ilosc())
     xSelectList_->UstawIndeks(zadanie.indeks);
+  else if (xSelectList_->Ilosc() > 0)
+    xSelectList_->UstawIndeks(0);
+  xSelectList_->setFocus(Qt::OtherFocusReason);
   connect(xSelectList_, &TqpdHTMListbox::Click, this, &TqpdSelectForm::OdswiezOK);
+  connect(xSelectList_, &TqpdHTMListbox::Change, this, &TqpdSelectForm::OdswiezOK);
   connect(xSelectList_, &TqpdHTMListbox::DblClick, this, &TqpdSelectForm::Akceptuj);
 
   okbtn_ = new QPushButton(DoQt(zadanie.przyciskOK), this);
@@ -58,6 +64,7 @@ TqpdSelectForm::TqpdSelectForm(const ZadanieWyboru& zadanie, QWidget* rodzic)
   uklad->addWidget(title_);
   uklad->addWidget(xSelectList_, 1);
   uklad->addLayout(przyciski);
+  OdswiezOK();
 }
 
 void TqpdSelectForm::OdswiezOK() {

@@ -55,7 +55,7 @@ TeKalkulatorStopyRzeczywistej::TeKalkulatorStopyRzeczywistej(const TDaneKredytu&
 
   qpdColorButton1 = new QPushButton(Q("Przelicz kolejne spłaty"), this);
   bPokazBezHarmonogramu = new QPushButton(Q("Przelicz bez harmonogramu"), this);
-  bWprowadz = new QPushButton(Q("Wprowadż harmonogram"), this);
+  bWprowadz = new QPushButton(Q("Wprowadź harmonogram"), this);
   bWprowadz->setVisible(false);
   auto* bZamknij = new QPushButton(Q("Zamknij"), this);
 

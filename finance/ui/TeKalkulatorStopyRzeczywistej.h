@@ -75,7 +75,7 @@ class TeKalkulatorStopyRzeczywistej : public QDialog {
   KalkulatorKredytu logika_;
 };
 
-// Shows the window for the block; when the schedule is accepted ("Wprowadż harmonogram")
+// Shows the window for the block; when the schedule is accepted ("Wprowadź harmonogram")
 // copies the block back and returns true, otherwise leaves it untouched and returns false.
 bool EdytujHarmonogramKredytu(TDaneKredytu::Bajty& blok, QWidget* rodzic = nullptr);
 bool EdytujHarmonogramKredytu(TDaneKredytu& blok, QWidget* rodzic = nullptr);

@@ -8,6 +8,7 @@
 
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
+#include "widgets/ui/KolejnoscOkien.h"
 #include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
@@ -24,6 +25,9 @@ std::optional<std::string> TekstPola(const QString& tekst) {
 }
 
 bool EnterDoNastepnego(QDialog* okno, QKeyEvent* e) {
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+      (e->modifiers() & Qt::ControlModifier))
+    return KliknijDomyslny(okno);
   QWidget* w = okno->focusWidget();
   if ((e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) || !w ||
       !(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w)))

@@ -68,6 +68,7 @@ TeDane::TeDane(tQpdList& lista, const std::string& podpis, QWidget* rodzic)
   lbZawartosc = new TqpdHtmlLabel;
   lbZawartosc->setObjectName(QStringLiteral("lbZawartosc"));
   lbZawartosc->setMinimumWidth(240);
+  logika_.poWypelnieniu = [this] { Odswiez(); };
   auto* prawa = new QVBoxLayout;
   prawa->addWidget(lbZawartosc);
   prawa->addStretch();

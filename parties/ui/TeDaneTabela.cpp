@@ -102,6 +102,11 @@ void TeDaneTabela::Wypelnij() {
   wypelniam_ = false;
 }
 
+void TeDaneTabela::reject() {
+  logika_.Cofnij();
+  QDialog::reject();
+}
+
 void TeDaneTabela::keyPressEvent(QKeyEvent* e) {
   if (!EnterDoNastepnego(this, e)) QDialog::keyPressEvent(e);
 }

@@ -22,6 +22,9 @@ class TeDaneTabela : public QDialog {
   QTableWidget* sg;
   QMenu* Menu;
 
+  // "Anuluj" and the close box undo the window's edits.
+  void reject() override;
+
  protected:
   void keyPressEvent(QKeyEvent* e) override;
 

@@ -23,6 +23,7 @@
 #include "parties/BazaDanych.h"
 #include "parties/EdycjaDanychSkarbowych.h"
 #include "parties/ui/PolaStron.h"
+#include "widgets/ui/KolejnoscOkien.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
@@ -220,6 +221,7 @@ TeEdycjaDanych::TeEdycjaDanych(const TDane& kopia, tQpdItem* strona, const std::
   bAnuluj = new QPushButton(Q("Anuluj"));
   bZastosuj = new QPushButton(Q("Zastosuj i zamknij"));
   bZastosuj->setObjectName(QStringLiteral("bZastosuj"));
+  bZastosuj->setDefault(true);
   connect(bLitery, &QPushButton::clicked, this, [this] {
     logika_.LiteryPoLudzku();
     Odswiez();
@@ -238,6 +240,7 @@ TeEdycjaDanych::TeEdycjaDanych(const TDane& kopia, tQpdItem* strona, const std::
   uklad->addWidget(pcStrony, 1);
   uklad->addLayout(dol);
   Odswiez();
+  PrzygotujOkno(this);
 }
 
 QLineEdit* TeEdycjaDanych::Pole(const std::string& nazwa, std::string TDane::*pole, int dlugosc) {

@@ -53,6 +53,17 @@ TEST_F(DialogiTest, QuestionWithDetailIsBoldWithDetailBelowAndYesNo) {
 }
 
 TEST_F(DialogiTest, PlainMessageShowsOnlyOk) {
+  // A note that only informs has only OK, with a detail too; a plain one with a detail
+  // still offers Anuluj.
+  for (const auto& [tekst, anuluj] :
+       std::vector<std::pair<std::string, bool>>{{"*Zapisałem kopię.\r\nplik.dat", false},
+                                                 {"%Błąd zapisu.\r\nplik.dat", false},
+                                                 {"Nie udało się.\r\nplik.dat", true}}) {
+    uzytkownik.pokazaneKomunikaty.clear();
+    Potwierdz(cp(tekst));
+    EXPECT_EQ(uzytkownik.pokazaneKomunikaty.at(0).widocznyAnuluj, anuluj) << tekst;
+  }
+  uzytkownik.pokazaneKomunikaty.clear();
   Potwierdz("Zapisano.");
   const auto& z = uzytkownik.pokazaneKomunikaty.at(0);
   EXPECT_FALSE(z.widocznyAnuluj);
@@ -72,7 +83,10 @@ TEST_F(DialogiTest, MarkersChooseIconsAndAreRemoved) {
       {"T", "*Informacja", "T", "Informacja", true, false, false, false},
       {"T", "%Błąd", "T", "Błąd", false, false, true, false},
       {"T", "%", "T", "%", false, false, true, false},  // one character stays
-      {"%!Tytuł", "Czy dalej?", "!Tytuł", "Czy dalej?", false, true, true, true},
+      // One icon only, the gravest.
+      {"%!Tytuł", "Czy dalej?", "!Tytuł", "Czy dalej?", false, false, true, false},
+      {"T", "Czy usunąć? Wszystko zniknie!", "T", "Czy usunąć? Wszystko zniknie!", false, true,
+       false, false},
       {"T", "*%x", "T", "x", true, false, false, false},
       {"T", "Uwaga! linia\r\ndruga\tkoniec", "T", "Uwaga! linia<br>druga koniec", false, true,
        false, false},

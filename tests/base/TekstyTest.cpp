@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "base/Kodowanie.h"
 
 namespace drogowid {
@@ -186,6 +189,29 @@ TEST(Kwoty, RoundingHalvesUpAndTheLimit) {
   EXPECT_EQ(KwotaCzerwona(0), "");
   EXPECT_EQ(KwotaCzerwona(10000), cp("1,00 zł"));
   EXPECT_EQ(KwotaCzerwona(-10000), cp("<font color=\"clRed\">-1,00 zł</font>"));
+}
+
+}  // namespace
+}  // namespace drogowid
+
+namespace drogowid {
+namespace {
+
+// Polish order: a Polish letter right after its base letter, case ignored first.
+TEST(PorownajPoPolsku, KolejnoscAlfabetu) {
+  const std::vector<std::string> posortowane = {"1 Firma", "Adam",  "Ącki",   "Bąk",    "Cwik",
+                                                "Ćma",     "ĆWIK",  "Lwów",   "Łukasz", "Sowa",
+                                                "ŚLUSARZ", "Zenon", "Źrebię", "Żaneta", "żuk"};
+  std::vector<std::string> teksty;
+  for (auto it = posortowane.rbegin(); it != posortowane.rend(); ++it) teksty.push_back(cp(*it));
+  std::stable_sort(teksty.begin(), teksty.end(), [](const std::string& a, const std::string& b) {
+    return PorownajPoPolsku(a, b) < 0;
+  });
+  std::vector<std::string> oczekiwane;
+  for (const auto& t : posortowane) oczekiwane.push_back(cp(t));
+  EXPECT_EQ(teksty, oczekiwane);
+  EXPECT_EQ(PorownajPoPolsku("abc", "abc"), 0);
+  EXPECT_LT(PorownajPoPolsku("ab", "abc"), 0);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(PoleceniaSamochodow, PrzejazdyWierszeISuma) {
             "rzeczywisty\tkomentarz\n"
             "1\tWyjazd\tKraków\tpn, 5 lut 2024, 8:00\tTarnów\tpn, 5 lut 2024, "
             "9:15\t80\t1:15:00\t50,50 zł\t\t\t\n"
-            "2\tPowrót\tKraków\tso, 16 mar 2024, 8:00\tTarnów\tso, 16 mar 2024, "
+            "2 P\tPowrót\tKraków\tso, 16 mar 2024, 8:00\tTarnów\tso, 16 mar 2024, "
             "9:15\t80\t1:15:00\t50,50 zł\t\t\t\n"
             "\t\t\t\t\t\t160\t0 dni, 2:30:00\t101,00 zł\t\t\t\n");
   // Only business trips of February 2024.

@@ -88,7 +88,7 @@ class BazyDanych : public testing::Test {
 TEST_F(BazyDanych, ZakladkiIOpisy) {
   ModulBazyDanych m;
   ASSERT_EQ(ZakladkiBazDanych().size(), 6u);
-  EXPECT_EQ(U(ZakladkiBazDanych()[zUrzedy].nazwa), "Urzedy skarbowe");
+  EXPECT_EQ(U(ZakladkiBazDanych()[zUrzedy].nazwa), "Urzędy skarbowe");
   EXPECT_EQ(ZakladkiBazDanych()[zKody].rodzaj, 9);
   ASSERT_EQ(m.opisy.size(), 6u);
   EXPECT_EQ(m.opisy[zKontrahenci].substr(0, 23), "baza zawiera 2 pozycji\r");
@@ -209,12 +209,12 @@ TEST_F(BazyDanych, DodanieZInnejBazyPytaODuplikaty) {
   ASSERT_EQ(user.pokazaneKomunikaty.size(), 1u);
   EXPECT_NE(U(user.pokazaneKomunikaty[0].tresc).find("Zignorować duplikat?"), std::string::npos);
 
-  // Users from the contractors: the caption keeps its own spelling; a duplicate kept.
+  // Users from the contractors: a duplicate kept.
   user.wybory.push_back({true, 0, {}});
   user.OdpowiedzAnuluj();
   kontrahenci.Add(Strona("Firma Jan Kowalski", "111"));
   EXPECT_EQ(m.DodajZInnejBazy(zKontrahenci, zUzytkownicy), 1);
-  EXPECT_EQ(U(user.pokazaneWybory[1].podpis), "Import kobtrahentów");
+  EXPECT_EQ(U(user.pokazaneWybory[1].podpis), "Import kontrahentów");
   // A cancelled pick adds nothing.
   EXPECT_EQ(m.DodajZInnejBazy(zUzytkownicy, zKontrahenci), 0);
   EXPECT_EQ(U(user.pokazaneWybory[2].podpis), "Import użytkowników");

@@ -407,5 +407,23 @@ TEST_F(OknaStron, TabelaKomorki) {
   EXPECT_EQ(tabela.Komorka(0, 6), "Sopot");
 }
 
+// "Anuluj" of the table: an edited party gets back its first data (after two edits), a
+// party typed into the empty row leaves, the untouched one stays the same object.
+TEST_F(OknaStron, TabelaCofnij) {
+  tQpdItem* alfa = Dodaj(lista, "Alfa");
+  tQpdItem* beta = Dodaj(lista, "Beta");
+  DaneTabela tabela(lista);
+  tabela.UstawKomorke(0, 1, "Alfa Sp. z o.o.");
+  tabela.UstawKomorke(0, 1, "Alfa S.A.");
+  tabela.UstawKomorke(2, 1, "Gamma");
+  ASSERT_EQ(lista.Count(), 3);
+  tabela.Cofnij();
+  ASSERT_EQ(lista.Count(), 2);
+  EXPECT_EQ(lista.Get(0), alfa);
+  EXPECT_EQ(lista.Get(1), beta);
+  EXPECT_EQ(alfa->Dane.Nazwa, "Alfa");
+  EXPECT_EQ(tabela.Wierszy(), 3);
+}
+
 }  // namespace
 }  // namespace drogowid

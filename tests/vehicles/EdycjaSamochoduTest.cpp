@@ -205,8 +205,9 @@ TEST_F(EdycjaSamochodu, AmortyzacjaZostajePoZapisz) {
     blok.UstawHarmonogram(true);
     return true;
   }));
-  EXPECT_TRUE(a->MaAmortyzacje);
+  EXPECT_FALSE(a->MaAmortyzacje);  // the car changes only with "Zapisz"
   e.Zapisz();
+  EXPECT_TRUE(a->MaAmortyzacje);
   EXPECT_EQ(a->MInt[7], 36);
   EXPECT_EQ(a->MCur[2], 400000000);
   EXPECT_TRUE(a->MBool[9]);
@@ -226,6 +227,59 @@ TEST_F(EdycjaSamochodu, AmortyzacjaZostajePoZapisz) {
     return false;
   }));
   EXPECT_EQ(a->MInt[7], 36);  // a cancelled window changes nothing
+}
+
+// "Anuluj" (the logic dropped without "Zapisz") leaves the car as it was after the owner,
+// the user, the depreciation and the loan were changed from the dialog; "Zapisz" stores
+// them all, and a second opening of a window starts from what the first returned.
+TEST_F(EdycjaSamochodu, ZmianyOkienDopieroPoZapisz) {
+  TSamochod* a = Istniejacy("WA 1");
+  a->Wlasciciel.Nazwa = "Firma";
+  a->Uzytkownik.Nazwa = "Jan";
+  a->MInt[7] = 60;
+  OknaStron okna;
+  okna.edytor = [](TDane& kopia, tQpdItem*, const std::string&) {
+    kopia.Nazwa += " nowa";
+    return true;
+  };
+  UstawOknaStron(okna);
+  auto zmien = [](EdycjaSamochoduLogika& e) {
+    ASSERT_TRUE(e.EdytujWlasciciela());
+    ASSERT_TRUE(e.EdytujUzytkownika());
+    ASSERT_TRUE(e.RatyAmortyzacji([](TDaneAmortyzacji& blok) {
+      blok.UstawMiesiace(24);
+      return true;
+    }));
+    ASSERT_TRUE(e.Kredyt([](TDaneKredytu& blok) {
+      blok.bajty()[0] = 7;
+      return true;
+    }));
+  };
+  {
+    EdycjaSamochoduLogika e(*a);
+    zmien(e);
+    EXPECT_EQ(e.wlasciciel.Nazwa, "Firma nowa");
+    EXPECT_EQ(e.pola.eAmortyzacjaIleMcy, 24);
+  }
+  EXPECT_EQ(a->Wlasciciel.Nazwa, "Firma");
+  EXPECT_EQ(a->Uzytkownik.Nazwa, "Jan");
+  EXPECT_EQ(a->MInt[7], 60);
+  EXPECT_FALSE(a->MaAmortyzacje || a->MaKredyt);
+  EXPECT_EQ(a->Kredyt.Odczyt()[0], 0);
+
+  EdycjaSamochoduLogika e(*a);
+  zmien(e);
+  ASSERT_TRUE(e.Kredyt([](TDaneKredytu& blok) {
+    EXPECT_EQ(blok.bajty()[0], 7);
+    return true;
+  }));
+  e.Zapisz();
+  UstawOknaStron({});
+  EXPECT_EQ(a->Wlasciciel.Nazwa, "Firma nowa");
+  EXPECT_EQ(a->Uzytkownik.Nazwa, "Jan nowa");
+  EXPECT_EQ(a->MInt[7], 24);
+  EXPECT_TRUE(a->MaAmortyzacje && a->MaKredyt);
+  EXPECT_EQ(a->Kredyt.Odczyt()[0], 7);
 }
 
 // The VAT record's edits: refused in a wrong order with nothing stored, then stored in

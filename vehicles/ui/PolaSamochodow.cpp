@@ -19,6 +19,7 @@
 #include "base/Teksty.h"
 #include "base/Wyjatek.h"
 #include "finance/ui/PoleLiczby.h"
+#include "widgets/ui/KolejnoscOkien.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHtmlGrid.h"
@@ -39,6 +40,8 @@ class FiltrEntera final : public QObject {
       return false;
     auto* w = qobject_cast<QWidget*>(obiekt);
     if (!w) return false;
+    // Ctrl+Enter accepts from any field, a multi-line one too.
+    if (k->modifiers() & Qt::ControlModifier) return KliknijDomyslny(w->window());
     const bool pojedyncze = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
                             qobject_cast<QCheckBox*>(w) || qobject_cast<QAbstractSpinBox*>(w);
     if (!pojedyncze || qobject_cast<QPlainTextEdit*>(w)) return false;

@@ -24,6 +24,7 @@
 #include "vehicles/Samochod.h"
 #include "vehicles/ui/GrupaPodatkowaSamochodu.h"
 #include "vehicles/ui/PolaSamochodow.h"
+#include "widgets/ui/KolejnoscOkien.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
@@ -129,7 +130,7 @@ TeEdycjaSamochodu::TeEdycjaSamochodu(TSamochod& samochod, QWidget* rodzic)
   f3->addRow(QString(), pola.cbLiczAmortyzacje);
   bAmortyzacja = Przycisk("bAmortyzacja", "Raty amortyzacji...", koszty);
   f3->addRow(QString(), bAmortyzacja);
-  f3->addRow(Q("Najlbliższa rata do:"), pola.eNajblizszaRataDo);
+  f3->addRow(Q("Najbliższa rata do:"), pola.eNajblizszaRataDo);
   f3->addRow(Q("Kwota:"), pola.eNajblizszaRataIle);
   bSplaty = Przycisk("bSplaty", "Przelicz harmonogram...", koszty);
   f3->addRow(QString(), bSplaty);
@@ -149,6 +150,7 @@ TeEdycjaSamochodu::TeEdycjaSamochodu(TSamochod& samochod, QWidget* rodzic)
   strony->addWidget(podatki);
 
   bZapisz = Przycisk("bZapisz", "Zapisz", this);
+  bZapisz->setDefault(true);
   bAnuluj = Przycisk("bAnuluj", "Anuluj", this);
   auto* przyciski = RzadPrzyciskow({bZapisz, bAnuluj});
   auto* uklad = new QVBoxLayout(this);
@@ -158,12 +160,12 @@ TeEdycjaSamochodu::TeEdycjaSamochodu(TSamochod& samochod, QWidget* rodzic)
 
   connect(QpdRxSpeedButton5, &QToolButton::clicked, this, [this] {
     WykonajZKomunikatem([this] {
-      if (EdytujDaneRekordu(logika_.Samochod().Wlasciciel)) PokazKarty();
+      if (logika_.EdytujWlasciciela()) PokazKarty();
     });
   });
   connect(QpdRxSpeedButton9, &QToolButton::clicked, this, [this] {
     WykonajZKomunikatem([this] {
-      if (EdytujDaneRekordu(logika_.Samochod().Uzytkownik)) PokazKarty();
+      if (logika_.EdytujUzytkownika()) PokazKarty();
     });
   });
   connect(bAmortyzacja, &QPushButton::clicked, this,
@@ -177,6 +179,7 @@ TeEdycjaSamochodu::TeEdycjaSamochodu(TSamochod& samochod, QWidget* rodzic)
           [this] { WykonajZKomunikatem([this] { bZapiszClick(); }); });
   connect(bAnuluj, &QPushButton::clicked, this, &QDialog::reject);
   PrzechodzEnterem(this);
+  PrzygotujOkno(this);
 
   PokazKarty();
   pola.Pokaz(logika_.pola);
@@ -184,8 +187,8 @@ TeEdycjaSamochodu::TeEdycjaSamochodu(TSamochod& samochod, QWidget* rodzic)
 }
 
 void TeEdycjaSamochodu::PokazKarty() {
-  lbWlasciciel->setText(DoQt(OpisDanych(logika_.Samochod().Wlasciciel)));
-  lbUzytkownik->setText(DoQt(OpisDanych(logika_.Samochod().Uzytkownik)));
+  lbWlasciciel->setText(DoQt(OpisDanych(logika_.wlasciciel)));
+  lbUzytkownik->setText(DoQt(OpisDanych(logika_.uzytkownik)));
 }
 
 void TeEdycjaSamochodu::bAmortyzacjaClick() {

@@ -48,6 +48,7 @@ TeEdycjaStalejTrasy::TeEdycjaStalejTrasy(EdycjaTrasy& logika, QWidget* rodzic)
   eKoszt = PoleKwoty(pPrzejazd);
   eKoszt->setObjectName(QStringLiteral("eKoszt"));
   auto* info = new TqpdInfoLabel(pPrzejazd);
+  info->setObjectName(QStringLiteral("infoKoszt"));
   info->UstawInfoText({Q("Pole to jest wypełniane przez program automatycznie podczas zamykania "
                          "miesiąca, podczas wyliczania kosztów przejazdów samochodem."),
                        Q("Jeśli nie będziesz korzystał z opcji zamykania i przeliczania "

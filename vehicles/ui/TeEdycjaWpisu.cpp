@@ -12,6 +12,7 @@
 #include "base/Kodowanie.h"
 #include "vehicles/EdycjaWpisu.h"
 #include "vehicles/ui/PolaSamochodow.h"
+#include "widgets/ui/KolejnoscOkien.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
@@ -80,6 +81,7 @@ QHBoxLayout* TeEdycjaWpisu::UtworzPrzyciski() {
 
 void TeEdycjaWpisu::Zakoncz() {
   PrzechodzEnterem(this);
+  PrzygotujOkno(this);
   Pokaz();
   UstawKursor(kursor::Domyslny);
 }

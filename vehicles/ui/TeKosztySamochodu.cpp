@@ -11,8 +11,8 @@
 namespace drogowid {
 namespace {
 
-const TeOknoWykazu::Podpisy kPodpisy{
-    "Koszty samochodu", "Koszty", "Nowy koszt...", "tylko podatkowe", true, true, true};
+const TeOknoWykazu::Podpisy kPodpisy{"Koszty samochodu", "Koszty", "Nowy koszt...",
+                                     "tylko podatkowe",  true,     true};
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "finance/ui/PoleLiczby.h"
 #include "vehicles/ui/GrupaPodatkowaSamochodu.h"
 #include "vehicles/ui/PolaSamochodow.h"
+#include "widgets/ui/KolejnoscOkien.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHTMLComboBox.h"
@@ -106,7 +107,7 @@ TeNowySamochod::TeNowySamochod(QWidget* rodzic) : QDialog(rodzic), pola(this), l
     rzad->addStretch();
     strony->addLayout(rzad);
   };
-  strona("własciciel samochodu:", cbWlasciciel,
+  strona("właściciel samochodu:", cbWlasciciel,
          {QpdRxSpeedButton5, QpdRxSpeedButton6, QpdRxSpeedButton7, QpdRxSpeedButton13});
   strona("użytkownik:", cbUzytkownik,
          {QpdRxSpeedButton9, QpdRxSpeedButton3, QpdRxSpeedButton2, QpdRxSpeedButton1});
@@ -115,6 +116,7 @@ TeNowySamochod::TeNowySamochod(QWidget* rodzic) : QDialog(rodzic), pola(this), l
 
   bZapisz = new QPushButton(Q("Zapisz"), this);
   bZapisz->setObjectName(QStringLiteral("bZapisz"));
+  bZapisz->setDefault(true);
   bAnuluj = new QPushButton(Q("Anuluj"), this);
   bAnuluj->setObjectName(QStringLiteral("bAnuluj"));
   auto* kolumny = new QHBoxLayout;
@@ -159,6 +161,7 @@ TeNowySamochod::TeNowySamochod(QWidget* rodzic) : QDialog(rodzic), pola(this), l
           [this] { WykonajZKomunikatem([this] { bZapiszClick(); }); });
   connect(bAnuluj, &QPushButton::clicked, this, &QDialog::reject);
   PrzechodzEnterem(this);
+  PrzygotujOkno(this);
 
   pola.Pokaz(logika_.pola);
   PokazStrony();

@@ -6,7 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "base/Daty.h"
 #include "base/Dialogi.h"
@@ -14,14 +18,17 @@
 #include "base/Kodowanie.h"
 #include "store/QpdGenericItem.h"
 #include "store/QpdList.h"
+#include "vehicles/DaneSamochodow.h"
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/WykazRekordow.h"
 #include "vehicles/ui/PolaSamochodow.h"
+#include "widgets/ui/KolejnoscOkien.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 #include "widgets/ui/TqpdHTMLComboBox.h"
 #include "widgets/ui/TqpdHtmlGrid.h"
+#include "widgets/ui/TqpdHtmlLabel.h"
 #include "widgets/ui/TqpdPanel.h"
 
 namespace drogowid {
@@ -68,10 +75,6 @@ TeOknoWykazu::TeOknoWykazu(WykazRekordow& wykaz, const Podpisy& p, QWidget* rodz
     cbOkres->setMinimumWidth(170);
     uklFiltra->addWidget(cbOkres);
   }
-  if (!p.filtrujOdRazu) {
-    bWlacz = Wejscie("Włącz", "bWlacz", pFiltr);
-    uklFiltra->addWidget(bWlacz);
-  }
 
   sg = new TqpdHtmlGrid(this);
   sg->setObjectName(QStringLiteral("sg"));
@@ -110,6 +113,11 @@ TeOknoWykazu::TeOknoWykazu(WykazRekordow& wykaz, const Podpisy& p, QWidget* rodz
   uklGlowny->addWidget(lbIle);
   uklGlowny->addWidget(pFiltr);
   uklGlowny->addWidget(sg, 1);
+  if (p.legenda) {
+    auto* legenda = new TqpdHtmlLabel(Q(p.legenda), this);
+    legenda->setObjectName(QStringLiteral("lbLegenda"));
+    uklGlowny->addWidget(legenda);
+  }
   auto* przyciski = RzadPrzyciskow({bOK, bAnuluj});
   uklGlowny->addLayout(przyciski);
   auto* uklad = new QHBoxLayout(this);
@@ -132,14 +140,11 @@ TeOknoWykazu::TeOknoWykazu(WykazRekordow& wykaz, const Podpisy& p, QWidget* rodz
     connect(bDrukuj, &TqpdClickableLabel::Click, this, obsluz(&TeOknoWykazu::DrukujClick));
   const auto wypelnij = obsluz(&TeOknoWykazu::Wypelnij);
   connect(pFiltr, &TqpdPanel::Przelaczony, this, wypelnij);
-  if (bWlacz) {
-    connect(bWlacz, &TqpdClickableLabel::Click, this, wypelnij);
-  } else {
-    connect(eNazwa, &QLineEdit::textEdited, this, wypelnij);
-    connect(cbTylkoSluzbowe, &QCheckBox::clicked, this, wypelnij);
-    if (cbOkres) connect(cbOkres, &TqpdHTMLComboBox::Change, this, wypelnij);
-  }
+  connect(eNazwa, &QLineEdit::textEdited, this, wypelnij);
+  connect(cbTylkoSluzbowe, &QCheckBox::clicked, this, wypelnij);
+  if (cbOkres) connect(cbOkres, &TqpdHTMLComboBox::Change, this, wypelnij);
   PrzechodzEnterem(this);
+  PrzygotujOkno(this);
 }
 
 TqpdClickableLabel* TeOknoWykazu::DodajWejscie(const char* podpis, const char* nazwa,
@@ -156,8 +161,27 @@ void TeOknoWykazu::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (pokazany_) return;
   pokazany_ = true;
+  stany_.emplace_back(*wykaz_.Lista());
+  for (tQpdList* l : InneListy())
+    if (l) stany_.emplace_back(*l);
   WykonajZKomunikatem([this] { Wypelnij(); });
+  if (!MaZapamietanePolozenie(this)) DopasujSzerokosc();
   UstawKursor(kursor::Domyslny);
+}
+
+void TeOknoWykazu::DopasujSzerokosc() {
+  // Wide enough for every column of the grid and the side group, within the screen.
+  int kolumny = sg->frameWidth() * 2 + sg->verticalScrollBar()->sizeHint().width();
+  for (int k = 0; k < sg->Kolumny(); ++k) kolumny += sg->SzerokoscKolumny(k);
+  const int potrzebna = width() - sg->width() + kolumny;
+  const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect dostepne = ekran ? ekran->availableGeometry() : QRect(0, 0, potrzebna, height());
+  const int szerokosc = std::min(std::max(width(), potrzebna), dostepne.width() - 16);
+  if (szerokosc == width()) return;
+  resize(szerokosc, height());
+  QRect r = frameGeometry();
+  r.moveCenter(dostepne.center());
+  move(std::max(dostepne.left(), r.left()), std::max(dostepne.top(), r.top()));
 }
 
 FiltrListy TeOknoWykazu::Filtr() const {
@@ -235,8 +259,23 @@ void TeOknoWykazu::DrukujClick() {
 }
 
 void TeOknoWykazu::OKClick() {
+  stany_.clear();
   accept();
   SaveAll();
+}
+
+void TeOknoWykazu::reject() {
+  bool przywrocone = false;
+  for (StanListy& s : stany_) przywrocone = s.Przywroc() || przywrocone;
+  stany_.clear();
+  if (przywrocone) {
+    // The records they pointed at are gone.
+    auto& m = Qpd_dm_Samochod();
+    m.OstatniaTrasa = nullptr;
+    m.OstatniKoszt = nullptr;
+    ZObslugaBledow([] { return SaveAll(); });
+  }
+  QDialog::reject();
 }
 
 }  // namespace drogowid

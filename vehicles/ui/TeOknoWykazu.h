@@ -1,13 +1,16 @@
 #pragma once
 // The list windows of trips, costs and fixed routes share one shape: the mark-up grid,
 // the count label, the side group (new, change, delete, filter, show all), the filter
-// panel and "Zapisz i zamknij" / "Anuluj". The rows come from a WykazRekordow.
+// panel and "Zapisz i zamknij" / "Anuluj" (which undoes what the window did). The rows
+// come from a WykazRekordow.
 
 #include <QDialog>
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "store/StanListy.h"
 #include "vehicles/FiltrListy.h"
 
 class QCheckBox;
@@ -19,6 +22,7 @@ namespace drogowid {
 
 class TObject;
 class TqpdGenericItem;
+class tQpdList;
 class TqpdClickableLabel;
 class TqpdHTMLComboBox;
 class TqpdHtmlGrid;
@@ -30,13 +34,13 @@ class TeOknoWykazu : public QDialog {
 
  public:
   struct Podpisy {
-    const char* okno;           // caption
-    const char* grupa;          // side group heading
-    const char* nowy;           // "Nowy przejazd…"
-    const char* tylkoSluzbowe;  // check box of the filter
-    bool okres;                 // the period combo box
-    bool drukuj;                // "Drukuj wykaz"
-    bool filtrujOdRazu;         // the filters refill at once (else "Włącz")
+    const char* okno;               // caption
+    const char* grupa;              // side group heading
+    const char* nowy;               // "Nowy przejazd…"
+    const char* tylkoSluzbowe;      // check box of the filter
+    bool okres;                     // the period combo box
+    bool drukuj;                    // "Drukuj wykaz"
+    const char* legenda = nullptr;  // under the grid: what a mark in the rows means
   };
   TeOknoWykazu(WykazRekordow& wykaz, const Podpisy& podpisy, QWidget* rodzic = nullptr);
 
@@ -48,7 +52,6 @@ class TeOknoWykazu : public QDialog {
   TqpdClickableLabel* bFiltruj;
   TqpdClickableLabel* bPokazWszystko;
   TqpdClickableLabel* bDrukuj = nullptr;
-  TqpdClickableLabel* bWlacz = nullptr;
   TqpdPanel* pFiltr;
   QLineEdit* eNazwa;
   QCheckBox* cbTylkoSluzbowe;
@@ -67,9 +70,15 @@ class TeOknoWykazu : public QDialog {
   void PokazWszystkoClick();
   void DrukujClick();
   void OKClick();
+  // "Anuluj" and the close box: every list the window changed goes back to what it held
+  // when the window opened, and is saved so (new and changed records were saved at once).
+  void reject() override;
 
  protected:
   void showEvent(QShowEvent* e) override;
+  // The lists the window may change besides its own (the car's costs filled from the
+  // trips).
+  virtual std::vector<tQpdList*> InneListy() const { return {}; }
   // Opens the editor for a new record; the record added, or null.
   virtual TqpdGenericItem* Nowy() = 0;
   virtual bool Zmien(TqpdGenericItem* rekord) = 0;
@@ -81,8 +90,11 @@ class TeOknoWykazu : public QDialog {
   WykazRekordow& wykaz_;
 
  private:
+  // The width that shows every column (only when no size was kept for the window).
+  void DopasujSzerokosc();
   QVBoxLayout* uklBoku_;
   bool pokazany_ = false;
+  std::vector<StanListy> stany_;
 };
 
 }  // namespace drogowid

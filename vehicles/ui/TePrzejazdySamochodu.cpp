@@ -6,6 +6,7 @@
 #include "vehicles/KosztSamochodu.h"
 #include "vehicles/OknaSamochodow.h"
 #include "vehicles/RozliczeniaSamochodu.h"
+#include "vehicles/Samochod.h"
 #include "vehicles/StalaTrasa.h"
 #include "vehicles/ui/TeImportWpisow.h"
 
@@ -13,7 +14,13 @@ namespace drogowid {
 namespace {
 
 const TeOknoWykazu::Podpisy kPodpisy{
-    "Przejazdy samochodu", "Przejazdy", "Nowy przejazd…", "tylko służbowe", true, true, true};
+    "Przejazdy samochodu",
+    "Przejazdy",
+    "Nowy przejazd…",
+    "tylko służbowe",
+    true,
+    true,
+    "<font color=\"clPurple\">P</font> – przejazd prywatny (poza ewidencją przebiegu)"};
 
 }  // namespace
 
@@ -40,6 +47,11 @@ TSamochod& TePrzejazdySamochodu::Samochod() const {
 
 TqpdGenericItem* TePrzejazdySamochodu::Nowy() {
   return NowyPrzejazd(wykaz_.Lista());
+}
+
+std::vector<tQpdList*> TePrzejazdySamochodu::InneListy() const {
+  const TSamochod* samochod = SamochodPrzejazdow(wykazWlasny_.Lista());
+  return {samochod ? samochod->Koszty.get() : nullptr};
 }
 
 bool TePrzejazdySamochodu::Zmien(TqpdGenericItem* rekord) {

@@ -26,6 +26,8 @@ class TePrzejazdySamochodu : public TeOknoWykazu {
  protected:
   TqpdGenericItem* Nowy() override;
   bool Zmien(TqpdGenericItem* rekord) override;
+  // The car's costs, which "Uzupełnij koszty z kilometrówki..." fills.
+  std::vector<tQpdList*> InneListy() const override;
 
  private:
   WykazPrzejazdow wykazWlasny_;

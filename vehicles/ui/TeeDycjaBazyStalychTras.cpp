@@ -8,8 +8,8 @@
 namespace drogowid {
 namespace {
 
-const TeOknoWykazu::Podpisy kPodpisy{
-    "Stałe trasy przejazdu", "Stałe trasy", "Nowa trasa…", "tylko służbowe", false, false, false};
+const TeOknoWykazu::Podpisy kPodpisy{"Stałe trasy przejazdu", "Stałe trasy", "Nowa trasa…",
+                                     "tylko służbowe",        false,         false};
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +28,7 @@ TqpdClickableLabel::TqpdClickableLabel(const QString& podpis, QWidget* parent)
     : QLabel(podpis, parent) {
   setCursor(Qt::PointingHandCursor);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void TqpdClickableLabel::Zmiana() {
@@ -34,6 +37,8 @@ void TqpdClickableLabel::Zmiana() {
 }
 
 void TqpdClickableLabel::UstawHover(bool wlacz) {
+  // A heading or a caption does not act: no Tab stop.
+  setFocusPolicy(wlacz ? Qt::TabFocus : Qt::NoFocus);
   hover_ = wlacz;
   setCursor(wlacz ? Qt::PointingHandCursor : Qt::ArrowCursor);
   update();
@@ -147,7 +152,14 @@ void TqpdClickableLabel::paintEvent(QPaintEvent*) {
   const int o = Odstep();
   QRectF pole = QRectF(r).adjusted(o, o, -o, -o);
   QFont f = font();
-  if (hover_ && podMysza_) f.setUnderline(true);
+  if (hover_ && (podMysza_ || hasFocus())) f.setUnderline(true);
+  if (hasFocus()) {
+    // Where the keyboard is, as a button shows it.
+    QStyleOptionFocusRect ramka;
+    ramka.initFrom(this);
+    ramka.rect = r.adjusted(0, 0, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ramka, &p, this);
+  }
   p.setPen(palette().color(foregroundRole()));
 
   const QString szczegol = ZnacznikiSzczegolu();
@@ -194,6 +206,37 @@ void TqpdClickableLabel::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return QLabel::mouseReleaseEvent(e);
   e->accept();
   if (rect().contains(e->position().toPoint())) Zakoncz();
+}
+
+void TqpdClickableLabel::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (e->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) break;
+      e->accept();
+      Nacisnij();
+      Zakoncz();
+      return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      e->accept();
+      focusNextPrevChild(e->key() == Qt::Key_Down);
+      return;
+    default:
+      break;
+  }
+  QLabel::keyPressEvent(e);
+}
+
+void TqpdClickableLabel::focusInEvent(QFocusEvent* e) {
+  QLabel::focusInEvent(e);
+  update();
+}
+
+void TqpdClickableLabel::focusOutEvent(QFocusEvent* e) {
+  QLabel::focusOutEvent(e);
+  update();
 }
 
 void TqpdClickableLabel::enterEvent(QEnterEvent* e) {

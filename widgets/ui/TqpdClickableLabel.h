@@ -8,6 +8,8 @@
 //   the window is built starts collapsed.
 // - A caption "title|detail" shows the title at the left and the detail right-aligned
 //   in regular weight; without "|" the whole caption is at the left.
+// - From the keyboard: a label that acts (one with Hover) is a Tab stop, Enter or Space
+//   presses it as a click would, the arrow keys move to the previous or next control.
 // - With HtmlAware the caption is list mark-up (widgets/Znaczniki.h); otherwise it is
 //   shown as it is.
 // Captions are QString (record texts are converted with DoQt).
@@ -64,6 +66,9 @@ class TqpdClickableLabel : public QLabel {
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void enterEvent(QEnterEvent* e) override;
   void leaveEvent(QEvent* e) override;

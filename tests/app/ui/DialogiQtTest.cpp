@@ -21,6 +21,7 @@
 #include "store/Ustawienia.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
+#include "support/ui/Klawiatura.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHTMListbox.h"
 #include "widgets/ui/TqpdInfoLabel.h"
@@ -164,11 +165,19 @@ TEST(TqpdSelectForm, AnswersWithTheSelectedRow) {
   z.pozycje = {"<b>A</b>", "B", "C"};
   z.tytul = "Tytul";
   {
+    // By keyboard alone: the list has the focus and its first item, Down and Enter pick
+    // the second.
     TqpdSelectForm okno(z);
-    QTimer::singleShot(0, &okno, [&] { okno.Akceptuj(); });  // nothing selected
+    QTimer::singleShot(0, &okno, [&] {
+      EXPECT_EQ(okno.Lista()->Indeks(), 0);
+      EXPECT_EQ(okno.focusWidget(), okno.Lista());
+      QApplication::setActiveWindow(&okno);
+      test::Nacisnij(Qt::Key_Down);
+      test::Nacisnij(Qt::Key_Return);
+    });
     const auto odp = okno.Pokaz();
     EXPECT_TRUE(odp.ok);
-    EXPECT_EQ(odp.indeks, -1);
+    EXPECT_EQ(odp.indeks, 1);
   }
   {
     TqpdSelectForm okno(z);

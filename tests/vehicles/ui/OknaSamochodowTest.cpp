@@ -150,6 +150,58 @@ TEST_F(OknaSamochodowUi, NowyPrzejazdOdKlikniecia) {
             kDzis + KodujCzas(11, 30, 0));
 }
 
+// "Anuluj" of the mileage record undoes what the window did: a trip deleted comes back,
+// a trip added (saved at once) goes, also in the file; "Zapisz i zamknij" keeps them.
+TEST_F(OknaSamochodowUi, PrzejazdyAnulujCofaZmiany) {
+  u.OdpowiedzOK();
+  u.OdpowiedzOK();
+  OtworzDaneSamochodow();
+  auto& m = Qpd_dm_Samochod();
+  auto s = std::make_unique<TSamochod>();
+  s->MStr[1] = "KR 1";
+  for (const char* nazwa : {"Do klienta", "Do biura"}) {
+    auto t = std::make_unique<TStalaTrasa>();
+    t->Str[1] = nazwa;
+    t->Date[1] = kDzis;
+    s->Przejazdy->Add(std::move(t));
+  }
+  TSamochod* samochod = s.get();
+  m.ListaSamochodow.Add(std::move(s));
+  Okna().edycjaTrasy = [](EdycjaTrasy& e) {
+    e.eNazwa = "Nowy";
+    e.eOdlegosc = 5;
+    e.cbSkad = "A";
+    e.cbDokad = "B";
+    e.OK();
+    return true;
+  };
+  for (bool zapisz : {false, true}) {
+    SCOPED_TRACE(zapisz ? "Zapisz i zamknij" : "Anuluj");
+    TePrzejazdySamochodu okno(*samochod->Przejazdy);
+    okno.show();
+    okno.sg->UstawWiersz(1);
+    u.OdpowiedzOK();  // "Czy usunąć…?"
+    okno.UsunClick();
+    okno.NowyClick();
+    ASSERT_EQ(samochod->Przejazdy->Count(), 2);
+    if (zapisz)
+      okno.bOK->click();
+    else
+      okno.bAnuluj->click();
+    EXPECT_EQ(okno.result(), zapisz ? QDialog::Accepted : QDialog::Rejected);
+    tQpdList lista;
+    ASSERT_TRUE(lista.LoadFromFile(m.PlikSamochodow, false));
+    auto* zPliku = dynamic_cast<TSamochod*>(lista.Get(0));
+    ASSERT_NE(zPliku, nullptr);
+    for (tQpdList* przejazdy : {samochod->Przejazdy.get(), zPliku->Przejazdy.get()}) {
+      std::string nazwy;
+      for (int i = 0; i < przejazdy->Count(); ++i)
+        nazwy += static_cast<TStalaTrasa*>(przejazdy->Get(i))->Str[1] + ";";
+      EXPECT_EQ(nazwy, zapisz ? "Do biura;Nowy;" : "Do klienta;Do biura;");
+    }
+  }
+}
+
 TEST_F(OknaSamochodowUi, RejestrZostawiaTenSamSamochodPoEdycji) {
   auto& m = Qpd_dm_Samochod();
   for (const char* n : {"A1", "B2", "C3"}) {

@@ -16,6 +16,7 @@
 #include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
 #include "store/Foldery.h"
+#include "store/TozsamoscProcesu.h"
 
 namespace drogowid {
 namespace {
@@ -87,7 +88,7 @@ bool Nieaktualna(const std::string& tresc, const struct stat& st, double bezZmia
     if (o.proces == ::getpid()) return true;  // left by this process: it holds none now
     if (o.proces <= 0) return true;
     if (::kill(static_cast<pid_t>(o.proces), 0) != 0 && errno == ESRCH) return true;
-    const int64_t start = StartProcesu(o.proces);
+    const int64_t start = StartProcesuLubZero(o.proces);
     return start != 0 && o.startProcesu != 0 && start != o.startProcesu;
   }
   return SekundyTeraz() - CzasZmiany(st) > kWaznoscBlokady || bezZmian > kWaznoscBlokady;
@@ -159,29 +160,15 @@ const std::string& NazwaKomputera() {
   return nazwa;
 }
 
-int64_t StartProcesu(int64_t proces) {
-  std::ifstream f("/proc/" + std::to_string(proces) + "/stat");
-  std::string t((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  // The name in parentheses may hold blanks: the fields are counted after its end.
-  const size_t koniec = t.rfind(')');
-  if (koniec == std::string::npos) return 0;
-  std::istringstream s(t.substr(koniec + 1));
-  std::string pole;
-  // Fields 3 to 22; the start is field 22.
-  for (int i = 3; i <= 22; ++i)
-    if (!(s >> pole)) return 0;
-  try {
-    return std::stoll(pole);
-  } catch (const std::exception&) {
-    return 0;
-  }
+int64_t StartProcesuLubZero(int64_t proces) {
+  return static_cast<int64_t>(StartProcesu(static_cast<long>(proces)).value_or(0));
 }
 
 BlokadaZapisu::BlokadaZapisu(const std::filesystem::path& plikDanych)
     : plik_(PlikBlokady(plikDanych)) {
   opis_.komputer = NazwaKomputera();
   opis_.proces = ::getpid();
-  opis_.startProcesu = StartProcesu(opis_.proces);
+  opis_.startProcesu = StartProcesuLubZero(opis_.proces);
   opis_.znacznik = LosowyZnacznik();
 
   const auto poczatek = Zegar::now();

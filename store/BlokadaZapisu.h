@@ -37,7 +37,7 @@ std::filesystem::path PlikBlokady(const std::filesystem::path& plikDanych);
 bool CzytajOpisBlokady(const std::string& tresc, OpisBlokady& opis);
 // This computer's name and this process's start (0 when unknown).
 const std::string& NazwaKomputera();
-int64_t StartProcesu(int64_t proces);
+int64_t StartProcesuLubZero(int64_t proces);
 
 class BlokadaZapisu {
  public:

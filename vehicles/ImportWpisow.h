@@ -25,9 +25,6 @@ namespace drogowid {
 class TqpdGenericItem;
 class tQpdList;
 
-inline constexpr int kElementNetto = 2;  // TKosztSamochodu Cur: net amount
-inline constexpr int kElementVat = 3;    // TKosztSamochodu Cur: VAT
-
 enum class RodzajWpisow { Przejazdy, Koszty };
 
 // Field name -> value (Windows-1250).

@@ -50,7 +50,7 @@ TEST(BlokadaZapisu, TrzymaOpisIZnikaPoZwolnieniu) {
     ASSERT_TRUE(CzytajOpisBlokady(test::CzytajPlik(PlikBlokady(dane)), o));
     EXPECT_EQ(o.komputer, NazwaKomputera());
     EXPECT_EQ(o.proces, ::getpid());
-    EXPECT_EQ(o.startProcesu, StartProcesu(::getpid()));
+    EXPECT_EQ(o.startProcesu, StartProcesuLubZero(::getpid()));
     EXPECT_NE(o.startProcesu, 0);
     EXPECT_GT(o.czas, 0);
   }
@@ -69,9 +69,10 @@ TEST(BlokadaZapisu, NieaktualnaPrzejetaZywaBlokuje) {
   };
   const std::vector<Przypadek> przypadki = {
       {"process gone, this host", Blokada(NazwaKomputera(), ZakonczonyProces(), 5), 0, true},
-      {"pid reused by another process", Blokada(NazwaKomputera(), 1, StartProcesu(1) + 1), 0, true},
-      {"live process, this host, however old", Blokada(NazwaKomputera(), 1, StartProcesu(1)), 3600,
-       false},
+      {"pid reused by another process", Blokada(NazwaKomputera(), 1, StartProcesuLubZero(1) + 1), 0,
+       true},
+      {"live process, this host, however old", Blokada(NazwaKomputera(), 1, StartProcesuLubZero(1)),
+       3600, false},
       {"other host, refreshed lately", Blokada("inny-komputer", 1, 1), 5, false},
       {"other host, older than the bound", Blokada("inny-komputer", 1, 1),
        static_cast<int>(kWaznoscBlokady) + 5, true},
@@ -116,7 +117,7 @@ TEST(BlokadaZapisu, ZapisBezBlokadyNiePowstaje) {
   test::SkryptowanaInterakcja u;
   u.anulujPoCzekaniach = 2;
   const fs::path dane = folder / "lista.dat";
-  test::ZapiszPlik(PlikBlokady(dane), Blokada(NazwaKomputera(), 1, StartProcesu(1)));
+  test::ZapiszPlik(PlikBlokady(dane), Blokada(NazwaKomputera(), 1, StartProcesuLubZero(1)));
   tQpdList l;
   EXPECT_FALSE(l.SaveToFile(dane.string(), false));
   EXPECT_EQ(u.czekania.size(), 2u);

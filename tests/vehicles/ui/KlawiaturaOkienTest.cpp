@@ -113,8 +113,8 @@ TEST_F(KlawiaturaOkien, NowySamochodTabWedlugUkladu) {
   okno.pola.eDataRejestracji->setFocus();
   Wpisz("15032021");
   EXPECT_EQ(test::Tabem(1), Lista({"ePojemnosc"}));
-  EXPECT_EQ(okno.pola.eDataRejestracji->Data(), KodujDate(2021, 3, 15));
-  EXPECT_EQ(okno.pola.ewEwidencjiOd->Data(), kDzis);
+  EXPECT_EQ(okno.pola.eDataRejestracji->Data("data rejestracji"), KodujDate(2021, 3, 15));
+  EXPECT_EQ(okno.pola.ewEwidencjiOd->Data("W ewidencji od"), kDzis);
   // Enter moves on as Tab does, through a date field too.
   okno.pola.eNumerSilnika->setFocus();
   test::Nacisnij(Qt::Key_Return);

@@ -21,7 +21,8 @@ namespace {
 std::string CzasPrzejazdu(double czas) {
   // Days as the totals row shows them: a trip of 38 h is "1 dni, 14:00:00".
   const double dni = std::trunc(czas);
-  if (dni < 1) return CzasTrwania(czas);
+  // A damaged duration (NaN, out of range) is shown as CzasTrwania shows it: "-".
+  if (!std::isfinite(czas) || dni < 1) return CzasTrwania(czas);
   return Formatuj("%.0f", dni) + " dni, " + CzasTrwania(czas - dni);
 }
 

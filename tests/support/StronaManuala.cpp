@@ -20,6 +20,9 @@ std::vector<std::string> LinieSkladni(const std::string& stronaManuala, const st
       if (linia[i] == '\\' && i + 1 < linia.size() && linia[i + 1] == '-') {
         czysta += '-';
         ++i;
+      } else if (linia.compare(i, 4, "\\(dq") == 0) {
+        czysta += '"';
+        i += 3;
       } else {
         czysta += linia[i];
       }

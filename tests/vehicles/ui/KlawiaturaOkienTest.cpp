@@ -63,7 +63,7 @@ void Wpisz(const char* cyfry) {
 TEST_F(KlawiaturaOkien, NowySamochodTabWedlugUkladu) {
   TeNowySamochod okno;
   test::Aktywuj(&okno, okno.pola.eNumerRej);
-  EXPECT_EQ(test::Tabem(42), Lista({"eMarkaModel",
+  EXPECT_EQ(test::Tabem(53), Lista({"eMarkaModel",
                                     "eNumerNadwozia",
                                     "eNumerSilnika",
                                     "eDataRejestracji",
@@ -103,6 +103,17 @@ TEST_F(KlawiaturaOkien, NowySamochodTabWedlugUkladu) {
                                     "cbSrodekTrwaly",
                                     "cbPrywatny",
                                     "cbUzyczony",
+                                    "cbUzycieVat",
+                                    "eDataVat26",
+                                    "eDataZmianyUzycia",
+                                    "cbRezim",
+                                    "cbNaped",
+                                    "eCo2",
+                                    "eMoc",
+                                    "eRokProdukcji",
+                                    "eWartoscNetto",
+                                    "eVatNieodliczony",
+                                    "eDataPrzyjecia",
                                     "bZapisz",
                                     "bAnuluj"}));
   EXPECT_EQ(test::Tabem(1, Qt::ShiftModifier), Lista({"bZapisz"}));
@@ -164,8 +175,9 @@ TEST_F(KlawiaturaOkien, EdytoryWpisow) {
   EdycjaKosztu koszt(nullptr, kDzis);
   TeEdycjaKosztuSamochodu okno(koszt);
   test::Aktywuj(&okno, okno.eNazwa);
-  EXPECT_EQ(test::Tabem(8), Lista({"eKomentarz", "cbCel", "eOpisPodatkowy", "cbPrywatna", "eKwota",
-                                   "eData", "bsklonuj", "bOK"}));
+  // The leasing capital stays out of the order until the kind is leasing.
+  EXPECT_EQ(test::Tabem(11), Lista({"eKomentarz", "cbCel", "eOpisPodatkowy", "cbPrywatna", "eKwota",
+                                    "eData", "eNetto", "eVat", "cbRodzaj", "bsklonuj", "bOK"}));
   okno.eKomentarz->setFocus();
   EXPECT_EQ(Domyslny(&okno), okno.bOK);
   test::Nacisnij(Qt::Key_Tab, Qt::ControlModifier);

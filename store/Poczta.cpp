@@ -107,6 +107,19 @@ std::string TrescPoczty(const std::string& tekst, const std::string& tekst2) {
   return tresc;
 }
 
+namespace {
+
+// The sender's result; a sender that throws counts as a failed hand-off (2).
+int WyslijBezWyjatku(const WiadomoscPocztowa& w) {
+  try {
+    return Nadawca().Wyslij(w);
+  } catch (const std::exception&) {
+    return 2;
+  }
+}
+
+}  // namespace
+
 bool WyslijMail(const std::string& tekst, const std::string& tekst2, const std::string& temat,
                 bool konwertujLitery, const std::string& adres, const std::string& nazwa) {
   WiadomoscPocztowa w;
@@ -119,12 +132,7 @@ bool WyslijMail(const std::string& tekst, const std::string& tekst2, const std::
   w.adresNadawcy = AdresProducenta();
   w.nazwaOdbiorcy = CzystaNazwa(nazwa);
   w.adresOdbiorcy = adres;
-  int wynik = 2;
-  try {
-    wynik = Nadawca().Wyslij(w);
-  } catch (const std::exception&) {
-    wynik = 2;
-  }
+  const int wynik = WyslijBezWyjatku(w);
   if (wynik == 0) return true;
   const std::string opis = "Simple Mapi\r\n" + Formatuj("%d: %s", wynik, OpisWynikuPoczty(wynik));
   Potwierdz(wynik == 1 ? KomunikatBrakuPoczty() + "\r\n\r\n" + opis : opis);
@@ -143,12 +151,7 @@ std::string KomunikatBrakuPoczty() {
 bool NapiszDo(const std::string& adres) {
   WiadomoscPocztowa w;
   w.adresOdbiorcy = adres;
-  int wynik = 2;
-  try {
-    wynik = Nadawca().Wyslij(w);
-  } catch (const std::exception&) {
-    wynik = 2;
-  }
+  const int wynik = WyslijBezWyjatku(w);
   if (wynik == 0) return true;
   Potwierdz(wynik == 1 ? KomunikatBrakuPoczty()
                        : cp("Nie udało się otworzyć nowej wiadomości w programie pocztowym."));

@@ -623,12 +623,7 @@ std::unique_ptr<TKosztSamochodu> KosztZFakturyNaRekord(const KosztZFaktury& k) {
 
 void ZapiszDanePodatkoweKosztu(TKosztSamochodu& koszt, int64_t netto, int64_t vat,
                                RodzajKosztu rodzaj) {
-  KwotyKosztu kwoty = KwotyKosztuSamochodu(koszt);
-  kwoty.rodzaj = rodzaj;
-  kwoty.netto = netto;
-  kwoty.vat = vat;
-  kwoty.rozbity = true;
-  UstawKwotyKosztu(koszt, kwoty);
+  UstawNettoIVatKosztu(koszt, netto, vat, rodzaj);
 }
 
 }  // namespace drogowid

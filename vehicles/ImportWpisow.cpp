@@ -149,8 +149,7 @@ std::unique_ptr<TqpdGenericItem> ZbudujKoszt(const PolaWpisu& pola) {
   std::unique_ptr<TKosztSamochodu> k = e.ZabierzNowy();
   // The editor keeps amounts in zł: the exact amount typed is stored.
   k->Cur[1] = kwota;
-  k->Cur[kElementNetto] = netto;
-  k->Cur[kElementVat] = vat;
+  if (maNetto) UstawNettoIVatKosztu(*k, netto, vat);
   return k;
 }
 

@@ -59,4 +59,14 @@ void UstawKwotyKosztu(TKosztSamochodu& k, const KwotyKosztu& w) {
   k.Cur[kElementKapitaluLeasingu] = leasing ? w.kapitalLeasingu : 0;
 }
 
+void UstawNettoIVatKosztu(TKosztSamochodu& koszt, int64_t netto, int64_t vat,
+                          std::optional<RodzajKosztu> rodzaj) {
+  KwotyKosztu kwoty = KwotyKosztuSamochodu(koszt);
+  if (rodzaj) kwoty.rodzaj = *rodzaj;
+  kwoty.netto = netto;
+  kwoty.vat = vat;
+  kwoty.rozbity = true;
+  UstawKwotyKosztu(koszt, kwoty);
+}
+
 }  // namespace drogowid

@@ -8,6 +8,7 @@
 // part of a leasing instalment (net). Cur[1] stays the gross amount the suite shows.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "store/QpdGenericItem.h"
@@ -64,5 +65,9 @@ KwotyKosztu KwotyKosztuSamochodu(const TKosztSamochodu& koszt);
 // Cur[1]) and the capital part must lie within the net; otherwise a message is raised
 // and nothing changes. With `rozbity` false only the gross and the kind are stored.
 void UstawKwotyKosztu(TKosztSamochodu& koszt, const KwotyKosztu& kwoty);
+// Net and VAT of a cost whose gross is already stored (the imports), and its kind when
+// given; checked as UstawKwotyKosztu checks them.
+void UstawNettoIVatKosztu(TKosztSamochodu& koszt, int64_t netto, int64_t vat,
+                          std::optional<RodzajKosztu> rodzaj = std::nullopt);
 
 }  // namespace drogowid

@@ -34,9 +34,16 @@ long double LataOd(double od, double data) {
   DekodujDate(koniec, r, m, d);
   int lat = r - rOd;
   while (lat > 0 && LataWstecz(koniec, lat) < poczatek) --lat;
+  // The days left over are counted in the calendar years they fall in: a day of a leap
+  // year is 1/366 of a year, any other day 1/365.
   const double reszta = LataWstecz(koniec, lat);
-  const double dlugoscRoku = reszta - LataWstecz(reszta, 1);
-  return lat + static_cast<long double>(reszta - poczatek) / static_cast<long double>(dlugoscRoku);
+  long double ulamek = 0;
+  for (int rok = rOd; rok <= r; ++rok) {
+    const double od1 = std::max(poczatek, KodujDate(rok, 1, 1));
+    const double do1 = std::min(reszta, KodujDate(rok, 12, 31) + 1);
+    if (do1 > od1) ulamek += static_cast<long double>(do1 - od1) / (RokPrzestepny(rok) ? 366 : 365);
+  }
+  return lat + ulamek;
 }
 
 std::optional<long double> ObliczRrso(const PrzeplywyKredytu& p, double dataKredytu) {
@@ -95,8 +102,8 @@ std::string TekstRrso(long double x) {
 
 std::string OpisCzasuRrso() {
   return cp(
-      "RRSO: czas w latach od dnia udzielenia kredytu, dni ponad pełne lata dzielone przez "
-      "365 (366 w roku z 29 lutego).");
+      "RRSO: czas w latach od dnia udzielenia kredytu; dni ponad pełne lata liczone w "
+      "latach kalendarzowych: dzień roku przestępnego to 1/366, innego 1/365 roku.");
 }
 
 }  // namespace drogowid

@@ -12,7 +12,8 @@
 
 namespace drogowid {
 
-// Years from one day to a later one (whole days of both), as the rate counts them.
+// Years from one day to a later one (whole days of both): whole years counted back from the
+// later day, then each day left as 1/366 of a year in a leap year, 1/365 in any other.
 long double LataOd(double od, double data);
 
 // X for the payments of a loan granted on `dataKredytu`: the sum is paid out at once,

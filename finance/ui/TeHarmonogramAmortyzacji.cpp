@@ -1,7 +1,6 @@
 #include "finance/ui/TeHarmonogramAmortyzacji.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +14,7 @@
 #include "base/Teksty.h"
 #include "finance/ui/PoleLiczby.h"
 #include "finance/ui/WydrukiFinansow.h"
+#include "widgets/ui/PoleDaty.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 
@@ -30,10 +30,8 @@ TeHarmonogramAmortyzacji::TeHarmonogramAmortyzacji(const TDaneAmortyzacji& blok,
   eWartoscPoczatkowa =
       new PoleLiczby([](double v) { return Formatuj("%.2n", v) + cp(" zł"); }, -1e13, 1e13, this);
   eWartoscPoczatkowa->setObjectName("eWartoscPoczatkowa");
-  ewEwidencjiOd = new QDateEdit(this);
+  ewEwidencjiOd = new PoleDaty(this);
   ewEwidencjiOd->setObjectName("ewEwidencjiOd");
-  ewEwidencjiOd->setDisplayFormat("d-MM-yyyy");
-  ewEwidencjiOd->setCalendarPopup(true);
   cbFormula = new QComboBox(this);
   cbFormula->setObjectName("cbFormula");
   cbFormula->addItem("liniowa");
@@ -86,7 +84,7 @@ TeHarmonogramAmortyzacji::TeHarmonogramAmortyzacji(const TDaneAmortyzacji& blok,
 
   eWartoscPoczatkowa->UstawWartosc(logika_.wartosc);
   eIleMcy->UstawWartosc(logika_.miesiace);
-  ewEwidencjiOd->setDate(DataQt(logika_.data));
+  ewEwidencjiOd->UstawDate(logika_.data);
   Odswiez();
 }
 
@@ -99,9 +97,11 @@ void TeHarmonogramAmortyzacji::Odswiez() {
 
 void TeHarmonogramAmortyzacji::bPokazClick() {
   WykonajZKomunikatem([this] {
+    // The date first: one that names no day stops before anything is taken.
+    const double data = ewEwidencjiOd->DataWymagana("W ewidencji od:");
     logika_.wartosc = eWartoscPoczatkowa->Wartosc();
     logika_.miesiace = eIleMcy->Wartosc();
-    logika_.data = DataZQt(ewEwidencjiOd->date());
+    logika_.data = data;
     logika_.Przelicz();
     Odswiez();
   });

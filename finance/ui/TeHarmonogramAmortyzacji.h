@@ -10,12 +10,12 @@
 #include "finance/HarmonogramAmortyzacji.h"
 
 class QComboBox;
-class QDateEdit;
 class QPushButton;
 class QTableWidget;
 
 namespace drogowid {
 
+class PoleDaty;
 class PoleLiczby;
 
 class TeHarmonogramAmortyzacji : public QDialog {
@@ -29,7 +29,7 @@ class TeHarmonogramAmortyzacji : public QDialog {
   const TDaneAmortyzacji& Blok() const { return logika_.Blok(); }
 
   PoleLiczby* eWartoscPoczatkowa;
-  QDateEdit* ewEwidencjiOd;
+  PoleDaty* ewEwidencjiOd;
   QComboBox* cbFormula;
   PoleLiczby* eIleMcy;
   QPushButton* bPokaz;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,10 +15,12 @@
 #include <QVBoxLayout>
 
 #include "base/Kodowanie.h"
+#include "base/Wyjatek.h"
 #include "finance/ui/PoleLiczby.h"
 #include "finance/ui/WydrukiFinansow.h"
 #include "maintenance/ui/TeAutoAktualizacja.h"
 #include "reports/ui/UstawieniaDrukowania.h"
+#include "widgets/ui/PoleDaty.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 
@@ -33,9 +34,7 @@ TeKalkulatorStopyRzeczywistej::TeKalkulatorStopyRzeczywistej(const TDaneKredytu&
   ceKredytKwota = new PoleLiczby(TekstSumyKredytu, -1e13, 1e13, this);
   ceKredytIloscRat = new PoleLiczby(TekstIlosciRat, 1, 500, this);
   ceKredytProcent = new PoleLiczby(TekstOprocentowania, -1e6, 100, this);
-  deKredytData = new QDateEdit(this);
-  deKredytData->setDisplayFormat("d-MM-yyyy");
-  deKredytData->setCalendarPopup(true);
+  deKredytData = new PoleDaty(this);
   rbRatyMalejace = new QRadioButton(Q("raty malejące, stała spłata kapitału"), this);
   rbRatyStale = new QRadioButton(Q("stałe raty, rosnąca spłata kapitału"), this);
   rbLinia = new QRadioButton(Q("linia kredytowa, rozliczenie na koniec"), this);
@@ -191,12 +190,16 @@ TeKalkulatorStopyRzeczywistej::TeKalkulatorStopyRzeczywistej(const TDaneKredytu&
   connect(aZachowaj, &QAction::triggered, this,
           [this] { WykonajZKomunikatem([this] { logika_.ZapiszDoPliku(); }); });
   const auto informacja = [this] {
-    CzytajPola();
-    WykonajZKomunikatem([this] { DrukujInformacjeKredytu(logika_); });
+    WykonajZKomunikatem([this] {
+      CzytajPola();
+      DrukujInformacjeKredytu(logika_);
+    });
   };
   const auto harmonogram = [this] {
-    CzytajPola();
-    WykonajZKomunikatem([this] { DrukujHarmonogramKredytu(logika_); });
+    WykonajZKomunikatem([this] {
+      CzytajPola();
+      DrukujHarmonogramKredytu(logika_);
+    });
   };
   connect(bDrukujInformacje, &QPushButton::clicked, this, informacja);
   connect(aDrukujInformacje, &QAction::triggered, this, informacja);
@@ -222,12 +225,19 @@ void TeKalkulatorStopyRzeczywistej::PokazWprowadzanie() {
 }
 
 void TeKalkulatorStopyRzeczywistej::done(int wynik) {
-  CzytajPola();
-  WykonajZKomunikatem([this] { logika_.ZapiszZapamietane(); });
+  bool czytelne = true;
+  try {
+    CzytajPola();
+  } catch (const Wyjatek&) {
+    czytelne = false;  // a day that names no date is not remembered; the window still closes
+  }
+  if (czytelne) WykonajZKomunikatem([this] { logika_.ZapiszZapamietane(); });
   QDialog::done(wynik);
 }
 
 void TeKalkulatorStopyRzeczywistej::CzytajPola() {
+  // The date first: one that names no day stops before anything is taken.
+  const double data = deKredytData->DataWymagana("Dzień udzielenia:");
   auto& p = logika_.parametry;
   p.suma = ceKredytKwota->Wartosc();
   p.iloscRat = ceKredytIloscRat->Wartosc();
@@ -236,7 +246,7 @@ void TeKalkulatorStopyRzeczywistej::CzytajPola() {
   p.oplata = ceOplata->Wartosc();
   p.latPrzestepnych = ceIleLatPrzestepnych->Wartosc();
   p.coIleMcy = ceCoIleMcy->Wartosc();
-  p.data = DataZQt(deKredytData->date());
+  p.data = data;
   p.formula = rbRatyStale->isChecked() ? FormulaSplaty::Stale
               : rbLinia->isChecked()   ? FormulaSplaty::Linia
                                        : FormulaSplaty::Malejace;
@@ -251,7 +261,7 @@ void TeKalkulatorStopyRzeczywistej::PokazPola() {
   ceOplata->UstawWartosc(p.oplata);
   ceIleLatPrzestepnych->UstawWartosc(p.latPrzestepnych);
   ceCoIleMcy->UstawWartosc(p.coIleMcy);
-  deKredytData->setDate(DataQt(p.data));
+  deKredytData->UstawDate(p.data);
   (p.formula == FormulaSplaty::Stale   ? rbRatyStale
    : p.formula == FormulaSplaty::Linia ? rbLinia
                                        : rbRatyMalejace)
@@ -272,8 +282,10 @@ void TeKalkulatorStopyRzeczywistej::Odswiez() {
 }
 
 void TeKalkulatorStopyRzeczywistej::qpdColorButton1Click(bool zHarmonogramem) {
-  CzytajPola();
-  WykonajZKomunikatem([this, zHarmonogramem] { logika_.Przelicz(zHarmonogramem); });
+  WykonajZKomunikatem([this, zHarmonogramem] {
+    CzytajPola();
+    logika_.Przelicz(zHarmonogramem);
+  });
   // A stop leaves what was shown until then.
   Odswiez();
 }

@@ -7,7 +7,6 @@
 #include "finance/DaneKredytu.h"
 #include "finance/KalkulatorKredytu.h"
 
-class QDateEdit;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -17,6 +16,7 @@ class QWidget;
 
 namespace drogowid {
 
+class PoleDaty;
 class PoleLiczby;
 
 class TeKalkulatorStopyRzeczywistej : public QDialog {
@@ -33,7 +33,7 @@ class TeKalkulatorStopyRzeczywistej : public QDialog {
   PoleLiczby* ceKredytKwota;
   PoleLiczby* ceKredytIloscRat;
   PoleLiczby* ceKredytProcent;
-  QDateEdit* deKredytData;
+  PoleDaty* deKredytData;
   QRadioButton* rbRatyMalejace;
   QRadioButton* rbRatyStale;
   QRadioButton* rbLinia;

@@ -24,7 +24,7 @@
 namespace drogowid {
 namespace {
 
-QDateEdit* PoleDaty(QWidget* rodzic, const char* nazwa) {
+QDateEdit* PoleZakresu(QWidget* rodzic, const char* nazwa) {
   auto* e = new QDateEdit(rodzic);
   e->setObjectName(QLatin1String(nazwa));
   e->setDisplayFormat(QStringLiteral("d-MM-yyyy"));
@@ -90,8 +90,8 @@ TeDziennikBlankora::TeDziennikBlankora(tQpdList& dziennik, QWidget* rodzic)
   duza.setBold(true);
   qpdClickableLabel1->setFont(duza);
 
-  deDziennikOd = PoleDaty(this, "deDziennikOd");
-  deDziennikDo = PoleDaty(this, "deDziennikDo");
+  deDziennikOd = PoleZakresu(this, "deDziennikOd");
+  deDziennikDo = PoleZakresu(this, "deDziennikDo");
   deDziennikOd->setDate(DataQt(logika_.deDziennikOd));
   deDziennikDo->setDate(DataQt(logika_.deDziennikDo));
   eWTresci = new QLineEdit(this);

@@ -1,7 +1,6 @@
 #include "journal/ui/TeEdycjaDziennikItem.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,11 +8,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
 #include "finance/Pieniadze.h"
 #include "finance/ui/PoleLiczby.h"
+#include "widgets/ui/PoleDaty.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
@@ -84,14 +86,9 @@ TeEdycjaDziennikItem::TeEdycjaDziennikItem(TDziennikItem& wpis, QWidget* rodzic)
     return c;
   };
   cbDrukujDate = pole("Drukuj datę:", "cbDrukujDate", logika_.cbDrukujDate);
-  deData = new QDateEdit(this);
+  deData = new PoleDaty(this);
   deData->setObjectName(QStringLiteral("deData"));
-  deData->setDisplayFormat(QStringLiteral("d-MM-yyyy"));
-  deData->setCalendarPopup(true);
-  // A date of 0 ("none") shows as the edit's minimum, which reads back as none.
-  deData->setMinimumDate(QDate(1899, 12, 30));
-  deData->setSpecialValueText(QStringLiteral("-"));
-  deData->setDate(logika_.deData == 0 ? deData->minimumDate() : DataQt(logika_.deData));
+  deData->UstawDate(logika_.deData);
   cbDrukujKwote = pole("Drukuj kwotę:", "cbDrukujKwote", logika_.cbDrukujKwote);
   ceKwota = PoleKwoty(this, "ceKwota", logika_.ceKwota);
   cePobranie = PoleKwoty(this, "cePobranie", logika_.cePobranie);
@@ -146,16 +143,17 @@ TeEdycjaDziennikItem::TeEdycjaDziennikItem(TDziennikItem& wpis, QWidget* rodzic)
 }
 
 void TeEdycjaDziennikItem::bOKClick() {
+  // Read first: a date that names no day stops here, before anything is taken.
+  const double dzien = deData->Data("Drukuj datę:");
   logika_.eTresc = Tekst(eTresc);
   logika_.eDodatkowyTekst = Tekst(eDodatkowyTekst);
   logika_.eNumer = Tekst(eNumer);
   logika_.cbDrukujDate = cbDrukujDate->isChecked();
   // An unchanged day keeps the time of day the entry was printed at.
-  const QDate dzien = deData->date();
-  if (dzien == deData->minimumDate())
+  if (dzien == 0)
     logika_.deData = 0;
-  else if (dzien != DataQt(wpis_.Data()))
-    logika_.deData = DataZQt(dzien);
+  else if (dzien != std::floor(wpis_.Data()))
+    logika_.deData = dzien;
   logika_.cbDrukujKwote = cbDrukujKwote->isChecked();
   logika_.ceKwota = KwotaPola(ceKwota);
   logika_.cePobranie = KwotaPola(cePobranie);

@@ -7,12 +7,12 @@
 #include "journal/DziennikEdycja.h"
 
 class QCheckBox;
-class QDateEdit;
 class QLineEdit;
 class QPushButton;
 
 namespace drogowid {
 
+class PoleDaty;
 class PoleLiczby;
 class TqpdHtmlLabel;
 
@@ -31,7 +31,7 @@ class TeEdycjaDziennikItem : public QDialog {
   QLineEdit* eDodatkowyTekst;
   QLineEdit* eNumer;
   QCheckBox* cbDrukujDate;
-  QDateEdit* deData;
+  PoleDaty* deData;
   QCheckBox* cbDrukujKwote;
   PoleLiczby* ceKwota;
   PoleLiczby* cePobranie;

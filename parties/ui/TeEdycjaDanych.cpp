@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDesktopServices>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -24,6 +23,7 @@
 #include "parties/EdycjaDanychSkarbowych.h"
 #include "parties/ui/PolaStron.h"
 #include "widgets/ui/KolejnoscOkien.h"
+#include "widgets/ui/PoleDaty.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
@@ -164,11 +164,8 @@ TeEdycjaDanych::TeEdycjaDanych(const TDane& kopia, tQpdItem* strona, const std::
     const OpcjeStrony& o = logika_.opcje;
     eMiejsceFaktury = new QLineEdit(DoQt(o.miejsceFaktury));
     eImionaRodzicow = new QLineEdit(DoQt(o.imionaRodzicow));
-    eDataUrodzenia = new QDateEdit;
-    eDataUrodzenia->setDisplayFormat(QStringLiteral("d-MM-yyyy"));
-    eDataUrodzenia->setDate(o.dataUrodzenia ? DataQt(o.dataUrodzenia) : QDate(1900, 1, 1));
-    eDataUrodzenia->setMinimumDate(QDate(1900, 1, 1));
-    eDataUrodzenia->setSpecialValueText(Q("-"));
+    eDataUrodzenia = new PoleDaty;
+    eDataUrodzenia->UstawDate(o.dataUrodzenia);
     eMiejsceUrodzenia = new QLineEdit(DoQt(o.miejsceUrodzenia));
     a->addRow(Q("Miejsce wystawienia faktury:"), eMiejsceFaktury);
     a->addRow(Q("Imiona rodziców:"), eImionaRodzicow);
@@ -311,6 +308,8 @@ void TeEdycjaDanych::bZastosujClick() {
     const auto rodzice = TekstPola(eImionaRodzicow->text());
     const auto miejsce = TekstPola(eMiejsceUrodzenia->text());
     if (!grupa || !uwagi || !faktura || !rodzice || !miejsce) return;
+    const auto urodzenie = eDataUrodzenia->DataZKomunikatem("Data urodzenia:");
+    if (!urodzenie) return;
     o.grupa = *grupa;
     o.uwagi = *uwagi;
     o.miejsceFaktury = *faktura;
@@ -322,9 +321,7 @@ void TeEdycjaDanych::bZastosujClick() {
     o.termin = eTermin->value();
     o.poziomCen = rbCena[1]->isChecked() ? 1 : (rbCena[2]->isChecked() ? 2 : 0);
     o.upowaznienieVAT = cbUpowaznienie->isChecked();
-    o.dataUrodzenia = eDataUrodzenia->date() == eDataUrodzenia->minimumDate()
-                          ? 0
-                          : DataZQt(eDataUrodzenia->date());
+    o.dataUrodzenia = *urodzenie;
   }
   bool ok = false;
   WykonajZKomunikatem([&] { ok = logika_.Zastosuj(); });

@@ -13,7 +13,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -23,6 +22,8 @@ class QSpinBox;
 class QTabWidget;
 
 namespace drogowid {
+
+class PoleDaty;
 
 class TeEdycjaDanych : public QDialog {
   Q_OBJECT
@@ -63,7 +64,7 @@ class TeEdycjaDanych : public QDialog {
   QSpinBox* eMarza = nullptr;
   QSpinBox* eTermin = nullptr;
   QCheckBox* cbUpowaznienie = nullptr;
-  QDateEdit* eDataUrodzenia = nullptr;
+  PoleDaty* eDataUrodzenia = nullptr;
   QLineEdit* eImionaRodzicow = nullptr;
   QLineEdit* eMiejsceFaktury = nullptr;
   QLineEdit* eMiejsceUrodzenia = nullptr;

@@ -1,6 +1,5 @@
 #include "parties/ui/TeEdycjaDanychSkarbowych.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "parties/ui/PolaStron.h"
+#include "widgets/ui/PoleDaty.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 
@@ -35,11 +35,8 @@ TeEdycjaDanychSkarbowych::TeEdycjaDanychSkarbowych(const TSkarboweDane& kopia, Q
   };
   pole("Imię:", "Imie", &TSkarboweDane::Imie);
   pole("Nazwisko:", "Nazwisko", &TSkarboweDane::Nazwisko);
-  eDataUrodzenia = new QDateEdit;
-  eDataUrodzenia->setDisplayFormat(QStringLiteral("d-MM-yyyy"));
-  eDataUrodzenia->setMinimumDate(QDate(1900, 1, 1));
-  eDataUrodzenia->setSpecialValueText(QStringLiteral("-"));
-  eDataUrodzenia->setDate(kopia.DataUrodzenia ? DataQt(kopia.DataUrodzenia) : QDate(1900, 1, 1));
+  eDataUrodzenia = new PoleDaty;
+  eDataUrodzenia->UstawDate(kopia.DataUrodzenia);
   f->addRow(QStringLiteral("Data urodzenia:"), eDataUrodzenia);
   pole("Nazwa pełna:", "Nazwapelna", &TSkarboweDane::Nazwapelna);
   pole("Kraj:", "Kraj", &TSkarboweDane::Kraj);
@@ -67,6 +64,9 @@ QLineEdit* TeEdycjaDanychSkarbowych::Edycja(const std::string& pole) const {
 }
 
 void TeEdycjaDanychSkarbowych::bZastosujClick() {
+  // The date first: one that names no day stops before anything is taken.
+  const auto urodzenie = eDataUrodzenia->DataZKomunikatem("Data urodzenia:");
+  if (!urodzenie) return;
   TSkarboweDane& d = logika_.dane;
   for (const auto& [nazwa, para] : pola_) {
     const auto tekst = TekstPola(para.first->text());
@@ -77,8 +77,7 @@ void TeEdycjaDanychSkarbowych::bZastosujClick() {
     d.*(para.second) = *tekst;
   }
   d.OsobaFizyczna = rbFizyczna->isChecked();
-  d.DataUrodzenia =
-      eDataUrodzenia->date() == eDataUrodzenia->minimumDate() ? 0 : DataZQt(eDataUrodzenia->date());
+  d.DataUrodzenia = *urodzenie;
   bool ok = false;
   WykonajZKomunikatem([&] { ok = logika_.Zastosuj(); });
   if (ok) accept();

@@ -8,11 +8,12 @@
 
 #include "parties/EdycjaDanychSkarbowych.h"
 
-class QDateEdit;
 class QLineEdit;
 class QRadioButton;
 
 namespace drogowid {
+
+class PoleDaty;
 
 class TeEdycjaDanychSkarbowych : public QDialog {
   Q_OBJECT
@@ -25,7 +26,7 @@ class TeEdycjaDanychSkarbowych : public QDialog {
 
   QRadioButton* rbFizyczna;
   QRadioButton* rbNieFizyczna;
-  QDateEdit* eDataUrodzenia;
+  PoleDaty* eDataUrodzenia;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

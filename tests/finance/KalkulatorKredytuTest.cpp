@@ -224,8 +224,8 @@ TEST(KalkulatorKredytu, InformationAndScheduleTexts) {
             "\r\n"
             "Obliczona stopa rzeczywista: 29,59 %\r\n"
             "RRSO: 29,59 %\r\n"
-            "RRSO: czas w latach od dnia udzielenia kredytu, dni ponad pełne lata dzielone "
-            "przez 365 (366 w roku z 29 lutego).\r\n"
+            "RRSO: czas w latach od dnia udzielenia kredytu; dni ponad pełne lata liczone w "
+            "latach kalendarzowych: dzień roku przestępnego to 1/366, innego 1/365 roku.\r\n"
             "\r\n"
             "Całkowity koszt kredytu: 138,21 zł, 13,82 %\r\n");
   const std::string h = U(k.TekstHarmonogramu());

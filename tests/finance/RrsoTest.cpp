@@ -18,18 +18,21 @@ std::string U(const std::string& cp1250) {
   return Cp1250NaUtf8(cp1250);
 }
 
-TEST(Rrso, YearsCountBackFromThePaymentDate) {
+TEST(Rrso, WholeYearsBackThenDaysOfTheirCalendarYear) {
   struct Przypadek {
     double od, data;
     long double lata;
   } przypadki[] = {
       {KodujDate(2002, 6, 23), KodujDate(2002, 7, 23), 30.0L / 365},
       {KodujDate(2002, 6, 23), KodujDate(2003, 6, 23), 1},
-      // The year ending on 15 March 2024 holds 29 February.
+      // Days of a leap year are 1/366 of a year.
       {KodujDate(2024, 2, 15), KodujDate(2024, 3, 15), 29.0L / 366},
       {KodujDate(2023, 2, 15), KodujDate(2023, 3, 15), 28.0L / 365},
-      // 28 February 2021 less a year is before the start: no whole year yet.
-      {KodujDate(2020, 2, 29), KodujDate(2021, 2, 28), 365.0L / 366},
+      // 28 February 2021 less a year is before the start: no whole year yet; 307 days of
+      // 2020 and 58 of 2021.
+      {KodujDate(2020, 2, 29), KodujDate(2021, 2, 28), 307.0L / 366 + 58.0L / 365},
+      // A remainder across New Year's Eve: 1 day of 2023, 9 of 2024.
+      {KodujDate(2023, 12, 31), KodujDate(2024, 1, 10), 1.0L / 365 + 9.0L / 366},
       {KodujDate(2020, 2, 29), KodujDate(2024, 2, 29), 4},
       // Two years back is 1 March 2020: 30 days after 31 January in a year holding 29 Feb.
       {KodujDate(2020, 1, 31), KodujDate(2022, 3, 1), 2 + 30.0L / 366},
@@ -106,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                      KodujDate(2002, 6, 23), 3.9864845916998929372e+48L,
                      "ponad 1\u00a0000\u00a0000\u00a0000\u00a0000 %"},
         PrzykladRrso{"500_rat", 100000, 500, 7.5, 1, 100, FormulaSplaty::Stale,
-                     KodujDate(2020, 1, 31), 0.078740775640289566374L, "7,87 %"}),
+                     KodujDate(2020, 1, 31), 0.078740778857133119253L, "7,87 %"}),
     [](const auto& przyklad) { return std::string(przyklad.param.nazwa); });
 
 // A lender's published representative example (2 000 zł, 20 zł + 120 zł up front, 3,99 %,
@@ -124,8 +127,8 @@ TEST(Rrso, LendersExampleToTheHundredth) {
   }
   const auto x = ObliczRrso(p, od);
   ASSERT_TRUE(x.has_value());
-  EXPECT_NEAR(static_cast<double>(*x), 0.19199668835151351271, 1e-12);
-  EXPECT_EQ(U(TekstRrso(*x)), "19,20 %");
+  EXPECT_NEAR(static_cast<double>(*x), 0.19209491922304747384, 1e-12);
+  EXPECT_EQ(U(TekstRrso(*x)), "19,21 %");
 
   KalkulatorKredytu k;
   k.parametry.suma = 2000;

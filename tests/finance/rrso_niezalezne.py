@@ -2,9 +2,8 @@
 """Independent APRC figures for the loan tests (RrsoTest.cpp).
 
 Builds each loan's payments from the calculator's rules with Python's own calendar,
-measures time in years by counting whole years back from each payment date and dividing
-the remaining days by the length (365 or 366) of the year ending on the last day of that
-remainder, and solves  sum(a_k (1+X)^-t_k) = P - C - F  with mpmath's secant method at
+measures time in years by counting whole years back from each payment date and counting
+each remaining day as 1/366 of a year in a leap year and 1/365 in any other, and solves  sum(a_k (1+X)^-t_k) = P - C - F  with mpmath's secant method at
 50 digits. The XIRR-style figure (days / 365) is printed beside it as a cross-check.
 """
 import calendar
@@ -32,8 +31,12 @@ def years(start, end):
     while minus_years(end, whole) < start:
         whole -= 1
     rest_end = minus_years(end, whole)
-    year_len = (rest_end - minus_years(rest_end, 1)).days
-    return mpmath.mpf(whole) + mpmath.mpf((rest_end - start).days) / year_len
+    frac = mpmath.mpf(0)
+    d = start
+    while d < rest_end:
+        frac += mpmath.mpf(1) / (366 if calendar.isleap(d.year) else 365)
+        d += dt.timedelta(days=1)
+    return mpmath.mpf(whole) + frac
 
 
 def payments(suma, n, r, kind, start):

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "vehicles/WykazRekordow.h"
+#include "widgets/ui/PoleDaty.h"
 
 class QWidget;
 
@@ -19,27 +20,6 @@ namespace drogowid {
 class PoleLiczby;
 class TObject;
 class TqpdHtmlGrid;
-
-// A date typed as text (d-mm-rrrr, d.mm.rrrr, d/mm/rrrr, rrrr-mm-dd) or picked from a
-// calendar (the arrow, Alt+Down or F4); empty for no date. Only a real day is taken: a
-// text that names none stays as typed and stops the save with a message naming the field.
-class PoleDaty : public QLineEdit {
-  Q_OBJECT
- public:
-  explicit PoleDaty(QWidget* rodzic = nullptr);
-  // The day number, 0 for an empty field.
-  double Data(const char* poleUtf8) const;
-  void UstawDate(double data);
-  QSize sizeHint() const override;
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
-  // A good date is shown in the program's form once the field is left.
-  void focusOutEvent(QFocusEvent* e) override;
-
- private:
-  void PokazKalendarz();
-};
 
 // An hour typed as "7:45", "745" or "0745"; shown as "07:45" once the field is left, so
 // what shows is what is stored. An hour past 23:59 stays as typed and stops the save with

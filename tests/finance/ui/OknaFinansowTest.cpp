@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -11,16 +10,36 @@
 #include <functional>
 
 #include "base/Daty.h"
+#include "base/Kodowanie.h"
 #include "finance/ui/PoleLiczby.h"
 #include "finance/ui/TeHarmonogramAmortyzacji.h"
 #include "finance/ui/TeKalkulatorStopyRzeczywistej.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
+#include "widgets/ui/PoleDaty.h"
 
 namespace drogowid {
 namespace {
 
 // Runs `akcja` on the modal window once it is shown.
+template <typename Okno>
+void GdyOtwarte(std::function<void(Okno*)> akcja);
+
+// A day that does not exist, typed into `pole`, stops `akcja` with one message naming the
+// field; the caller checks that nothing was taken.
+void DzienKtoregoNieMa(test::SkryptowanaInterakcja& uzytkownik, PoleDaty* pole, const char* nazwa,
+                       const std::function<void()>& akcja) {
+  pole->setText("31-02-2002");
+  const size_t przed = uzytkownik.pokazaneKomunikaty.size();
+  akcja();
+  ASSERT_EQ(uzytkownik.pokazaneKomunikaty.size(), przed + 1);
+  EXPECT_NE(Cp1250NaUtf8(uzytkownik.pokazaneKomunikaty.back().tresc)
+                .find("\"31-02-2002\" w polu \"" + std::string(nazwa) + "\""),
+            std::string::npos)
+      << Cp1250NaUtf8(uzytkownik.pokazaneKomunikaty.back().tresc);
+  EXPECT_EQ(pole->text(), "31-02-2002");
+}
+
 template <typename Okno>
 void GdyOtwarte(std::function<void(Okno*)> akcja) {
   QTimer::singleShot(0, [akcja] {
@@ -63,7 +82,10 @@ TEST(TeKalkulatorStopyRzeczywistej, ComputesAndAcceptsIntoTheCallersBlock) {
     okno->ceKredytProcent->UstawWartosc(18.5);
     okno->ceProwizja->UstawWartosc(2);
     okno->ceOplata->UstawWartosc(18);
-    okno->deKredytData->setDate(QDate(2002, 6, 23));
+    DzienKtoregoNieMa(uzytkownik, okno->deKredytData,
+                      "Dzień udzielenia:", [&] { okno->qpdColorButton1->click(); });
+    EXPECT_EQ(okno->lbStopaRzeczywista->text(), "(---)");
+    okno->deKredytData->setText("23.06.2002");
     okno->qpdColorButton1->click();
     EXPECT_EQ(okno->lbStopaRzeczywista->text(), "29,59 %");
     EXPECT_EQ(okno->lbRrso->text(), "29,59 %");
@@ -96,7 +118,10 @@ TEST(TeHarmonogramAmortyzacji, ComputesAndSavesIntoTheCallersBlock) {
     EXPECT_FALSE(okno->sgRaty->isVisibleTo(okno));
     okno->eWartoscPoczatkowa->UstawWartosc(1000);
     okno->eIleMcy->UstawWartosc(3);
-    okno->ewEwidencjiOd->setDate(QDate(2002, 3, 15));
+    DzienKtoregoNieMa(uzytkownik, okno->ewEwidencjiOd,
+                      "W ewidencji od:", [&] { okno->bPokaz->click(); });
+    EXPECT_FALSE(okno->sgRaty->isVisibleTo(okno));
+    okno->ewEwidencjiOd->setText("2002-03-15");
     okno->bPokaz->click();
     EXPECT_TRUE(okno->sgRaty->isVisibleTo(okno));
     EXPECT_EQ(okno->sgRaty->rowCount(), 3);

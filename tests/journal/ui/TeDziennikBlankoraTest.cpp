@@ -15,6 +15,7 @@
 #include "journal/ui/TeEdycjaDziennikItem.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
+#include "widgets/ui/PoleDaty.h"
 #include "widgets/ui/TqpdHTMListbox.h"
 #include "widgets/ui/TqpdHtmlGrid.h"
 #include "widgets/ui/TqpdHtmlLabel.h"
@@ -100,6 +101,24 @@ TEST_F(OknoDziennikaUi, EdycjaWpisuWOknie) {
   });
   EXPECT_FALSE(PokazEdycjeWpisuDziennika(*wpis));
   EXPECT_EQ(wpis->Tresc(), cp("Zmieniona treść"));
+
+  // A day that does not exist stops OK naming the field, the window stays open and the
+  // entry keeps its day; one typed in another common form is stored as typed.
+  QTimer::singleShot(0, [this] {
+    auto* okno = qobject_cast<TeEdycjaDziennikItem*>(QApplication::activeModalWidget());
+    ASSERT_NE(okno, nullptr);
+    okno->deData->setText("31-02-2024");
+    okno->bOK->click();
+    ASSERT_EQ(user.pokazaneKomunikaty.size(), 1u);
+    EXPECT_NE(Cp1250NaUtf8(user.pokazaneKomunikaty[0].tresc)
+                  .find("\"31-02-2024\" w polu \"Drukuj datę:\""),
+              std::string::npos);
+    EXPECT_TRUE(okno->isVisible());
+    okno->deData->setText("19.03.2024");
+    okno->bOK->click();
+  });
+  EXPECT_TRUE(PokazEdycjeWpisuDziennika(*wpis));
+  EXPECT_EQ(wpis->Data(), KodujDate(2024, 3, 19));
 }
 
 }  // namespace

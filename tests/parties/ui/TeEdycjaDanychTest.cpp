@@ -5,15 +5,21 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
+#include <functional>
+
+#include "base/Daty.h"
 #include "base/Kodowanie.h"
 #include "parties/BazaDanych.h"
 #include "parties/BazyReferencyjne.h"
 #include "parties/ui/TeDane.h"
 #include "parties/ui/TeEdycjaDanych.h"
+#include "parties/ui/TeEdycjaDanychSkarbowych.h"
 #include "parties/ui/TeWybierzKontrahenta.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
+#include "widgets/ui/PoleDaty.h"
 #include "widgets/ui/TqpdHtmlGrid.h"
 
 namespace drogowid {
@@ -102,6 +108,49 @@ TEST(TeDane, WierszeIWybor) {
   EXPECT_EQ(wybor.sgBaza->Wiersze(), 3);              // the heading and two parties
   EXPECT_EQ(wybor.Logika().Wybrana(), lista.Get(1));  // the default one
   wybor.reject();
+}
+
+// A birth date naming no day stops "Zastosuj" with a message naming the field and takes
+// nothing; a real one typed in another common form is stored as typed. Both editors that
+// hold the date.
+TEST(TeEdycjaDanych, DataUrodzeniaJakWpisana) {
+  test::FolderTestowy folder;
+  test::SkryptowanaInterakcja uzytkownik;
+  const double byla = KodujDate(1980, 3, 15);
+  const auto sprawdz = [&](QDialog& okno, PoleDaty* pole, QPushButton* zastosuj,
+                           const std::function<double()>& zapisana) {
+    pole->setText("31-02-1980");
+    zastosuj->click();
+    ASSERT_EQ(uzytkownik.pokazaneKomunikaty.size(), 1u);
+    EXPECT_NE(Cp1250NaUtf8(uzytkownik.pokazaneKomunikaty[0].tresc)
+                  .find("\"31-02-1980\" w polu \"Data urodzenia:\""),
+              std::string::npos);
+    EXPECT_NE(okno.result(), QDialog::Accepted);
+    EXPECT_EQ(zapisana(), byla);
+    pole->setText("29.02.1980");
+    zastosuj->click();
+    EXPECT_EQ(okno.result(), QDialog::Accepted);
+    EXPECT_EQ(zapisana(), KodujDate(1980, 2, 29));
+    uzytkownik.pokazaneKomunikaty.clear();
+  };
+
+  tQpdItem strona;
+  strona.Date[0] = byla;
+  TDane dane;
+  dane.Nazwa = "Jan";
+  TeEdycjaDanych okno(dane, &strona, "Edycja danych");
+  sprawdz(okno, okno.findChild<PoleDaty*>(), okno.bZastosuj, [&] { return strona.Date[0]; });
+
+  TSkarboweDane skarbowe;
+  skarbowe.DataUrodzenia = byla;
+  skarbowe.Nazwisko = "Kowalski";
+  TeEdycjaDanychSkarbowych skarbowa(skarbowe);
+  QPushButton* zastosuj = nullptr;
+  for (auto* b : skarbowa.findChildren<QPushButton*>())
+    if (b->text() == "Zastosuj i zamknij") zastosuj = b;
+  ASSERT_NE(zastosuj, nullptr);
+  sprawdz(skarbowa, skarbowa.eDataUrodzenia, zastosuj,
+          [&] { return skarbowa.Dane().DataUrodzenia; });
 }
 
 }  // namespace

@@ -51,7 +51,10 @@ void EdycjaKosztu::Sklonuj() {
 
 void EdycjaKosztu::OK() {
   Sprawdz(eNazwa.empty(), cp("Musisz podać nazwę kosztu!"));
-  Sprawdz(!(std::trunc(eKwota) >= 1), cp("Musisz podać kwotę!"));
+  // A correction invoice may lower the cost: its amount need only be other than zero.
+  const bool korekta = rekord_ && !rekord_->Str[kElementFakturyKorygowanej].empty();
+  Sprawdz(korekta ? !(NaJednostki(eKwota) != 0) : !(std::trunc(eKwota) >= 1),
+          cp("Musisz podać kwotę!"));
   Sprawdz(eData == 0, cp("Musisz podać datę!"));
   KwotyKosztu q;
   q.rodzaj = static_cast<RodzajKosztu>(cbRodzaj);

@@ -29,9 +29,8 @@ class tQpdList;
 class TSamochod;
 class TKosztSamochodu;
 
-inline constexpr int kElementNipSprzedawcy = 3;       // TKosztSamochodu Str
-inline constexpr int kElementNumeruFaktury = 4;       // TKosztSamochodu Str
-inline constexpr int kElementFakturyKorygowanej = 7;  // TKosztSamochodu Str
+inline constexpr int kElementNipSprzedawcy = 3;  // TKosztSamochodu Str
+inline constexpr int kElementNumeruFaktury = 4;  // TKosztSamochodu Str
 
 // The kind an item's name suggests ("Olej napędowy" fuel, "Wymiana klocków" service...).
 RodzajKosztu ZgadnijRodzajKosztu(const std::string& nazwaPozycji);

@@ -27,6 +27,9 @@ inline constexpr int kElementRodzajuKosztu = 1;     // Int
 inline constexpr int kElementNetto = 2;             // Cur
 inline constexpr int kElementVat = 3;               // Cur
 inline constexpr int kElementKapitaluLeasingu = 4;  // Cur
+// Str: the corrected invoice's number; set only on a correction, whose amounts may be
+// negative.
+inline constexpr int kElementFakturyKorygowanej = 7;
 
 // The kind decides how the income-tax rules treat a cost. Stored values other than
 // these (0 included: a cost entered before kinds existed) read as Inny.

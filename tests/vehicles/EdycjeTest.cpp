@@ -172,6 +172,30 @@ TEST_F(Edycje, KosztSprawdzeniaIKwoty) {
   EXPECT_EQ(e.Rekord()->Cur[1], 1000000);
 }
 
+// An imported correction invoice lowers the cost: it opens and saves again with its
+// negative amount (only zero is refused), while any other cost still needs 1 zł.
+TEST_F(Edycje, KorektaZapisujeSieZUjemnaKwota) {
+  TKosztSamochodu korekta;
+  korekta.Str[1] = "Paliwo";
+  korekta.Str[kElementFakturyKorygowanej] = "FV/1/2026";
+  korekta.Date[1] = KodujDate(2026, 2, 10);
+  korekta.Cur[1] = -1230000;
+  korekta.Cur[kElementNetto] = -1000000;
+  korekta.Cur[kElementVat] = -230000;
+  EdycjaKosztu e(&korekta, KodujDate(2026, 2, 10));
+  e.eKomentarz = "uzgodniona";
+  e.OK();
+  EXPECT_EQ(korekta.Cur[1], -1230000);
+  EXPECT_EQ(korekta.Cur[kElementNetto], -1000000);
+  e.eKwota = e.eNetto = e.eVat = 0;
+  EXPECT_EQ(Komunikat([&] { e.OK(); }), "Musisz podać kwotę!");
+
+  TKosztSamochodu zwykly = korekta;
+  zwykly.Str[kElementFakturyKorygowanej].clear();
+  EdycjaKosztu z(&zwykly, KodujDate(2026, 2, 10));
+  EXPECT_EQ(Komunikat([&] { z.OK(); }), "Musisz podać kwotę!");
+}
+
 TEST_F(Edycje, NowyKosztDopisujeIZapisuje) {
   auto s = std::make_unique<TSamochod>();
   TSamochod* samochod = s.get();

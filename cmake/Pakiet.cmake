@@ -66,10 +66,11 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
        "\n"
        "drogowid-cli lists the same data and runs backups without a display.")
 # Libraries from the binaries; then what Qt loads at run time (the platform plugins, the
-# SVG image plugin for the icons), the fonts the printouts are laid out with, and
-# xdg-utils for the mail hand-off and opening addresses.
+# SVG image plugin for the icons, Qt's own Polish texts for the standard dialogs), the
+# fonts the printouts are laid out with, and xdg-utils for the mail hand-off and opening
+# addresses.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6svg6, fonts-liberation, fonts-dejavu-core, xdg-utils")
+    "qt6-qpa-plugins, libqt6svg6, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 include(CPack)

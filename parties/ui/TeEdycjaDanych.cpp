@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,10 +13,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
@@ -158,7 +164,14 @@ TeEdycjaDanych::TeEdycjaDanych(const TDane& kopia, tQpdItem* strona, const std::
   a->addRow(Q("Numer rejestracyjny pojazdu:"), Pole("samochod", &TDane::samochod));
 
   pcStrony = new QTabWidget;
-  pcStrony->addTab(adresy, Q(" Dane adresowe "));
+  // The address page is the tallest: on a short screen it scrolls rather than push the
+  // buttons off the screen.
+  auto* przewijanie = new QScrollArea;
+  przewijanie->setWidgetResizable(true);
+  przewijanie->setFrameShape(QFrame::NoFrame);
+  przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  przewijanie->setWidget(adresy);
+  pcStrony->addTab(przewijanie, Q(" Dane adresowe "));
 
   if (logika_.ZListy()) {
     const OpcjeStrony& o = logika_.opcje;
@@ -236,6 +249,15 @@ TeEdycjaDanych::TeEdycjaDanych(const TDane& kopia, tQpdItem* strona, const std::
   uklad->addWidget(grupa);
   uklad->addWidget(pcStrony, 1);
   uklad->addLayout(dol);
+  // The page as tall as its fields, or as the screen leaves room for (a window frame's
+  // worth kept free).
+  const QSize tresc = adresy->sizeHint();
+  przewijanie->setMinimumWidth(tresc.width() +
+                               przewijanie->verticalScrollBar()->sizeHint().width());
+  const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+  const int reszta = sizeHint().height() - przewijanie->sizeHint().height();
+  const int miejsce = ekran ? ekran->availableGeometry().height() - reszta - 48 : tresc.height();
+  przewijanie->setMinimumHeight(std::max(120, std::min(tresc.height(), miejsce)));
   Odswiez();
   PrzygotujOkno(this);
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <functional>
 
@@ -151,6 +152,17 @@ TEST(TeEdycjaDanych, DataUrodzeniaJakWpisana) {
   ASSERT_NE(zastosuj, nullptr);
   sprawdz(skarbowa, skarbowa.eDataUrodzenia, zastosuj,
           [&] { return skarbowa.Dane().DataUrodzenia; });
+}
+
+// The editor of a list's party holds the tallest page: it fits the screen, its buttons
+// in sight, the page scrolling instead.
+TEST(TeEdycjaDanych, MiesciSieNaEkranie) {
+  test::FolderTestowy folder;
+  tQpdItem strona;
+  TeEdycjaDanych okno(TDane{}, &strona, "Edycja danych");
+  const QRect ekran = okno.screen()->availableGeometry();
+  EXPECT_LE(okno.sizeHint().height(), ekran.height());
+  EXPECT_LE(okno.minimumSizeHint().height(), ekran.height());
 }
 
 }  // namespace

@@ -76,9 +76,26 @@ void TqpdClickableLabel::UstawBorder(bool wlacz) {
   Zmiana();
 }
 
+// The "|" between the title and the detail; in mark-up one inside a tag (a link's
+// address) or in a hidden "<z>" part does not count.
+qsizetype TqpdClickableLabel::Kreska() const {
+  const QString podpis = text();
+  if (!html_) return podpis.indexOf(QLatin1Char('|'));
+  for (qsizetype i = 0; i < podpis.size(); ++i) {
+    if (podpis[i] == QLatin1Char('|')) return i;
+    if (podpis[i] != QLatin1Char('<')) continue;
+    const bool ukryta = podpis.mid(i, 3).compare(QLatin1String("<z>"), Qt::CaseInsensitive) == 0;
+    const qsizetype koniec = ukryta ? podpis.indexOf(QLatin1String("</z>"), i, Qt::CaseInsensitive)
+                                    : podpis.indexOf(QLatin1Char('>'), i);
+    if (koniec < 0) return -1;
+    i = koniec;
+  }
+  return -1;
+}
+
 QString TqpdClickableLabel::ZnacznikiTytulu() const {
   const QString podpis = text();
-  const qsizetype kreska = podpis.indexOf(QLatin1Char('|'));
+  const qsizetype kreska = Kreska();
   const QString tytul = kreska >= 0 ? podpis.left(kreska) : podpis;
   QString m = html_ ? tytul : tytul.toHtmlEscaped();
   if (kropka_) m = QStringLiteral("\u00B7 ") + m;
@@ -94,7 +111,7 @@ QString TqpdClickableLabel::ZnacznikiTytulu() const {
 
 QString TqpdClickableLabel::ZnacznikiSzczegolu() const {
   const QString podpis = text();
-  const qsizetype kreska = podpis.indexOf(QLatin1Char('|'));
+  const qsizetype kreska = Kreska();
   if (kreska < 0) return {};
   const QString szczegol = podpis.mid(kreska + 1);
   return html_ ? szczegol : szczegol.toHtmlEscaped();

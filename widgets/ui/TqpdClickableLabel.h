@@ -48,6 +48,7 @@ class TqpdClickableLabel : public QLabel {
   // (empty when the caption has no "|").
   QString ZnacznikiTytulu() const;
   QString ZnacznikiSzczegolu() const;
+  qsizetype Kreska() const;
 
   // What a press does: the menu or the click handler. Exceptions of the click handler
   // go to the caller.

@@ -24,6 +24,7 @@
 #include "support/NadawcaTestowy.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
+#include "widgets/ui/RendererZnacznikow.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHTMListbox.h"
 
@@ -75,6 +76,11 @@ TEST(TeQpdCabRozpakuj, ListsTheArchivesFilesWithTheirTargets) {
   ASSERT_EQ(okno.lbPliki->Ilosc(), 2);
   EXPECT_TRUE(okno.lbPliki->Tekst(0).startsWith("<z>qpd.ini|" + DoQt(SettingsFileName()) + "</z>"));
   EXPECT_TRUE(okno.lbPliki->Tekst(1).contains("(nieznany plik!)"));
+  // What the user reads: the name and the "jako:" link, not the hidden name and target.
+  const QString widac = TekstZnacznikow(okno.lbPliki->Tekst(0));
+  EXPECT_TRUE(widac.startsWith(" qpd.ini")) << widac.toStdString();
+  EXPECT_TRUE(widac.contains("jako: " + DoQt(SettingsFileName())));
+  EXPECT_EQ(widac.count(DoQt(SettingsFileName())), 1);
   // Nothing ticked.
   u.OdpowiedzOK();
   EXPECT_THROW(okno.bOdtworzZaznaczoneClick(), Wyjatek);

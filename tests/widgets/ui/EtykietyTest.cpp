@@ -48,6 +48,17 @@ TEST(TqpdClickableLabel, TitleAndDetailOfTheCaption) {
   html.UstawDropArrowRight(true);
   EXPECT_EQ(html.ZnacznikiTytulu(),
             QStringLiteral("<p align=\"alCenter\">\u00B7 <b>Raporty</b>\u2026  \u203A"));
+  // In mark-up a "|" in a hidden part or a link's address does not split the caption (a
+  // restore question holding a list line).
+  const QString pytanie = QStringLiteral(
+      "Czy odtworzy\u0107?<br><z>a.dat|/d/a.dat</z> <b>a.dat</b><br>jako: "
+      "<a href=\"a.dat|/d/a.dat\">/d/a.dat</a>");
+  TqpdClickableLabel linia(pytanie);
+  linia.UstawHtmlAware(true);
+  EXPECT_EQ(linia.ZnacznikiTytulu(), pytanie);
+  EXPECT_EQ(linia.ZnacznikiSzczegolu(), QString());
+  linia.setText(QStringLiteral("<b>Kopie</b>|<z>x|y</z>3"));
+  EXPECT_EQ(linia.ZnacznikiSzczegolu(), QStringLiteral("<z>x|y</z>3"));
 }
 
 TEST(TqpdClickableLabel, PressRunsTheClickOrDropsTheMenuAndReleaseTogglesThePanel) {

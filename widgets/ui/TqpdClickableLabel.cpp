@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "store/Poczta.h"
+#include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/RendererZnacznikow.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdPanel.h"
 
 namespace drogowid {
@@ -216,6 +219,22 @@ void TqpdClickableLabel::Zakoncz() {
 void TqpdClickableLabel::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return QLabel::mousePressEvent(e);
   e->accept();
+  if (html_ && Kreska() < 0) {
+    const double o = Odstep();
+    const QString adres = OdnosnikZnacznikow(
+        font(), ZnacznikiTytulu(), QRectF(contentsRect()).adjusted(o, o, -o, -o), e->position());
+    if (adres.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)) {
+      ZObslugaBledow([&] {
+        if (const auto doKogo = ZQt(adres.mid(7))) NapiszDo(*doKogo);
+        return true;
+      });
+      return;
+    }
+    if (!adres.isEmpty()) {
+      emit KlikLinku(adres);
+      return;
+    }
+  }
   Nacisnij();
 }
 

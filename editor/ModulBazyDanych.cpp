@@ -268,8 +268,7 @@ int ModulBazyDanych::DodajZInnejBazy(int zakladka, int zrodlo) {
   for (int i = n - 1; i >= 0; --i) {
     const TDane* d = DaneZrodla(zrodlowa.Get(i), zakladka);
     if (!d || DaneIsEmpty(*d)) continue;
-    // A party without a short name starts with its name.
-    std::string linia = d->id.empty() ? std::string() : "<b>" + d->id + "</b>: ";
+    std::string linia = SkrotPrzedNazwa(*d, true);
     linia +=
         Formatuj(cp("%s • %s, %s <b>%s</b> • %s"), d->Nazwa, d->Adres, d->Kod, d->Miasto, d->NIP);
     const bool juzJest =

@@ -350,7 +350,7 @@ void OdtwarzanieZArchiwum::OdtworzZaznaczone(const std::vector<int>& zaznaczone)
       if (Odtworz(nazwa, cel,
                   cp("Czy odtworzyć plik z kopii zapasowej? Aktualna zawartość tego pliku "
                      "zostanie utracona!") +
-                      linia))
+                      "\r\n" + linia))
         ++ile;
     } catch (const Wyjatek& e) {
       if (ile == 0) throw;

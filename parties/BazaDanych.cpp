@@ -279,7 +279,7 @@ std::string WierszBazy(const tQpdItem& strona) {
   if (!d.id.empty() || !d.Nazwa.empty() || !d.Adres.empty() || !d.Kod.empty() ||
       !d.Miasto.empty()) {
     const std::string kropka = cp(" · ");
-    wynik = "<b>" + d.id + "</b>: " + d.Nazwa + "<br>" + d.Adres + ", " + d.Kod + " <b>" +
+    wynik = SkrotPrzedNazwa(d, true) + d.Nazwa + "<br>" + d.Adres + ", " + d.Kod + " <b>" +
             d.Miasto + "</b><br>NIP: " + d.NIP + kropka + "REGON: " + d.Regon + kropka +
             "PESEL: " + d.PEsel;
   }

@@ -103,6 +103,38 @@ std::optional<std::vector<int>> SzerokosciKolumn(std::vector<int> s,
   return s;
 }
 
+std::vector<int> DodajOdstepyKolumn(std::vector<int>& naturalne, std::vector<int>& minimalne,
+                                    const std::vector<int>& procenty, int w, int rozciagana,
+                                    int odstep) {
+  const int n = static_cast<int>(naturalne.size());
+  const auto z = [](int j) { return static_cast<size_t>(j); };
+  std::vector<int> dodane(naturalne.size(), 0);
+  if (odstep <= 0) return dodane;
+  if (rozciagana >= n) rozciagana = -1;
+  minimalne.resize(naturalne.size(), 0);
+  long long suma = 0;
+  for (int j = 0; j < n; ++j) {
+    const bool procentowa = j < static_cast<int>(procenty.size()) && procenty[z(j)] > 0;
+    suma += procentowa ? static_cast<long long>(
+                             std::floor(procenty[z(j)] * static_cast<double>(w) * 0.01 + 0.5))
+                       : naturalne[z(j)];
+    if (!procentowa && j != rozciagana) dodane[z(j)] = odstep;
+  }
+  suma += std::accumulate(dodane.begin(), dodane.end(), 0LL);
+  // Only the room of the page and what the stretch column has above its widest word pay
+  // for the gaps: no other column narrows for them.
+  long long zapas = 0;
+  if (rozciagana >= 0 &&
+      !(rozciagana < static_cast<int>(procenty.size()) && procenty[z(rozciagana)] > 0))
+    zapas = std::max(0, naturalne[z(rozciagana)] - minimalne[z(rozciagana)]);
+  if (suma - w > zapas) return std::vector<int>(naturalne.size(), 0);
+  for (int j = 0; j < n; ++j) {
+    naturalne[z(j)] += dodane[z(j)];
+    if (dodane[z(j)] > 0) minimalne[z(j)] += dodane[z(j)];
+  }
+  return dodane;
+}
+
 LinieKomorki LinieKomorkiTabeli(int j, int i, int n, int m, bool maLinie, const LinieTabeli& l) {
   LinieKomorki k;
   k.lewa = (maLinie && l.pionoweWewnetrzne && j > 0) || (l.pionoweZewnetrzne && j == 0);

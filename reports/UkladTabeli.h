@@ -36,6 +36,15 @@ std::optional<std::vector<int>> SzerokosciKolumn(std::vector<int> naturalne,
                                                  const std::bitset<NajwiecejKolumn>& stale,
                                                  std::vector<int> minimalne = {});
 
+// A gap between cells: `odstep` added to the natural width and the minimum of every
+// column but the stretch one and the per-cent ones, only when the page pays for it: the
+// table then still fits the body `w` with the stretch column no narrower than its
+// minimum (its widest word) and no other column narrowed. Returns what each column got
+// (all 0, nothing changed, when there is no room for it).
+std::vector<int> DodajOdstepyKolumn(std::vector<int>& naturalne, std::vector<int>& minimalne,
+                                    const std::vector<int>& procenty, int w, int rozciagana,
+                                    int odstep);
+
 struct LinieTabeli {
   bool pionoweWewnetrzne = true;
   bool pionoweZewnetrzne = true;

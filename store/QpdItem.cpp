@@ -200,16 +200,22 @@ bool tQpdItem::Equals(const TqpdGenericItem* inny) const {
          StalyTerminPlatnosci == item->StalyTerminPlatnosci;
 }
 
+std::string SkrotPrzedNazwa(const TDane& d, bool pogrubiony) {
+  if (d.id.empty()) return {};
+  return pogrubiony ? "<b>" + d.id + "</b>: " : d.id + ": ";
+}
+
 std::string ItemHtml(const tQpdItem& item) {
   const TDane& d = item.Dane;
   std::string wynik;
   if ((!d.Firma.empty() && d.Firma != d.Nazwa) || (d.Firma.empty() && d.ImieNazwisko != d.Nazwa)) {
-    wynik = "<b>" + d.id + "</b>: " + d.ImieNazwisko + ", <b>" + Skroc(64, d.Nazwa) + "</b>";
+    wynik = SkrotPrzedNazwa(d, true) + (d.ImieNazwisko.empty() ? "" : d.ImieNazwisko + ", ") +
+            "<b>" + Skroc(64, d.Nazwa) + "</b>";
     if (!d.Firma.empty()) wynik += ' ' + d.Firma;
   } else if (!d.Firma.empty()) {
-    wynik = d.id + ": <b>" + Skroc(64, d.Firma) + "</b>";
+    wynik = SkrotPrzedNazwa(d, false) + "<b>" + Skroc(64, d.Firma) + "</b>";
   } else {
-    wynik = d.id + ": <b>" + d.ImieNazwisko + "</b>";
+    wynik = SkrotPrzedNazwa(d, false) + "<b>" + d.ImieNazwisko + "</b>";
   }
   wynik += "<br>" + d.Adres + ", " + d.Kod + " <b>" + d.Miasto + "</b>";
   if (HasMailingAddress(d))

@@ -45,6 +45,10 @@ class tQpdItem : public TqpdGenericItem {
   void FromTabRow(const std::string& wiersz) { drogowid::FromTabRow(wiersz, Dane); }
 };
 
+// The short name followed by ": " (bold when asked), nothing when there is none: a party
+// without one starts with its name.
+std::string SkrotPrzedNazwa(const TDane& d, bool pogrubiony);
+
 // Descriptions of a party in pick lists and the database editor (mark-up).
 std::string ItemHtml(const tQpdItem& item);
 std::string ItemContactsHtml(const tQpdItem& item);

@@ -213,6 +213,16 @@ std::vector<Token> Tokenizuj(std::string_view t) {
         dodaj(R::NowaLinia);
       } else if (n == "hr" && !z.zamykajacy) {
         dodaj(R::Linia);
+      } else if (n == "z" && !z.zamykajacy) {
+        // Hidden data: everything up to "</z>" (or the end) is skipped.
+        size_t k = i;
+        while (k < t.size() && !(t.size() - k >= 4 && RowneBezWielkosci(t.substr(k, 4), "</z>")))
+          ++k;
+        i = std::min(t.size(), k + 4);
+      } else if (n == "a") {
+        Token& a = dodaj(R::Odnosnik);
+        a.wlacz = !z.zamykajacy;
+        if (const auto* h = z.Atr("href")) a.tekst = *h;
       } else if (n == "img" && !z.zamykajacy) {
         // Only the program's own resources; nothing is read from paths or addresses.
         const auto* a = z.Atr("src");
@@ -266,6 +276,7 @@ std::string TekstBezZnacznikow(std::string_view t) {
 namespace {
 
 constexpr double kTolerancja = 0.01;
+constexpr uint32_t kKolorOdnosnika = 0x0000FF;
 
 class Ukladacz {
  public:
@@ -336,6 +347,20 @@ class Ukladacz {
           spacje_.clear();
           szerSpacji_ = 0;
           ZakonczLinie(true);
+          break;
+        case R::Odnosnik:
+          if (t.wlacz) {
+            if (!s_.odnosnik.empty()) break;  // links do not nest
+            przedOdnosnikiem_ = s_;
+            s_.odnosnik = t.tekst.empty() ? std::string(" ") : t.tekst;
+            s_.podkreslenie = true;
+            s_.kolor = kKolorOdnosnika;
+          } else if (przedOdnosnikiem_) {
+            s_.odnosnik.clear();
+            s_.podkreslenie = przedOdnosnikiem_->podkreslenie;
+            s_.kolor = przedOdnosnikiem_->kolor;
+            przedOdnosnikiem_.reset();
+          }
           break;
         case R::Obrazek: {
           Kawalek k;
@@ -537,6 +562,7 @@ class Ukladacz {
   Styl s_;
   Wyrownanie wyr_;
   std::optional<Styl> przedCzcionka_;
+  std::optional<Styl> przedOdnosnikiem_;
   Uklad u_;
 
   size_t poczatekLinii_ = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // The list mark-up of rows, labels, grid cells and printouts: "<b>", "<i>", "<u>",
 // "<s>", a one-level "font" tag (face, size in points, color), `<p align>`, `<ind x>`,
-// "<br>", "<hr>", `<img src="res://NAME">` and the entities "&lt;", "&gt;", "&amp;",
-// "&quot;". Tags are matched without regard to case; tags we do not know are dropped.
+// "<br>", "<hr>", `<img src="res://NAME">`, a link `<a href="...">` and the entities
+// "&lt;", "&gt;", "&amp;", "&quot;". "<z>...</z>" holds data for the program, never shown.
+// Tags are matched without regard to case; tags we do not know are dropped.
 //
 // The tokenizer looks at ASCII bytes only, so it serves Windows-1250 and UTF-8 alike.
 // The layout works on UTF-8 (the renderer converts at its Qt edge): it only needs a
@@ -33,6 +34,7 @@ struct Token {
     NowaLinia,       // "<br>" or a line break in the text
     Linia,           // "<hr>"
     Obrazek,         // `tekst`: the resource name after "res://"
+    Odnosnik,        // `wlacz`, `tekst`: the link's address
   };
   Rodzaj rodzaj = Rodzaj::Tekst;
   std::string tekst;
@@ -62,6 +64,7 @@ struct Styl {
   bool podkreslenie = false;
   bool przekreslenie = false;
   uint32_t kolor = 0;
+  std::string odnosnik;  // the address of the link the text belongs to
   bool operator==(const Styl&) const = default;
 };
 

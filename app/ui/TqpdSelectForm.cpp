@@ -35,6 +35,9 @@ TqpdSelectForm::TqpdSelectForm(const ZadanieWyboru& zadanie, QWidget* rodzic)
   QStringList pozycje;
   for (const auto& p : zadanie.pozycje) pozycje << DoQt(p);
   xSelectList_->UstawPozycje(pozycje);
+  // Long lines scroll sideways; a list of a few shows them whole.
+  xSelectList_->UstawPrzewijanieWPoziomie(true);
+  if (xSelectList_->Ilosc() <= 200) xSelectList_->PoszerzDoPozycji();
   // The keyboard starts in the list, on the given item or else the first: arrows and
   // Enter work at once.
   if (zadanie.indeks >= 0 && zadanie.indeks < xSelectList_->Ilosc())

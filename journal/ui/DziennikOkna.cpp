@@ -4,6 +4,7 @@
 #include "base/Kodowanie.h"
 #include "journal/Dziennik.h"
 #include "journal/DziennikEdycja.h"
+#include "journal/ui/ObrazkiRodzajow.h"
 #include "journal/ui/TeDziennikBlankora.h"
 #include "journal/ui/TeEdycjaDziennikItem.h"
 #include "parties/BazaDanych.h"
@@ -38,6 +39,7 @@ void DrukujTabeleDziennika(const std::vector<std::string>& wiersze, QWidget*) {
 }
 
 void PodlaczDziennikBlankora() {
+  DodajObrazkiRodzajow();
   DodajKrokStartu(EtapStartu::ModulyPakietu, "dziennik blankora", OtworzDziennik);
   // Nothing printed while only previewing is recorded.
   UstawFlagePodgladu([] { return Drukarka().podglad; });

@@ -14,6 +14,7 @@
 
 #include "base/Kodowanie.h"
 #include "journal/ui/DziennikOkna.h"
+#include "journal/ui/ObrazkiRodzajow.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
@@ -38,6 +39,7 @@ TeDziennikBlankora::TeDziennikBlankora(tQpdList& dziennik, QWidget* rodzic)
     : QDialog(rodzic), logika_(dziennik) {
   setObjectName(QStringLiteral("TeDziennikBlankora"));
   setWindowTitle(Q("Dziennik Blankora"));
+  DodajObrazkiRodzajow();
   resize(980, 640);
 
   PopupMenu1 = new QMenu(this);

@@ -79,7 +79,7 @@ TeOpcjeKopiiZapasowych::TeOpcjeKopiiZapasowych(bool zakladkaOdtwarzania, QWidget
   ukladDuze->addWidget(new QLabel(Q("Folder kopii zapasowych:"), duze));
   ukladDuze->addLayout(wierszFolderu);
   ukladDuze->addWidget(
-      PolaZOpisem(cbDuze, cp("wykonuj <b>duże kopie</b> zapasowe<br><font size=\"1\">"
+      PolaZOpisem(cbDuze, cp("wykonuj <b>duże kopie</b> zapasowe<br><font size=\"7\">"
                              "Duża kopia zawiera wszystkie pliki danych naszych "
                              "programów, spakowane w jednym archiwum.</font>")));
   auto* formDuze = new QFormLayout;
@@ -119,11 +119,16 @@ TeOpcjeKopiiZapasowych::TeOpcjeKopiiZapasowych(bool zakladkaOdtwarzania, QWidget
   lbKopieW = new TqpdHtmlLabel({}, odtwarzanie);
   lbKopie = new TqpdHTMListbox(odtwarzanie);
   lbKopie->setMinimumHeight(200);
+  lbKopie->UstawPrzewijanieWPoziomie(true);
   bOdtworz = new QPushButton(Q("Odtwórz z tej kopii"), odtwarzanie);
   connect(bOdtworz, &QPushButton::clicked, this,
           [this] { WykonajZKomunikatem([this] { bOdtworzClick(); }); });
   connect(lbKopie, &TqpdHTMListbox::DblClick, this,
           [this] { WykonajZKomunikatem([this] { bOdtworzClick(); }); });
+  connect(lbKopie, &TqpdHTMListbox::KlikLinku, this, [this](int indeks, const QString&) {
+    lbKopie->UstawIndeks(indeks);
+    WykonajZKomunikatem([this] { bOdtworzClick(); });
+  });
   cbKopiaPrzed = new QCheckBox(
       Q("przed próbą odtworzenia zrób kopię aktualnie istniejących danych"), odtwarzanie);
   auto* ukladOdtw = new QVBoxLayout(odtwarzanie);

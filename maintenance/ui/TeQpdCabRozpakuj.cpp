@@ -22,6 +22,8 @@ TeQpdCabRozpakuj::TeQpdCabRozpakuj(const std::string& archiwum, QWidget* rodzic)
   lbPliki = new TqpdHTMListbox(this);
   lbPliki->UstawPolaWyboru(true);
   for (const auto& p : logika_.Pliki()) lbPliki->Dodaj(DoQt(p.tekst));
+  lbPliki->UstawPrzewijanieWPoziomie(true);
+  lbPliki->PoszerzDoPozycji();
   bOdtworzZaznaczone = new QPushButton(Q("Odtwórz zaznaczone pliki"), this);
   bOdtworzWskazany = new QPushButton(Q("Odtwórz tylko wskazany plik"), this);
   bZamknij = new QPushButton(Q("Zamknij"), this);
@@ -31,6 +33,12 @@ TeQpdCabRozpakuj::TeQpdCabRozpakuj(const std::string& archiwum, QWidget* rodzic)
           [this] { WykonajZKomunikatem([this] { bOdtworzWskazanyClick(); }); });
   connect(lbPliki, &TqpdHTMListbox::DblClick, this,
           [this] { WykonajZKomunikatem([this] { bOdtworzWskazanyClick(); }); });
+  // The "jako:" link restores the file to the place it names.
+  connect(lbPliki, &TqpdHTMListbox::KlikLinku, this, [this](int, const QString& adres) {
+    WykonajZKomunikatem([this, adres] {
+      if (const auto link = ZQt(adres)) logika_.OdtworzZLinku(*link);
+    });
+  });
   connect(bZamknij, &QPushButton::clicked, this, [this] {
     if (logika_.Odtworzono())
       accept();

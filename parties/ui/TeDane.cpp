@@ -7,9 +7,13 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Kodowanie.h"
 #include "parties/BazaDanych.h"
 #include "widgets/ui/PomocOkien.h"
+#include "widgets/ui/RendererZnacznikow.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
 #include "widgets/ui/TqpdHtmlGrid.h"
@@ -128,7 +132,13 @@ void TeDane::Odswiez() {
   sgBaza->WyczyscKomorki();
   for (size_t i = 0; i < wiersze.size(); ++i) {
     const int w = static_cast<int>(i);
-    sgBaza->UstawKomorke(0, w, DoQt(wiersze[i].tekst));
+    const QString tekst = DoQt(wiersze[i].tekst);
+    sgBaza->UstawKomorke(0, w, tekst);
+    // A default party has a fourth line: its row grows to show it.
+    const int wysokosc =
+        std::max(sgBaza->WysokoscWiersza(),
+                 static_cast<int>(std::ceil(WysokoscZnacznikow(sgBaza->font(), tekst))) + 6);
+    if (sgBaza->rowHeight(w) != wysokosc) sgBaza->setRowHeight(w, wysokosc);
     sgBaza->UstawObiekt(0, w, wiersze[i].strona);
     // Default parties stand out in yellow.
     if (wiersze[i].strona && wiersze[i].strona->Domyslny) sgBaza->UstawKolorWiersza(w, Qt::yellow);

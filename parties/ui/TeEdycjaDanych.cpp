@@ -57,7 +57,9 @@ TeEdycjaDanych::TeEdycjaDanych(const TDane& kopia, tQpdItem* strona, const std::
   gora->addRow(Q("Imię i nazwisko:"), Pole("ImieNazwisko", &TDane::ImieNazwisko));
   gora->addRow(Q("Firma lub instytucja:"), Pole("Firma", &TDane::Firma));
   auto* prywatny = new TqpdClickableLabel(Q("Użytkownik prywatny"));
+  prywatny->setObjectName(QStringLiteral("lUzytkownikPrywatny"));
   auto* firma = new TqpdClickableLabel(Q("Firma"));
+  firma->setObjectName(QStringLiteral("lFirma"));
   connect(prywatny, &TqpdClickableLabel::Click, this, [this] {
     logika_.UzytkownikPrywatny();
     Odswiez();
@@ -78,6 +80,7 @@ TeEdycjaDanych::TeEdycjaDanych(const TDane& kopia, tQpdItem* strona, const std::
   cbDomyslny = new QCheckBox(Q("domyślny"));
   cbDomyslny->setObjectName(QStringLiteral("cbDomyslny"));
   bDaneSkarbowe = new QPushButton(Q("Dane skarbowe... >"));
+  bDaneSkarbowe->setObjectName(QStringLiteral("bDaneSkarbowe"));
   auto* grupa = new QGroupBox;
   auto* ukladGrupy = new QHBoxLayout(grupa);
   ukladGrupy->addWidget(new QLabel(Q("Grupa:")));
@@ -111,6 +114,7 @@ TeEdycjaDanych::TeEdycjaDanych(const TDane& kopia, tQpdItem* strona, const std::
     wiersz->addWidget(new QLabel(Q("Miejscowość:")));
     wiersz->addWidget(Pole(miasto, poleMiasta), 1);
     auto* rozpoznaj = new TqpdClickableLabel(Q("Rozpoznaj po kodzie"));
+    rozpoznaj->setObjectName(QStringLiteral("lRozpoznaj") + QString::fromStdString(kod));
     wiersz->addWidget(rozpoznaj);
     forma->addRow(Q("Kod pocztowy:"), wiersz);
     connect(rozpoznaj, &TqpdClickableLabel::Click, this, [this] {
@@ -130,6 +134,7 @@ TeEdycjaDanych::TeEdycjaDanych(const TDane& kopia, tQpdItem* strona, const std::
   konto->addWidget(new QLabel(Q("Bank:")));
   konto->addWidget(Pole("Bank", &TDane::Bank), 1);
   auto* automat = new TqpdClickableLabel(Q("Ustaw automatycznie"));
+  automat->setObjectName(QStringLiteral("lUstawBank"));
   connect(automat, &TqpdClickableLabel::Click, this, [this] {
     logika_.UstawBank();
     Odswiez();
@@ -164,11 +169,13 @@ TeEdycjaDanych::TeEdycjaDanych(const TDane& kopia, tQpdItem* strona, const std::
   a->addRow(Q("Numer rejestracyjny pojazdu:"), Pole("samochod", &TDane::samochod));
 
   pcStrony = new QTabWidget;
+  pcStrony->setObjectName(QStringLiteral("pcStrony"));
   // The address page is the tallest: on a short screen it scrolls rather than push the
   // buttons off the screen.
   auto* przewijanie = new QScrollArea;
   przewijanie->setWidgetResizable(true);
   przewijanie->setFrameShape(QFrame::NoFrame);
+  przewijanie->setFocusPolicy(Qt::NoFocus);
   przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   przewijanie->setWidget(adresy);
   pcStrony->addTab(przewijanie, Q(" Dane adresowe "));
@@ -228,7 +235,9 @@ TeEdycjaDanych::TeEdycjaDanych(const TDane& kopia, tQpdItem* strona, const std::
   }
 
   bLitery = new QPushButton(Q("Ustaw litery po ludzku"));
+  bLitery->setObjectName(QStringLiteral("bLitery"));
   bAnuluj = new QPushButton(Q("Anuluj"));
+  bAnuluj->setObjectName(QStringLiteral("bAnuluj"));
   bZastosuj = new QPushButton(Q("Zastosuj i zamknij"));
   bZastosuj->setObjectName(QStringLiteral("bZastosuj"));
   bZastosuj->setDefault(true);

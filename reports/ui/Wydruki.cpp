@@ -216,6 +216,7 @@ void UlozTabele(std::vector<std::string>& wiersze, const UstawieniaTabeli& u, co
                                                                                 : textFont;
   };
   std::vector<int> szerokosci;
+  std::vector<int> wciecia(static_cast<size_t>(n), wx);  // each column's left and right inset
   std::vector<int> wysokosci(static_cast<size_t>(m));
   if (m > 0) {
     for (auto& wiersz : wiersze) d.PrzygotujZnaczniki(wiersz, true);
@@ -238,6 +239,11 @@ void UlozTabele(std::vector<std::string>& wiersze, const UstawieniaTabeli& u, co
     }
     for (int& s : naturalne) s += 4 * wx;
     for (int& s : minimalne) s += 4 * wx;
+    // About 1 mm between cells where the page has room for it, half on either side.
+    const std::vector<int> odstepy = DodajOdstepyKolumn(naturalne, minimalne, u.procentyKolumn, w,
+                                                        u.kolumnaRozciagana, d.MmNaPikseleX(10));
+    for (int j = 0; j < n; ++j)
+      wciecia[static_cast<size_t>(j)] = wx + odstepy[static_cast<size_t>(j)] / 2;
     auto wynik = SzerokosciKolumn(naturalne, u.procentyKolumn, w, u.kolumnaRozciagana,
                                   u.kolumnyStale, minimalne);
     if (!wynik) Blad(KomunikatZaSzerokiejTabeli());
@@ -248,7 +254,8 @@ void UlozTabele(std::vector<std::string>& wiersze, const UstawieniaTabeli& u, co
       for (int j = 0; j < n; ++j) {
         try {
           const QSizeF r = Mierz(czcionkaWiersza(i), std::string(komorki[static_cast<size_t>(j)]),
-                                 std::max(1, szerokosci[static_cast<size_t>(j)] - 2 * wx));
+                                 std::max(1, szerokosci[static_cast<size_t>(j)] -
+                                                 2 * wciecia[static_cast<size_t>(j)]));
           najwyzsza = std::max(najwyzsza, static_cast<int>(std::ceil(r.height())));
         } catch (const std::exception&) {
           // A cell that cannot be measured counts as empty.
@@ -299,11 +306,12 @@ void UlozTabele(std::vector<std::string>& wiersze, const UstawieniaTabeli& u, co
     for (int j = 0; j < n; ++j) {
       const size_t js = static_cast<size_t>(j);
       const int sz = szerokosci[js];
-      const int prawo = std::min(x + sz - wx, cialoPrawo);
+      const int wc = wciecia[js];
+      const int prawo = std::min(x + sz - wc, cialoPrawo);
       p.setFont(czcionkaWiersza(i));
       if (!komorki[js].empty())
         Rysuj(std::string(komorki[js]),
-              QRect(QPoint(x + wx, y + wy), QPoint(std::max(x + wx, prawo - 1), y + h - 1)), false);
+              QRect(QPoint(x + wc, y + wy), QPoint(std::max(x + wc, prawo - 1), y + h - 1)), false);
       const LinieKomorki l = LinieKomorkiTabeli(j, i, n, m, !bezLinii.contains({j, i}), linie);
       granice[js] = x;
       granice[js + 1] = x + sz;

@@ -27,6 +27,7 @@
 #include "tests/maintenance/ArchiwaTestowe.h"
 #include "tests/maintenance/TabeleTestowe.h"
 #include "vehicles/StalaTrasa.h"
+#include "widgets/Znaczniki.h"
 
 namespace drogowid {
 namespace {
@@ -162,6 +163,35 @@ TEST_F(KopieZapasowe, RestoringTwoOfThreeTickedFilesEndsTheProcess) {
   // Nothing ticked.
   u.OdpowiedzOK();
   EXPECT_THROW(o.OdtworzZaznaczone({}), Wyjatek);
+}
+
+// What the lists show: the size with its unit, the stored file with its "jako:" target
+// once, and none of the data the program keeps in the hidden part.
+TEST_F(KopieZapasowe, ListsShowTheSizeWithItsUnitAndNotTheHiddenPart) {
+  test::TabeleTestowe tabele;
+  tabele.Wypelnij("A");
+  ASSERT_TRUE(SaveAll());
+  u.OdpowiedzOK();
+  ASSERT_TRUE(MakeLargeBackup(false, "", true, false, false));
+  OdtwarzanieZArchiwum o(OstatniaDuzaKopia());
+  ASSERT_FALSE(o.Pliki().empty());
+  for (const auto& p : o.Pliki()) {
+    const std::string linia = znaczniki::TekstBezZnacznikow(p.tekst);
+    EXPECT_EQ(linia.find(p.nazwa + "|"), std::string::npos) << linia;
+    EXPECT_NE(linia.find("B\r\njako: " + p.cel), std::string::npos) << linia;
+  }
+
+  const std::string kopia = BackupFolder() + "Drogowid qpdKopia 1.qpd";
+  ZapiszPlik(DoSystemuPlikow(kopia), std::string(3460300, 'x'));
+  int znalezione = 0;
+  for (const auto& wpis : KopieDoOdtworzenia()) {
+    const std::string widac = znaczniki::TekstBezZnacznikow(wpis);
+    if (widac.rfind(kopia, 0) != 0) continue;
+    ++znalezione;
+    EXPECT_NE(widac.find(", 3,3 MB Odtw"), std::string::npos) << widac;
+    EXPECT_EQ(widac.find(kopia), widac.rfind(kopia)) << widac;
+  }
+  EXPECT_EQ(znalezione, 1);
 }
 
 TEST_F(KopieZapasowe, MembersWithAFolderPartAreNeverOffered) {

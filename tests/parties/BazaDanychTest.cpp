@@ -230,6 +230,9 @@ TEST_F(BazaStron, SortowanieIOpisy) {
   s.Domyslny = true;
   EXPECT_EQ(WierszBazy(s), cp("<b>X</b>: Iks<br>,  <b></b><br>NIP:  · REGON:  · PESEL: "
                               "<br><b>· domyślny »</b>"));
+  s.Dane.id.clear();
+  EXPECT_EQ(WierszBazy(s).rfind("Iks<br>", 0), 0u);
+  s.Dane.id = "X";
   EXPECT_EQ(PytanieOUsuniecie(s), cp("Czy chcesz usunąć ten element z bazy?\r\n(X) Iks • ,   •  "));
 }
 

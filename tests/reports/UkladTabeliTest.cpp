@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "reports/GeometriaStrony.h"
@@ -77,6 +78,47 @@ TEST(UkladTabeliTest, StaleKolumnySzerszeOdStronyOdmowa) {
   stale.set(1);
   EXPECT_FALSE(SzerokosciKolumn({700, 700, 100}, {}, 1000, -1, stale));
   EXPECT_FALSE(SzerokosciKolumn({700, 700, 100}, {}, 1000, 2, stale));
+}
+
+// A gap goes to the columns other than the stretch and per-cent ones only while the page
+// and the stretch column's room above its widest word pay for it; the widths that follow
+// keep every minimum.
+TEST(UkladTabeliTest, OdstepyKolumnTylkoGdyRozciaganaNieLamieSlow) {
+  struct Przypadek {
+    std::vector<int> naturalne, procenty;
+    int w, rozciagana;
+    std::vector<int> minimalne, dodane;
+  };
+  const Przypadek przypadki[] = {
+      // room to spare: every column but the stretch one gets 10
+      {{100, 300, 100}, {}, 1000, 1, {50, 200, 50}, {10, 0, 10}},
+      // the stretch column gives 20 of its 100 above its widest word
+      {{400, 300, 300}, {}, 1000, 1, {50, 200, 50}, {10, 0, 10}},
+      // it would have to go below its widest word, or the others narrow: no gaps
+      {{450, 300, 300}, {}, 1000, 1, {50, 290, 50}, {0, 0, 0}},
+      // every column at its widest word: no gaps
+      {{100, 300, 100}, {}, 410, 1, {100, 290, 100}, {0, 0, 0}},
+      // a per-cent column keeps its share
+      {{100, 100, 100}, {20}, 1000, 2, {}, {0, 10, 0}},
+      // no stretch column: only when the table still fits
+      {{495, 495}, {}, 1000, -1, {300, 300}, {0, 0}},
+      {{400, 400}, {}, 1000, -1, {400, 400}, {10, 10}},
+  };
+  for (const auto& p : przypadki) {
+    std::vector<int> naturalne = p.naturalne, minimalne = p.minimalne;
+    const auto dodane = DodajOdstepyKolumn(naturalne, minimalne, p.procenty, p.w, p.rozciagana, 10);
+    EXPECT_EQ(dodane, p.dodane);
+    for (size_t j = 0; j < naturalne.size(); ++j)
+      EXPECT_EQ(naturalne[j], p.naturalne[j] + p.dodane[j]);
+    if (std::all_of(dodane.begin(), dodane.end(), [](int d) { return d == 0; })) continue;
+    const auto s = SzerokosciKolumn(naturalne, p.procenty, p.w, p.rozciagana, {}, minimalne);
+    ASSERT_TRUE(s);
+    for (size_t j = 0; j < s->size(); ++j) {
+      if (j >= p.procenty.size() || p.procenty[j] <= 0) {
+        EXPECT_GE((*s)[j], minimalne[j]) << j;
+      }
+    }
+  }
 }
 
 TEST(UkladTabeliTest, LinieKomorek) {

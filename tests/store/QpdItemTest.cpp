@@ -147,6 +147,15 @@ TEST(tQpdItem, OpisyStrony) {
   d.Nazwa = "Kowalski";
   d.Firma = "Sklep";
   EXPECT_EQ(ItemHtml(item).rfind("<b>KOW</b>: Jan Kowalski, <b>Kowalski</b> Sklep<br>", 0), 0u);
+  // Without a short name the description starts with the name, no ": " before it.
+  d.id.clear();
+  EXPECT_EQ(ItemHtml(item).rfind("Jan Kowalski, <b>Kowalski</b> Sklep<br>", 0), 0u);
+  d.Firma.clear();
+  d.Nazwa = "Jan Kowalski";
+  EXPECT_EQ(ItemHtml(item).rfind("<b>Jan Kowalski</b><br>", 0), 0u);
+  d.id = "KOW";
+  d.Nazwa = "Kowalski";
+  d.Firma = "Sklep";
   EXPECT_EQ(ItemLine(item), cp("(KOW) Kowalski • Polna 1, 26-600 Radom • 1 2"));
   d.telefon = "5";
   d.komorka = "6";

@@ -186,5 +186,32 @@ TEST(Znaczniki, TextWithoutTags) {
   EXPECT_EQ(TekstBezZnacznikow("<b>Kowalski</b> &amp; syn<br>Kraków"), "Kowalski & syn\r\nKraków");
 }
 
+// "<z>" holds data the program reads and nobody sees; a link is underlined blue text that
+// carries its address and gives back the colour around it.
+TEST(Znaczniki, HiddenPartAndLinks) {
+  const std::string linia =
+      "<z>Samochody.dat|/dane/Samochody.dat</z> <b>Samochody.dat</b><br>jako: <a "
+      "href=\"Samochody.dat|/dane/Samochody.dat\">/dane/Samochody.dat</a> koniec";
+  EXPECT_EQ(TekstBezZnacznikow(linia), " Samochody.dat\r\njako: /dane/Samochody.dat koniec");
+  EXPECT_EQ(TekstBezZnacznikow("a<Z>ukryte"), "a");  // unclosed: hidden to the end
+
+  const Uklad u = Uloz(linia, 0);
+  std::string zLinkiem;
+  for (const auto& e : u.elementy) {
+    if (e.tekst == "/dane/Samochody.dat") {
+      EXPECT_EQ(e.styl.odnosnik, "Samochody.dat|/dane/Samochody.dat");
+      EXPECT_TRUE(e.styl.podkreslenie);
+      EXPECT_EQ(e.styl.kolor, 0x0000FFu);
+      zLinkiem = e.tekst;
+    }
+    if (e.tekst == "koniec") {
+      EXPECT_TRUE(e.styl.odnosnik.empty());
+      EXPECT_FALSE(e.styl.podkreslenie);
+      EXPECT_EQ(e.styl.kolor, 0u);
+    }
+  }
+  EXPECT_EQ(zLinkiem, "/dane/Samochody.dat");
+}
+
 }  // namespace
 }  // namespace drogowid::znaczniki

@@ -44,7 +44,7 @@ PoleDaty* Data(QWidget* r, const char* nazwa) {
 
 }  // namespace
 
-FormularzSamochodu::FormularzSamochodu(QWidget* r) {
+FormularzSamochodu::FormularzSamochodu(QWidget* r, int kolumnyPodatkow) {
   eNumerRej = Tekst(r, "eNumerRej");
   eMarkaModel = Tekst(r, "eMarkaModel");
   eNumerNadwozia = Tekst(r, "eNumerNadwozia");
@@ -95,7 +95,7 @@ FormularzSamochodu::FormularzSamochodu(QWidget* r) {
   for (auto rodzaj : {RodzajPojazdu::Samochod, RodzajPojazdu::Motocykl, RodzajPojazdu::Motorower})
     cbRodzajPojazdu->addItem(DoQt(NazwaRodzajuPojazdu(rodzaj)));
   // Made last, so that its edits come last in the dialog's tab order.
-  podatki = std::make_unique<GrupaPodatkowaSamochodu>(r);
+  podatki = std::make_unique<GrupaPodatkowaSamochodu>(r, kolumnyPodatkow);
 }
 
 FormularzSamochodu::~FormularzSamochodu() = default;

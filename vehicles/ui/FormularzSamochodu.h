@@ -21,7 +21,8 @@ class PoleLiczby;
 
 class FormularzSamochodu {
  public:
-  explicit FormularzSamochodu(QWidget* rodzic);
+  // `kolumnyPodatkow`: the tax group's rows in that many forms side by side.
+  explicit FormularzSamochodu(QWidget* rodzic, int kolumnyPodatkow = 1);
   ~FormularzSamochodu();
 
   QLineEdit *eNumerRej, *eMarkaModel, *eNumerNadwozia, *eNumerSilnika;

@@ -3,6 +3,11 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "base/Kodowanie.h"
 #include "finance/Pieniadze.h"
@@ -33,7 +38,7 @@ double Zl(int64_t kwota) {
 
 }  // namespace
 
-GrupaPodatkowaSamochodu::GrupaPodatkowaSamochodu(QWidget* r) {
+GrupaPodatkowaSamochodu::GrupaPodatkowaSamochodu(QWidget* r, int kolumny) {
   grupa = Nazwany(new QGroupBox(DoQt(cp("Rozliczenia podatkowe")), r), "gbRozliczeniaPodatkowe");
   cbUzycieVat = Lista(grupa, "cbUzycieVat", UzycieVat::WylacznieDzialalnosc, NazwaUzyciaVat);
   cbRezim = Lista(grupa, "cbRezim", RezimPodatkowy::PrywatnyWlasciciela, NazwaRezimu);
@@ -46,18 +51,32 @@ GrupaPodatkowaSamochodu::GrupaPodatkowaSamochodu(QWidget* r) {
   eRokProdukcji = Nazwany(PoleCalkowite("", 0, 2200, grupa), "eRokProdukcji");
   eWartoscNetto = Nazwany(PoleKwoty(grupa), "eWartoscNetto");
   eVatNieodliczony = Nazwany(PoleKwoty(grupa), "eVatNieodliczony");
-  auto* f = new QFormLayout(grupa);
-  f->addRow(Q("użytek w VAT:"), cbUzycieVat);
-  f->addRow(Q("VAT-26 złożony:"), eDataVat26);
-  f->addRow(Q("zmiana sposobu użytku:"), eDataZmianyUzycia);
-  f->addRow(Q("podatek dochodowy:"), cbRezim);
-  f->addRow(Q("napęd:"), cbNaped);
-  f->addRow(Q("emisja CO2 (dowód rej. V.7):"), eCo2);
-  f->addRow(Q("moc silnika:"), eMoc);
-  f->addRow(Q("rok produkcji:"), eRokProdukcji);
-  f->addRow(Q("wartość początkowa netto:"), eWartoscNetto);
-  f->addRow(Q("VAT nieodliczony przy zakupie:"), eVatNieodliczony);
-  f->addRow(Q("w ewidencji / w leasingu od:"), eDataPrzyjecia);
+  const std::pair<const char*, QWidget*> wiersze[] = {
+      {"użytek w VAT:", cbUzycieVat},
+      {"VAT-26 złożony:", eDataVat26},
+      {"zmiana sposobu użytku:", eDataZmianyUzycia},
+      {"podatek dochodowy:", cbRezim},
+      {"napęd:", cbNaped},
+      {"emisja CO2 (dowód rej. V.7):", eCo2},
+      {"moc silnika:", eMoc},
+      {"rok produkcji:", eRokProdukcji},
+      {"wartość początkowa netto:", eWartoscNetto},
+      {"VAT nieodliczony przy zakupie:", eVatNieodliczony},
+      {"w ewidencji / w leasingu od:", eDataPrzyjecia},
+  };
+  // Rows run down one form after another, left to right.
+  const int ile = static_cast<int>(std::size(wiersze));
+  kolumny = std::clamp(kolumny, 1, ile);
+  const int naKolumne = (ile + kolumny - 1) / kolumny;
+  auto* rzad = new QHBoxLayout(grupa);
+  QFormLayout* f = nullptr;
+  for (int i = 0; i < ile; ++i) {
+    if (i % naKolumne == 0) {
+      f = new QFormLayout;
+      rzad->addLayout(f);
+    }
+    f->addRow(Q(wiersze[i].first), wiersze[i].second);
+  }
   eCo2->setToolTip(Q("0: brak danych o emisji (limit wg zasady limit_bez_co2)"));
 }
 

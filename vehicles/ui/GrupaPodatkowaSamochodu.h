@@ -14,7 +14,8 @@ class PoleLiczby;
 
 class GrupaPodatkowaSamochodu {
  public:
-  explicit GrupaPodatkowaSamochodu(QWidget* rodzic);
+  // `kolumny`: the rows shared among that many forms side by side.
+  explicit GrupaPodatkowaSamochodu(QWidget* rodzic, int kolumny = 1);
 
   QGroupBox* grupa;
   QComboBox *cbUzycieVat, *cbRezim, *cbNaped;

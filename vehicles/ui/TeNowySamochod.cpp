@@ -43,7 +43,7 @@ void Wypelnij(TqpdHTMLComboBox* combo, const KontrolkaDanych& k) {
 
 }  // namespace
 
-TeNowySamochod::TeNowySamochod(QWidget* rodzic) : QDialog(rodzic), pola(this), logika_(Dzis()) {
+TeNowySamochod::TeNowySamochod(QWidget* rodzic) : QDialog(rodzic), pola(this, 3), logika_(Dzis()) {
   setObjectName(QStringLiteral("TeNowySamochod"));
   setWindowTitle(Q("Nowy samochód"));
   pola.cbLiczAmortyzacje->setText(Q("licz amortyzację"));
@@ -123,10 +123,11 @@ TeNowySamochod::TeNowySamochod(QWidget* rodzic) : QDialog(rodzic), pola(this), l
   kolumny->addLayout(dane);
   kolumny->addLayout(serwis);
   kolumny->addLayout(strony);
-  kolumny->addWidget(pola.podatki->grupa, 0, Qt::AlignTop);
   auto* przyciski = RzadPrzyciskow({bZapisz, bAnuluj});
+  // The tax group below the columns, its rows in three forms: the dialog fits 1280x800.
   auto* uklad = new QVBoxLayout(this);
   uklad->addLayout(kolumny);
+  uklad->addWidget(pola.podatki->grupa);
   uklad->addLayout(przyciski);
 
   auto akcja = [this](void (NowySamochodLogika::*f)()) {

@@ -29,6 +29,7 @@ TeTerminy::TeTerminy(PrzegladTerminow& logika, QWidget* rodzic) : QDialog(rodzic
   lbTytul->setObjectName("lbTytul");
   lbTerminy = new TqpdHTMListbox(this);
   lbTerminy->setObjectName("lbTerminy");
+  lbTerminy->UstawPrzewijanieWPoziomie(true);
   eIleDni = new QSpinBox(this);
   eIleDni->setObjectName("eIleDni");
   eIleDni->setRange(0, UstawieniaTerminow::kMaksDni);
@@ -71,6 +72,7 @@ TeTerminy::TeTerminy(PrzegladTerminow& logika, QWidget* rodzic) : QDialog(rodzic
   connect(lbTerminy, &TqpdHTMListbox::DblClick, this, [this] { bOtworzClick(); });
   connect(bZamknij, &QPushButton::clicked, this, &QDialog::accept);
   Odswiez();
+  lbTerminy->PoszerzDoPozycji();
 }
 
 void TeTerminy::Odswiez() {

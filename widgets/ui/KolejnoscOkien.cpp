@@ -35,12 +35,13 @@ void ZbierzWidget(QWidget* w, std::vector<QWidget*>& kolejne) {
     for (int i = 0; i < zakladki->count(); ++i) ZbierzWidget(zakladki->widget(i), kolejne);
     return;
   }
-  if (w->focusPolicy() & Qt::TabFocus) {
-    kolejne.push_back(w);
-    return;
-  }
+  // A scrolled page is its fields, not a stop of its own.
   if (auto* obszar = qobject_cast<QScrollArea*>(w)) {
     ZbierzWidget(obszar->widget(), kolejne);
+    return;
+  }
+  if (w->focusPolicy() & Qt::TabFocus) {
+    kolejne.push_back(w);
     return;
   }
   if (auto* stos = qobject_cast<QStackedWidget*>(w)) {

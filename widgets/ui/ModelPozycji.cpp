@@ -103,7 +103,7 @@ void ModelPozycji::UstawTekst(int indeks, const QString& tekst) {
   if (indeks < 0 || indeks >= Ilosc()) return;
   Pozycja& p = pozycje_[static_cast<size_t>(indeks)];
   p.tekst = tekst;
-  p.wysokosc = -1;
+  p.wysokosc = p.szerokosc = -1;
   emit dataChanged(index(indeks), index(indeks));
 }
 
@@ -156,8 +156,16 @@ int ModelPozycji::Wysokosc(int indeks, const QFont& czcionka) const {
   return p.wysokosc;
 }
 
+int ModelPozycji::Szerokosc(int indeks, const QFont& czcionka) const {
+  if (indeks < 0 || indeks >= Ilosc()) return 0;
+  const Pozycja& p = pozycje_[static_cast<size_t>(indeks)];
+  if (p.szerokosc < 0)
+    p.szerokosc = static_cast<int>(std::ceil(MierzZnaczniki(czcionka, p.tekst, 0).width() - 0.001));
+  return p.szerokosc;
+}
+
 void ModelPozycji::ZapomnijWysokosci() {
-  for (auto& p : pozycje_) p.wysokosc = -1;
+  for (auto& p : pozycje_) p.wysokosc = p.szerokosc = -1;
   if (!pozycje_.empty()) emit dataChanged(index(0), index(Ilosc() - 1));
 }
 
@@ -171,15 +179,18 @@ void DelegatZnacznikow::paint(QPainter* p, const QStyleOptionViewItem& opcje,
   const bool zaznaczony = (opcje.state & QStyle::State_Selected) && !niewidoczne_;
   p->save();
   QColor kolorTekstu = opcje.palette.color(QPalette::Text);
-  if (zaznaczony) {
-    const QColor tlo = tlo_.isValid() ? tlo_ : opcje.palette.color(QPalette::Highlight);
-    p->fillRect(opcje.rect, tlo);
+  if (zaznaczony && tlo_.isValid()) {
+    p->fillRect(opcje.rect, tlo_);
     kolorTekstu = tekst_.isValid() ? tekst_ : opcje.palette.color(QPalette::HighlightedText);
+  } else if (zaznaczony) {
+    // A light selection with a frame: the items' own colours stay legible on it.
+    p->fillRect(opcje.rect, TloZaznaczeniaZnacznikow(opcje.palette));
+    p->setPen(opcje.palette.color(QPalette::Highlight));
+    p->drawRect(QRectF(opcje.rect).adjusted(0.5, 0.5, -0.5, -0.5));
   }
   p->setClipRect(opcje.rect);
   p->setFont(opcje.font);
   p->setPen(kolorTekstu);
-  QRectF pole = QRectF(opcje.rect).adjusted(kMargines, 1, -kMargines, -1);
   if (i.flags() & Qt::ItemIsUserCheckable) {
     QStyleOptionViewItem pw = opcje;
     pw.rect = PoleWyboru(opcje);
@@ -189,17 +200,27 @@ void DelegatZnacznikow::paint(QPainter* p, const QStyleOptionViewItem& opcje,
     const QWidget* w = opcje.widget;
     QStyle* styl = w ? w->style() : QApplication::style();
     styl->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &pw, p, w);
-    pole.setLeft(pw.rect.right() + 1 + 2 * kMargines);
   }
-  QString tekst = i.data(ModelPozycji::RolaZnacznikow).toString();
-  if (tekst.isNull()) tekst = i.data(Qt::DisplayRole).toString().toHtmlEscaped();
-  RysujZnaczniki(*p, tekst, pole, false,
+  RysujZnaczniki(*p, Tekst(i), PoleTekstu(opcje, i), false,
                  static_cast<Qt::Alignment>(i.data(Qt::TextAlignmentRole).toInt()));
   if ((opcje.state & QStyle::State_HasFocus) && !niewidoczne_) {
     p->setPen(QPen(kolorTekstu, 0, Qt::DotLine));
     p->drawRect(QRectF(opcje.rect).adjusted(0, 0, -1, -1));
   }
   p->restore();
+}
+
+QString DelegatZnacznikow::Tekst(const QModelIndex& i) {
+  QString tekst = i.data(ModelPozycji::RolaZnacznikow).toString();
+  if (tekst.isNull()) tekst = i.data(Qt::DisplayRole).toString().toHtmlEscaped();
+  return tekst;
+}
+
+QRectF DelegatZnacznikow::PoleTekstu(const QStyleOptionViewItem& opcje, const QModelIndex& i) {
+  QRectF pole = QRectF(opcje.rect).adjusted(kMargines, 1, -kMargines, -1);
+  if (i.flags() & Qt::ItemIsUserCheckable)
+    pole.setLeft(PoleWyboru(opcje).right() + 1 + 2 * kMargines);
+  return pole;
 }
 
 QRect DelegatZnacznikow::PoleWyboru(const QStyleOptionViewItem& opcje) {
@@ -212,6 +233,18 @@ QRect DelegatZnacznikow::PoleWyboru(const QStyleOptionViewItem& opcje) {
 
 bool DelegatZnacznikow::editorEvent(QEvent* zdarzenie, QAbstractItemModel* model,
                                     const QStyleOptionViewItem& opcje, const QModelIndex& i) {
+  if (zdarzenie->type() == QEvent::MouseButtonRelease) {
+    const auto* m = static_cast<QMouseEvent*>(zdarzenie);
+    const QString adres =
+        m->button() == Qt::LeftButton
+            ? OdnosnikZnacznikow(opcje.font, Tekst(i), PoleTekstu(opcje, i), m->position(),
+                                 static_cast<Qt::Alignment>(i.data(Qt::TextAlignmentRole).toInt()))
+            : QString();
+    if (!adres.isEmpty()) {
+      emit Odnosnik(i, adres);
+      return true;
+    }
+  }
   if (!(i.flags() & Qt::ItemIsUserCheckable)) return false;
   bool przelacz = false;
   if (zdarzenie->type() == QEvent::MouseButtonRelease) {
@@ -232,7 +265,10 @@ QSize DelegatZnacznikow::sizeHint(const QStyleOptionViewItem& opcje, const QMode
   if (const auto* m = qobject_cast<const ModelPozycji*>(i.model())) {
     int wys = m->Wysokosc(i.row(), opcje.font) + 2;
     if (m->PolaWyboru()) wys = std::max(wys, PoleWyboru(opcje).height() + 2);
-    return QSize(opcje.rect.width(), wys);
+    if (!pelnaSzerokosc_) return QSize(opcje.rect.width(), wys);
+    int szer = m->Szerokosc(i.row(), opcje.font) + 2 * kMargines;
+    if (m->PolaWyboru()) szer += PoleWyboru(opcje).width() + 2 * kMargines;
+    return QSize(szer, wys);
   }
   const QSizeF s = MierzZnaczniki(opcje.font, i.data(ModelPozycji::RolaZnacznikow).toString(), 0);
   return QSize(static_cast<int>(std::ceil(s.width())) + 2 * kMargines,

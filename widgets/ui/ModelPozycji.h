@@ -52,6 +52,8 @@ class ModelPozycji : public QAbstractListModel {
 
   // The height of an item, measured once per text.
   int Wysokosc(int indeks, const QFont& czcionka) const;
+  // The width of an item's text, lines unbroken, measured once per text.
+  int Szerokosc(int indeks, const QFont& czcionka) const;
   // After a change of the font.
   void ZapomnijWysokosci();
 
@@ -62,6 +64,7 @@ class ModelPozycji : public QAbstractListModel {
     int64_t kod = 0;
     bool zaznaczona = false;
     mutable int wysokosc = -1;
+    mutable int szerokosc = -1;
   };
   std::vector<Pozycja> pozycje_;
   bool polaWyboru_ = false;
@@ -75,6 +78,8 @@ class DelegatZnacznikow : public QStyledItemDelegate {
 
   void UstawKoloryZaznaczenia(const QColor& tlo, const QColor& tekst);
   void UstawNiewidoczneZaznaczenie(bool wlacz) { niewidoczne_ = wlacz; }
+  // Items as wide as their text (a view then scrolls sideways), not as the view.
+  void UstawPelnaSzerokosc(bool wlacz) { pelnaSzerokosc_ = wlacz; }
 
   void paint(QPainter* p, const QStyleOptionViewItem& opcje, const QModelIndex& i) const override;
   QSize sizeHint(const QStyleOptionViewItem& opcje, const QModelIndex& i) const override;
@@ -83,12 +88,19 @@ class DelegatZnacznikow : public QStyledItemDelegate {
 
   static constexpr int kMargines = 2;
 
+ signals:
+  // A click on a link `<a href>` of the item.
+  void Odnosnik(const QModelIndex& indeks, const QString& adres);
+
  private:
   static QRect PoleWyboru(const QStyleOptionViewItem& opcje);
+  static QRectF PoleTekstu(const QStyleOptionViewItem& opcje, const QModelIndex& i);
+  static QString Tekst(const QModelIndex& i);
 
   QColor tlo_;
   QColor tekst_;
   bool niewidoczne_ = false;
+  bool pelnaSzerokosc_ = false;
 };
 
 }  // namespace drogowid

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPalette>
 #include <QPen>
 
 #include <cmath>
@@ -36,9 +37,17 @@ QHash<QString, QPixmap>& Obrazy() {
   return obrazy;
 }
 
+QHash<QString, std::function<QPixmap()>>& Rysowane() {
+  static QHash<QString, std::function<QPixmap()>> rysowane;
+  return rysowane;
+}
+
 QPixmap Obraz(const QString& nazwa) {
   auto it = Obrazy().find(nazwa);
-  if (it == Obrazy().end()) it = Obrazy().insert(nazwa, Zrodlo()(nazwa));
+  if (it == Obrazy().end()) {
+    const auto r = Rysowane().constFind(nazwa);
+    it = Obrazy().insert(nazwa, r != Rysowane().cend() ? (*r)() : Zrodlo()(nazwa));
+  }
   return *it;
 }
 
@@ -98,10 +107,18 @@ class MetrykaQt final : public znaczniki::Metryka {
 
  private:
   const QFontMetricsF& Miary(const Styl& s) {
+    // The link's address does not change the font.
+    const auto taSama = [&s](const Styl& k) {
+      return k.kroj == s.kroj && k.punkty == s.punkty && k.pogrubienie == s.pogrubienie &&
+             k.kursywa == s.kursywa && k.podkreslenie == s.podkreslenie &&
+             k.przekreslenie == s.przekreslenie && k.kolor == s.kolor;
+    };
     for (auto& [styl, miary] : miary_)
-      if (styl == s) return miary;
-    const QFont f = Czcionka(s);
-    miary_.emplace_back(s, urzadzenie_ ? QFontMetricsF(f, urzadzenie_) : QFontMetricsF(f));
+      if (taSama(styl)) return miary;
+    Styl klucz = s;
+    klucz.odnosnik.clear();
+    const QFont f = Czcionka(klucz);
+    miary_.emplace_back(klucz, urzadzenie_ ? QFontMetricsF(f, urzadzenie_) : QFontMetricsF(f));
     return miary_.back().second;
   }
 
@@ -221,6 +238,29 @@ QSizeF RysujZnaczniki(QPainter& painter, const QString& tekst, const QRectF& pud
   return {u.szerokosc, u.wysokosc};
 }
 
+QString OdnosnikZnacznikow(const QFont& czcionka, const QString& tekst, const QRectF& pudelko,
+                           const QPointF& punkt, Qt::Alignment wyrownanie) {
+  MetrykaQt& metryka = Metryka(czcionka, nullptr);
+  const znaczniki::Uklad u = znaczniki::Rozloz(tekst.toStdString(), metryka.StylBazy(),
+                                               pudelko.width(), metryka, Wyrownanie(wyrownanie));
+  const QPointF p = punkt - pudelko.topLeft();
+  for (const auto& e : u.elementy) {
+    if (e.rodzaj != znaczniki::Element::Rodzaj::Tekst || e.styl.odnosnik.empty()) continue;
+    const znaczniki::MiaraLinii m = metryka.Linia(e.styl);
+    if (p.x() >= e.x && p.x() < e.x + e.szerokosc && p.y() >= e.y - m.wznoszenie &&
+        p.y() < e.y + m.zejscie)
+      return QString::fromStdString(e.styl.odnosnik).trimmed();
+  }
+  return {};
+}
+
+QColor TloZaznaczeniaZnacznikow(const QPalette& paleta) {
+  const QColor z = paleta.color(QPalette::Highlight);
+  const QColor t = paleta.color(QPalette::Base);
+  const auto miesz = [](int a, int b) { return b + (a - b) * 3 / 10; };
+  return QColor(miesz(z.red(), t.red()), miesz(z.green(), t.green()), miesz(z.blue(), t.blue()));
+}
+
 QSizeF MierzZnaczniki(const QFont& czcionka, const QString& tekst, double szerokosc,
                       QPaintDevice* urzadzenie) {
   MetrykaQt& metryka = Metryka(czcionka, urzadzenie);
@@ -256,6 +296,11 @@ double WysokoscZnacznikow(const QFont& czcionka, const QString& tekst, QPaintDev
 
 QString TekstZnacznikow(const QString& tekst) {
   return QString::fromStdString(znaczniki::TekstBezZnacznikow(tekst.toStdString()));
+}
+
+void DodajObrazZnacznikow(const QString& nazwa, std::function<QPixmap()> rysuj) {
+  Rysowane().insert(nazwa, std::move(rysuj));
+  Obrazy().remove(nazwa);
 }
 
 void UstawZrodloObrazow(std::function<QPixmap(const QString& nazwa)> zrodlo) {

@@ -10,6 +10,7 @@
 // font. Afterwards the painter keeps the font in force just before the text's last
 // "font" tag (the starting font when there is none); its pen and brush are restored.
 
+#include <QColor>
 #include <QFont>
 #include <QPixmap>
 #include <QRectF>
@@ -19,6 +20,7 @@
 #include <functional>
 
 class QPainter;
+class QPalette;
 class QPaintDevice;
 
 namespace drogowid {
@@ -43,11 +45,25 @@ double NajszerszeSlowoZnacznikow(const QFont& czcionka, const QString& tekst,
 double WysokoscZnacznikow(const QFont& czcionka, const QString& tekst,
                           QPaintDevice* urzadzenie = nullptr);
 
+// The address of the link under `punkt` when the text is drawn in `pudelko` on the
+// screen; empty when no link is there.
+QString OdnosnikZnacznikow(const QFont& czcionka, const QString& tekst, const QRectF& pudelko,
+                           const QPointF& punkt, Qt::Alignment wyrownanie = Qt::AlignLeft);
+
+// The background of a selected row drawn with the ordinary text colour: the selection
+// colour lightened, so that the mark-up's own colours (red and dark-blue dates, links)
+// stay legible on it.
+QColor TloZaznaczeniaZnacznikow(const QPalette& paleta);
+
 // The text without tags, entities decoded: what a user sees (searches, copying).
 QString TekstZnacznikow(const QString& tekst);
 
 // Where `<img src="res://NAME">` takes its pictures. By default ":/obrazy/NAME.png", then
 // ":/obrazy/NAME"; only the program's resources, never a file or an address.
 void UstawZrodloObrazow(std::function<QPixmap(const QString& nazwa)> zrodlo);
+
+// A picture a part of the program draws itself: `rysuj` runs the first time a text shows
+// `<img src="res://NAME">`; it goes before the source above.
+void DodajObrazZnacznikow(const QString& nazwa, std::function<QPixmap()> rysuj);
 
 }  // namespace drogowid

@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "store/Poczta.h"
+#include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/RendererZnacznikow.h"
+#include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdPanel.h"
 
 namespace drogowid {
@@ -76,9 +79,26 @@ void TqpdClickableLabel::UstawBorder(bool wlacz) {
   Zmiana();
 }
 
+// The "|" between the title and the detail; in mark-up one inside a tag (a link's
+// address) or in a hidden "<z>" part does not count.
+qsizetype TqpdClickableLabel::Kreska() const {
+  const QString podpis = text();
+  if (!html_) return podpis.indexOf(QLatin1Char('|'));
+  for (qsizetype i = 0; i < podpis.size(); ++i) {
+    if (podpis[i] == QLatin1Char('|')) return i;
+    if (podpis[i] != QLatin1Char('<')) continue;
+    const bool ukryta = podpis.mid(i, 3).compare(QLatin1String("<z>"), Qt::CaseInsensitive) == 0;
+    const qsizetype koniec = ukryta ? podpis.indexOf(QLatin1String("</z>"), i, Qt::CaseInsensitive)
+                                    : podpis.indexOf(QLatin1Char('>'), i);
+    if (koniec < 0) return -1;
+    i = koniec;
+  }
+  return -1;
+}
+
 QString TqpdClickableLabel::ZnacznikiTytulu() const {
   const QString podpis = text();
-  const qsizetype kreska = podpis.indexOf(QLatin1Char('|'));
+  const qsizetype kreska = Kreska();
   const QString tytul = kreska >= 0 ? podpis.left(kreska) : podpis;
   QString m = html_ ? tytul : tytul.toHtmlEscaped();
   if (kropka_) m = QStringLiteral("\u00B7 ") + m;
@@ -94,7 +114,7 @@ QString TqpdClickableLabel::ZnacznikiTytulu() const {
 
 QString TqpdClickableLabel::ZnacznikiSzczegolu() const {
   const QString podpis = text();
-  const qsizetype kreska = podpis.indexOf(QLatin1Char('|'));
+  const qsizetype kreska = Kreska();
   if (kreska < 0) return {};
   const QString szczegol = podpis.mid(kreska + 1);
   return html_ ? szczegol : szczegol.toHtmlEscaped();
@@ -199,6 +219,22 @@ void TqpdClickableLabel::Zakoncz() {
 void TqpdClickableLabel::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return QLabel::mousePressEvent(e);
   e->accept();
+  if (html_ && Kreska() < 0) {
+    const double o = Odstep();
+    const QString adres = OdnosnikZnacznikow(
+        font(), ZnacznikiTytulu(), QRectF(contentsRect()).adjusted(o, o, -o, -o), e->position());
+    if (adres.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)) {
+      ZObslugaBledow([&] {
+        if (const auto doKogo = ZQt(adres.mid(7))) NapiszDo(*doKogo);
+        return true;
+      });
+      return;
+    }
+    if (!adres.isEmpty()) {
+      emit KlikLinku(adres);
+      return;
+    }
+  }
   Nacisnij();
 }
 

@@ -11,7 +11,8 @@
 // - From the keyboard: a label that acts (one with Hover) is a Tab stop, Enter or Space
 //   presses it as a click would, the arrow keys move to the previous or next control.
 // - With HtmlAware the caption is list mark-up (widgets/Znaczniki.h); otherwise it is
-//   shown as it is.
+//   shown as it is. A press on a link of it opens the mail program for "mailto:" and
+//   otherwise gives KlikLinku instead of the click.
 // Captions are QString (record texts are converted with DoQt).
 
 #include <QLabel>
@@ -48,6 +49,7 @@ class TqpdClickableLabel : public QLabel {
   // (empty when the caption has no "|").
   QString ZnacznikiTytulu() const;
   QString ZnacznikiSzczegolu() const;
+  qsizetype Kreska() const;
 
   // What a press does: the menu or the click handler. Exceptions of the click handler
   // go to the caller.
@@ -62,6 +64,8 @@ class TqpdClickableLabel : public QLabel {
 
  signals:
   void Click();
+  // A click on a link of mark-up text (not "mailto:", which opens the mail program).
+  void KlikLinku(const QString& adres);
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -1,7 +1,12 @@
 #include "widgets/ui/TqpdHTMListbox.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "widgets/Wyszukiwanie.h"
 #include "widgets/ui/ModelPozycji.h"
@@ -17,6 +22,8 @@ TqpdHTMListbox::TqpdHTMListbox(QWidget* parent)
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   connect(this, &QListView::clicked, this, [this] { emit Click(); });
   connect(this, &QListView::doubleClicked, this, [this] { emit DblClick(); });
+  connect(delegat_, &DelegatZnacznikow::Odnosnik, this,
+          [this](const QModelIndex& i, const QString& adres) { emit KlikLinku(i.row(), adres); });
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
     if (!wlasnaZmiana_) emit Change();
   });
@@ -133,6 +140,29 @@ void TqpdHTMListbox::UstawNiewidoczneZaznaczenie(bool wlacz) {
 void TqpdHTMListbox::UstawAutoWysokosc(bool wlacz) {
   autoWysokosc_ = wlacz;
   DopasujWysokosc();
+}
+
+void TqpdHTMListbox::UstawPrzewijanieWPoziomie(bool wlacz) {
+  delegat_->UstawPelnaSzerokosc(wlacz);
+  setHorizontalScrollMode(wlacz ? QAbstractItemView::ScrollPerPixel
+                                : QAbstractItemView::ScrollPerItem);
+  doItemsLayout();
+}
+
+int TqpdHTMListbox::SzerokoscDlaPozycji() const {
+  int najszersza = 0;
+  for (int i = 0; i < Ilosc(); ++i) najszersza = std::max(najszersza, model_->Szerokosc(i, font()));
+  int szer = najszersza + 2 * DelegatZnacznikow::kMargines + 2 * frameWidth() +
+             verticalScrollBar()->sizeHint().width();
+  if (model_->PolaWyboru())
+    szer += style()->pixelMetric(QStyle::PM_IndicatorWidth) + 2 * DelegatZnacznikow::kMargines;
+  return szer;
+}
+
+void TqpdHTMListbox::PoszerzDoPozycji() {
+  const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+  const int najwiecej = ekran ? ekran->availableGeometry().width() * 85 / 100 : 1000;
+  setMinimumWidth(std::min(SzerokoscDlaPozycji(), najwiecej));
 }
 
 void TqpdHTMListbox::UstawJednakoweWysokosci(bool wlacz) {

@@ -60,6 +60,12 @@ class TqpdHTMListbox : public QListView {
   void UstawAutoWysokosc(bool wlacz);
   // Every item as high as the first: no item is measured but one.
   void UstawJednakoweWysokosci(bool wlacz);
+  // Long lines are not cut: the box scrolls sideways (every item's width is measured).
+  void UstawPrzewijanieWPoziomie(bool wlacz);
+  // The width the box needs to show its widest item whole, frame and scroll bar included.
+  int SzerokoscDlaPozycji() const;
+  // At least that wide, within 85 % of the screen: a short list shows its lines whole.
+  void PoszerzDoPozycji();
 
   ModelPozycji* Model() const { return model_; }
 
@@ -68,6 +74,8 @@ class TqpdHTMListbox : public QListView {
   void Change();
   void DblClick();
   void ClickCheck(int indeks);
+  // A click on a link of an item: its address.
+  void KlikLinku(int indeks, const QString& adres);
 
  private:
   void DopasujWysokosc();

@@ -27,8 +27,8 @@ class DelegatSiatki final : public QStyledItemDelegate {
     p->save();
     QColor kolor = opcje.palette.color(QPalette::Text);
     if (opcje.state & QStyle::State_Selected) {
-      p->fillRect(opcje.rect, opcje.palette.color(QPalette::Highlight));
-      kolor = opcje.palette.color(QPalette::HighlightedText);
+      // Light, with the ordinary text colour: red, purple and dark-blue cells stay legible.
+      p->fillRect(opcje.rect, TloZaznaczeniaZnacznikow(opcje.palette));
     } else if (const QVariant tlo = i.data(Qt::BackgroundRole); tlo.isValid()) {
       p->fillRect(opcje.rect, tlo.value<QColor>());
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +26,7 @@
 #include "support/NadawcaTestowy.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
+#include "widgets/ui/RendererZnacznikow.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdHTMListbox.h"
 
@@ -75,9 +78,34 @@ TEST(TeQpdCabRozpakuj, ListsTheArchivesFilesWithTheirTargets) {
   ASSERT_EQ(okno.lbPliki->Ilosc(), 2);
   EXPECT_TRUE(okno.lbPliki->Tekst(0).startsWith("<z>qpd.ini|" + DoQt(SettingsFileName()) + "</z>"));
   EXPECT_TRUE(okno.lbPliki->Tekst(1).contains("(nieznany plik!)"));
+  // What the user reads: the name and the "jako:" link, not the hidden name and target.
+  const QString widac = TekstZnacznikow(okno.lbPliki->Tekst(0));
+  EXPECT_TRUE(widac.startsWith(" qpd.ini")) << widac.toStdString();
+  EXPECT_TRUE(widac.contains("jako: " + DoQt(SettingsFileName())));
+  EXPECT_EQ(widac.count(DoQt(SettingsFileName())), 1);
   // Nothing ticked.
   u.OdpowiedzOK();
   EXPECT_THROW(okno.bOdtworzZaznaczoneClick(), Wyjatek);
+
+  // A click on the "jako:" link asks to restore that file to that place (answered no).
+  u.pokazaneKomunikaty.clear();
+  okno.show();
+  QWidget* widok = okno.lbPliki->viewport();
+  const QRect r = okno.lbPliki->visualRect(okno.lbPliki->model()->index(0, 0));
+  const int y = r.bottom() - r.height() / 4;
+  for (int x = r.left() + 30; x < r.right() && u.pokazaneKomunikaty.empty(); x += 5) {
+    for (const auto typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(typ, QPointF(x, y), widok->mapToGlobal(QPointF(x, y)), Qt::LeftButton,
+                    typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                    Qt::NoModifier);
+      QApplication::sendEvent(widok, &e);
+    }
+  }
+  ASSERT_EQ(u.pokazaneKomunikaty.size(), 1u);
+  const std::string& pytanie = u.pokazaneKomunikaty[0].tresc;
+  EXPECT_NE(pytanie.find("jako"), std::string::npos) << pytanie;
+  EXPECT_NE(pytanie.find(SettingsFileName()), std::string::npos) << pytanie;
+  EXPECT_FALSE(okno.Logika().Odtworzono());
 }
 
 TEST(TeKontaktTechniczny, WalksTheStepsAndMailsTheMessage) {

@@ -20,6 +20,7 @@
 #include "parties/ui/TeWybierzKontrahenta.h"
 #include "support/SkryptowanaInterakcja.h"
 #include "support/Srodowisko.h"
+#include "support/ui/Klawiatura.h"
 #include "widgets/ui/PoleDaty.h"
 #include "widgets/ui/TqpdHtmlGrid.h"
 
@@ -79,6 +80,74 @@ TEST(TeEdycjaDanych, KodWypelniaMiastoIZnakSpozaKodowaniaOdrzucony) {
   EXPECT_EQ(okno.Logika().dane.Adres, "ul. ");
   EXPECT_EQ(okno.Edycja("Adres")->text(), QStringLiteral("ul. "));
   ASSERT_EQ(uzytkownik.pokazaneKomunikaty.size(), 1u);
+}
+
+// Tab follows the layout from the short name to the buttons, each control once; the
+// default button is "Zastosuj i zamknij".
+TEST(TeEdycjaDanych, TabWedlugUkladuIDomyslnyPrzycisk) {
+  test::FolderTestowy folder;
+  test::SkryptowanaInterakcja uzytkownik;
+  TeEdycjaDanych okno(TDane{}, nullptr, "Edycja danych");
+  test::Aktywuj(&okno, okno.Edycja("id"));
+  const QStringList droga = test::Tabem(39);
+  const char* oczekiwana[] = {"eNazwa",
+                              "eImieNazwisko",
+                              "eFirma",
+                              "lUzytkownikPrywatny",
+                              "lFirma",
+                              "pcStrony",
+                              "eNIP",
+                              "eRegon",
+                              "ePEsel",
+                              "eAdres",
+                              "eKod",
+                              "eMiasto",
+                              "lRozpoznajKod",
+                              "ePaszport",
+                              "eAdresWysylki",
+                              "eKodWysylki",
+                              "eMiastoWysylki",
+                              "lRozpoznajKodWysylki",
+                              "eKonto",
+                              "eBank",
+                              "lUstawBank",
+                              "ekomorka",
+                              "bkomorka",
+                              "efaks",
+                              "bfaks",
+                              "etelefon",
+                              "btelefon",
+                              "eemail",
+                              "bemail",
+                              "ewww",
+                              "bwww",
+                              "eDowod",
+                              "edowodWystawca",
+                              "edowodDataW",
+                              "esamochod",
+                              "bLitery",
+                              "bAnuluj",
+                              "bZastosuj",
+                              "eid"};
+  QStringList l;
+  for (const char* n : oczekiwana) l << QLatin1String(n);
+  EXPECT_EQ(droga, l);
+  EXPECT_EQ(test::Tabem(1, Qt::ShiftModifier), QStringList{QStringLiteral("bZastosuj")});
+  EXPECT_TRUE(okno.bZastosuj->isDefault());
+  for (QPushButton* b : okno.findChildren<QPushButton*>())
+    if (b != okno.bZastosuj) {
+      EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
+    }
+  okno.close();
+
+  // A party of a list: its group, default mark and tax data come between the caption
+  // links and the pages.
+  tQpdItem strona;
+  TeEdycjaDanych zListy(TDane{}, &strona, "Edycja danych");
+  test::Aktywuj(&zListy, zListy.Edycja("Firma"));
+  EXPECT_EQ(test::Tabem(6), (QStringList{"lUzytkownikPrywatny", "lFirma", "cbGrupa", "cbDomyslny",
+                                         "bDaneSkarbowe", "pcStrony"}));
+  zListy.close();
 }
 
 TEST(TeDane, WierszeIWybor) {

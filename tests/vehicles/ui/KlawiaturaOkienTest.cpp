@@ -118,6 +118,9 @@ TEST_F(KlawiaturaOkien, NowySamochodTabWedlugUkladu) {
                                     "bAnuluj"}));
   EXPECT_EQ(test::Tabem(1, Qt::ShiftModifier), Lista({"bZapisz"}));
   EXPECT_EQ(Domyslny(&okno), okno.bZapisz);
+  // The tax group sits below the other groups: the dialog fits a 1280x800 screen.
+  EXPECT_LE(okno.sizeHint().width(), 1280);
+  EXPECT_LE(okno.sizeHint().height(), 760);
 
   // A date typed into the empty registration date, then Tab: the next field, and the
   // date "W ewidencji od" (today) is not touched.

@@ -48,6 +48,37 @@ TEST(TqpdClickableLabel, TitleAndDetailOfTheCaption) {
   html.UstawDropArrowRight(true);
   EXPECT_EQ(html.ZnacznikiTytulu(),
             QStringLiteral("<p align=\"alCenter\">\u00B7 <b>Raporty</b>\u2026  \u203A"));
+  // In mark-up a "|" in a hidden part or a link's address does not split the caption (a
+  // restore question holding a list line).
+  const QString pytanie = QStringLiteral(
+      "Czy odtworzy\u0107?<br><z>a.dat|/d/a.dat</z> <b>a.dat</b><br>jako: "
+      "<a href=\"a.dat|/d/a.dat\">/d/a.dat</a>");
+  TqpdClickableLabel linia(pytanie);
+  linia.UstawHtmlAware(true);
+  EXPECT_EQ(linia.ZnacznikiTytulu(), pytanie);
+  EXPECT_EQ(linia.ZnacznikiSzczegolu(), QString());
+  linia.setText(QStringLiteral("<b>Kopie</b>|<z>x|y</z>3"));
+  EXPECT_EQ(linia.ZnacznikiSzczegolu(), QStringLiteral("<z>x|y</z>3"));
+}
+
+// A press on a link of mark-up gives its address, not the click; elsewhere the click.
+TEST(TqpdClickableLabel, PressOnALinkGivesItsAddress) {
+  TqpdClickableLabel l(QStringLiteral("kopia z dzisiaj <a href=\"/k/a.qpd\">Odtw\u00F3rz</a>"));
+  l.UstawHtmlAware(true);
+  l.resize(l.sizeHint());
+  QStringList adresy;
+  int klik = 0;
+  QObject::connect(&l, &TqpdClickableLabel::KlikLinku, [&](const QString& a) { adresy << a; });
+  QObject::connect(&l, &TqpdClickableLabel::Click, [&] { ++klik; });
+  for (int x = 1; x < l.width(); x += 4) {
+    const QPointF p(x, l.height() / 2);
+    QMouseEvent e(QEvent::MouseButtonPress, p, l.mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(&l, &e);
+  }
+  ASSERT_FALSE(adresy.isEmpty());
+  EXPECT_EQ(adresy.front(), QStringLiteral("/k/a.qpd"));
+  EXPECT_GT(klik, 0);  // the words before the link
 }
 
 TEST(TqpdClickableLabel, PressRunsTheClickOrDropsTheMenuAndReleaseTogglesThePanel) {

@@ -108,6 +108,22 @@ TEST(RendererZnacznikow, DrawsFromTheTopLeftWithoutClippingAtTheBottom) {
     a.obraz.save(QString::fromLocal8Bit(folder) + QStringLiteral("/linie.png"));
 }
 
+// The link under a point of the drawn text: its address over the link's words, nothing
+// elsewhere; the hidden part takes no room.
+TEST(RendererZnacznikow, LinkUnderAPoint) {
+  const QFont f = Czcionka();
+  const QString t =
+      QStringLiteral("<z>ukryte|dane</z>jako: <a href=\"a.dat|/d/a.dat\">/d/a.dat</a> x");
+  const QRectF pudelko(10, 20, 300, 100);
+  const QFontMetricsF m(f);
+  const double y = pudelko.top() + m.ascent() / 2;
+  const double poLinku = pudelko.left() + m.horizontalAdvance(QStringLiteral("jako: "));
+  EXPECT_EQ(OdnosnikZnacznikow(f, t, pudelko, QPointF(pudelko.left() + 2, y)), QString());
+  EXPECT_EQ(OdnosnikZnacznikow(f, t, pudelko, QPointF(poLinku + 3, y)),
+            QStringLiteral("a.dat|/d/a.dat"));
+  EXPECT_EQ(OdnosnikZnacznikow(f, t, pudelko, QPointF(poLinku + 3, y + 3 * m.height())), QString());
+}
+
 TEST(RendererZnacznikow, Samples) {
   const char* folder = std::getenv("DROGOWID_PNG");
   if (!folder) GTEST_SKIP() << "DROGOWID_PNG names a folder for the sample pictures";

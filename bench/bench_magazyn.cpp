@@ -264,7 +264,8 @@ int CzytajPlik(const char* plik) {
 
 struct Przebieg {
   double sekundy = 0;
-  double pamiec = 0;  // peak resident bytes
+  double procesor = 0;  // user + system seconds: less moved by other work on the machine
+  double pamiec = 0;    // peak resident bytes
 };
 
 // Runs a program to its end; its time from start to exit and its peak memory.
@@ -290,7 +291,9 @@ Przebieg Uruchom(const std::vector<std::string>& argumenty) {
     std::fprintf(stderr, "%s zakończył się błędem\n", argv[0]);
     std::exit(1);
   }
-  return {czas.count(), static_cast<double>(zuzycie.ru_maxrss) * 1024.0};
+  const auto sekundy = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return {czas.count(), sekundy(zuzycie.ru_utime) + sekundy(zuzycie.ru_stime),
+          static_cast<double>(zuzycie.ru_maxrss) * 1024.0};
 }
 
 // Runs f in a child process, so that the benchmark itself stays small (a child's peak
@@ -422,7 +425,7 @@ int main(int argc, char** argv) {
   const auto rozmiar = static_cast<double>(fs::file_size(plik));
 
   // (1), (2): paired runs, the order turned round every other run.
-  std::vector<double> doSqlite, doOdczytu, pamieci, czasy;
+  std::vector<double> doSqlite, doOdczytu, pamieci, czasy, procesorDoSqlite, procesorDoOdczytu;
   for (int i = 0; i < powtorzen; ++i) {
     std::vector<std::function<Przebieg()>> kolejka = {[&] {
                                                         return Uruchom({ja, "--czytaj", plik});
@@ -441,6 +444,8 @@ int main(int argc, char** argv) {
     doSqlite.push_back(w[2].sekundy / w[1].sekundy);
     pamieci.push_back(w[2].pamiec / rozmiar);
     czasy.push_back(w[2].sekundy);
+    procesorDoOdczytu.push_back(w[2].procesor / w[0].procesor);
+    procesorDoSqlite.push_back(w[2].procesor / w[1].procesor);
   }
   std::printf("Samochody.dat: %.0f bajtów, %d samochodów, %d przejazdów, %d kosztów; %d par\n",
               rozmiar, Samochodow, Samochodow * PrzejazdowNaSamochod,
@@ -450,6 +455,9 @@ int main(int argc, char** argv) {
   std::printf("(1) sprawdz %s s\n", MedianaZRozrzutem(czasy, 3).c_str());
   std::printf("    / SQLite = %s (cel <= 0.34)\n", MedianaZRozrzutem(doSqlite).c_str());
   std::printf("    / odczyt bajtów = %s (cel <= 2)\n", MedianaZRozrzutem(doOdczytu).c_str());
+  std::printf("    czas procesora: / SQLite = %s, / odczyt bajtów = %s\n",
+              MedianaZRozrzutem(procesorDoSqlite).c_str(),
+              MedianaZRozrzutem(procesorDoOdczytu).c_str());
   std::printf("(2) pamięć szczytowa / rozmiar pliku = %s (cel <= 2)\n",
               MedianaZRozrzutem(pamieci).c_str());
 

@@ -405,8 +405,9 @@ std::unique_ptr<TObject> tQpdStream::ReadObject() {
   const uint16_t numer = ReadUInt16();
   if (numer == 0) return nullptr;
   if (numer != ostatniNumer_) {
-    ostatniaKlasa_ = FindClassByNumber(numer);
-    if (!ostatniaKlasa_) throw EqpdException(Komunikat202(numer));
+    const tQpdRecObject* nowa = FindClassByNumber(numer);
+    if (!nowa) throw EqpdException(Komunikat202(numer));
+    ostatniaKlasa_ = nowa;
     ostatniNumer_ = numer;
   }
   const tQpdRecObject* klasa = ostatniaKlasa_;

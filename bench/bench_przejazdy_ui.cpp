@@ -95,17 +95,22 @@ int main(int argc, char** argv) {
 
   const int powtorzen = Powtorzen();
   const std::string obciazenieNaStarcie = Obciazenie();
-  // The baseline: one pass over the list reading what the totals need.
+  // The baseline: one pass over the list reading what the totals need, the fastest of a
+  // few in a row (the list in the cache, as the fill finds it).
   volatile double suma = 0;
   auto przejscie = [&] {
-    return Sekundy([&] {
-      double s = 0;
-      for (int i = 0; i < przejazdy.Count(); ++i) {
-        const auto* t = static_cast<const TStalaTrasa*>(przejazdy.Get(i));
-        s += t->Int[1] + static_cast<double>(t->Cur[1]) + (t->Date[2] - t->Date[1]);
-      }
-      suma = s;
-    });
+    double najszybsze = 1e300;
+    for (int p = 0; p < 5; ++p)
+      najszybsze =
+          std::min(najszybsze, Sekundy([&] {
+                     double s = 0;
+                     for (int i = 0; i < przejazdy.Count(); ++i) {
+                       const auto* t = static_cast<const TStalaTrasa*>(przejazdy.Get(i));
+                       s += t->Int[1] + static_cast<double>(t->Cur[1]) + (t->Date[2] - t->Date[1]);
+                     }
+                     suma = s;
+                   }));
+    return najszybsze;
   };
 
   TePrzejazdySamochodu okno(przejazdy);

@@ -12,9 +12,11 @@
 //  (4) `drogowid-cli przepisz` of the base gives the same bytes (a check, not a ratio).
 // Run: build/bench/bench_magazyn [folder]   (default: a fresh folder under /tmp, removed
 // at the end). DROGOWID_BENCH_POWTORZENIA sets the number of paired runs (default 5),
-// DROGOWID_BENCH_CLI another drogowid-cli to measure.
+// DROGOWID_BENCH_CLI another drogowid-cli to measure. Each ratio is printed as its median
+// with the lowest and highest pair, and the machine's load at the start and the end.
 // The same program, called as `bench_magazyn --czytaj PLIK` or `--sqlite BAZA`, is the
-// baseline that it measures.
+// baseline that it measures; `--baza PLIK SAMOCHODOW` writes a base of that many cars
+// (for profiling the reader).
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -36,6 +38,7 @@
 
 #include "base/Kodowanie.h"
 #include "bench/DuzaBaza.h"
+#include "bench/Pomiary.h"
 #include "store/QpdItem.h"
 #include "store/QpdList.h"
 #include "store/ZapisPliku.h"
@@ -261,7 +264,8 @@ int CzytajPlik(const char* plik) {
 
 struct Przebieg {
   double sekundy = 0;
-  double pamiec = 0;  // peak resident bytes
+  double procesor = 0;  // user + system seconds: less moved by other work on the machine
+  double pamiec = 0;    // peak resident bytes
 };
 
 // Runs a program to its end; its time from start to exit and its peak memory.
@@ -287,13 +291,9 @@ Przebieg Uruchom(const std::vector<std::string>& argumenty) {
     std::fprintf(stderr, "%s zakończył się błędem\n", argv[0]);
     std::exit(1);
   }
-  return {czas.count(), static_cast<double>(zuzycie.ru_maxrss) * 1024.0};
-}
-
-double Mediana(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  const auto sekundy = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return {czas.count(), sekundy(zuzycie.ru_utime) + sekundy(zuzycie.ru_stime),
+          static_cast<double>(zuzycie.ru_maxrss) * 1024.0};
 }
 
 // Runs f in a child process, so that the benchmark itself stays small (a child's peak
@@ -328,26 +328,6 @@ std::vector<double> WProcesie(const std::function<std::vector<double>()>& f, siz
     std::exit(1);
   }
   return wynik;
-}
-
-double Sekundy(const std::function<void()>& f) {
-  const auto start = std::chrono::steady_clock::now();
-  f();
-  const std::chrono::duration<double> czas = std::chrono::steady_clock::now() - start;
-  return czas.count();
-}
-
-void ZapiszISynchronizuj(const fs::path& p, const std::string& bajty) {
-  const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) std::abort();
-  size_t zapisano = 0;
-  while (zapisano < bajty.size()) {
-    const ssize_t n = ::write(fd, bajty.data() + zapisano, bajty.size() - zapisano);
-    if (n <= 0) std::abort();
-    zapisano += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0) std::abort();
-  ::close(fd);
 }
 
 bool TeSameBajty(const fs::path& a, const fs::path& b) {
@@ -392,6 +372,14 @@ const std::vector<Wrogi>& WrogiePliki() {
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--czytaj") == 0) return CzytajPlik(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "--sqlite") == 0) return CzytajSqlite(argv[2]);
+  if (argc == 4 && std::strcmp(argv[1], "--baza") == 0) {
+    // A base of fewer cars of the same kind, for profiling the reader.
+    RejestrujKlasySamochodow();
+    tQpdList samochody;
+    for (int n = 0; n < std::atoi(argv[3]); ++n) samochody.Add(Samochod(n));
+    Zapisz(samochody, argv[2]);
+    return 0;
+  }
 
   const bool wlasnyFolder = argc > 1;
   const fs::path folder =
@@ -400,8 +388,8 @@ int main(int argc, char** argv) {
   fs::create_directories(folder);
   ::setenv("DROGOWID_ROOT", folder.c_str(), 1);
   RejestrujKlasySamochodow();
-  const char* powt = std::getenv("DROGOWID_BENCH_POWTORZENIA");
-  const int powtorzen = std::max(1, powt ? std::atoi(powt) : 5);
+  const int powtorzen = Powtorzen();
+  const std::string obciazenieNaStarcie = Obciazenie();
 
   const std::string ja = fs::canonical("/proc/self/exe").string();
   // Another build of drogowid-cli can be measured in its place (to compare steps).
@@ -437,7 +425,7 @@ int main(int argc, char** argv) {
   const auto rozmiar = static_cast<double>(fs::file_size(plik));
 
   // (1), (2): paired runs, the order turned round every other run.
-  std::vector<double> doSqlite, doOdczytu, pamieci, czasy;
+  std::vector<double> doSqlite, doOdczytu, pamieci, czasy, procesorDoSqlite, procesorDoOdczytu;
   for (int i = 0; i < powtorzen; ++i) {
     std::vector<std::function<Przebieg()>> kolejka = {[&] {
                                                         return Uruchom({ja, "--czytaj", plik});
@@ -456,14 +444,22 @@ int main(int argc, char** argv) {
     doSqlite.push_back(w[2].sekundy / w[1].sekundy);
     pamieci.push_back(w[2].pamiec / rozmiar);
     czasy.push_back(w[2].sekundy);
+    procesorDoOdczytu.push_back(w[2].procesor / w[0].procesor);
+    procesorDoSqlite.push_back(w[2].procesor / w[1].procesor);
   }
   std::printf("Samochody.dat: %.0f bajtów, %d samochodów, %d przejazdów, %d kosztów; %d par\n",
               rozmiar, Samochodow, Samochodow * PrzejazdowNaSamochod,
               Samochodow * KosztowNaSamochod, powtorzen);
-  std::printf(
-      "(1) sprawdz %.3f s; / SQLite = %.2f (cel <= 0.34); / odczyt bajtów = %.2f (cel <= 2)\n",
-      Mediana(czasy), Mediana(doSqlite), Mediana(doOdczytu));
-  std::printf("(2) pamięć szczytowa / rozmiar pliku = %.2f (cel <= 2)\n", Mediana(pamieci));
+  std::printf("Mediana par (najmniej–najwięcej); obciążenie na starcie: %s\n",
+              obciazenieNaStarcie.c_str());
+  std::printf("(1) sprawdz %s s\n", MedianaZRozrzutem(czasy, 3).c_str());
+  std::printf("    / SQLite = %s (cel <= 0.34)\n", MedianaZRozrzutem(doSqlite).c_str());
+  std::printf("    / odczyt bajtów = %s (cel <= 2)\n", MedianaZRozrzutem(doOdczytu).c_str());
+  std::printf("    czas procesora: / SQLite = %s, / odczyt bajtów = %s\n",
+              MedianaZRozrzutem(procesorDoSqlite).c_str(),
+              MedianaZRozrzutem(procesorDoOdczytu).c_str());
+  std::printf("(2) pamięć szczytowa / rozmiar pliku = %s (cel <= 2)\n",
+              MedianaZRozrzutem(pamieci).c_str());
 
   std::vector<double> podstawa;
   for (int i = 0; i < powtorzen; ++i) podstawa.push_back(Uruchom({cli, "sprawdz", pusty}).pamiec);
@@ -512,11 +508,15 @@ int main(int argc, char** argv) {
         }
         fs::remove(surowy);
         fs::remove(kopia);
-        return std::vector<double>{Mediana(calosc), Mediana(poJednym)};
+        calosc.insert(calosc.end(), poJednym.begin(), poJednym.end());
+        return calosc;
       },
-      2);
-  std::printf("(3) SaveToFile / zapis z fsync = %.2f (cel <= 2); po dodaniu przejazdu %.2f\n",
-              zapisy[0], zapisy[1]);
+      2 * static_cast<size_t>(powtorzen));
+  const auto srodek = zapisy.begin() + powtorzen;
+  std::printf("(3) SaveToFile / zapis z fsync = %s (cel <= 2)\n",
+              MedianaZRozrzutem({zapisy.begin(), srodek}).c_str());
+  std::printf("    po dodaniu przejazdu = %s (cel <= 2)\n",
+              MedianaZRozrzutem({srodek, zapisy.end()}).c_str());
 
   // (4) the base written back by `przepisz` is the same file
   const std::string przepisany = (folder / "przepisany.dat").string();
@@ -534,6 +534,7 @@ int main(int argc, char** argv) {
   Uruchom({cli, "przepisz", plik, przepisanyCli});
   const bool zgodne = TeSameBajty(plik, przepisany) && TeSameBajty(plik, przepisanyCli);
   std::printf("(4) przepisz: %s\n", zgodne ? "te same bajty" : "RÓŻNE BAJTY");
+  std::printf("obciążenie na końcu: %s\n", Obciazenie().c_str());
   fs::remove(przepisany);
   fs::remove(przepisanyCli);
 

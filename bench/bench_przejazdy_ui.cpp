@@ -7,6 +7,8 @@
 //      rows are drawn, so about 1),
 //  (4) adding a trip and saving all databases / writing the same bytes with fsync,
 //  (5) deleting a trip and saving all databases / the same baseline.
+// Each ratio is the median of paired runs (DROGOWID_BENCH_POWTORZENIA, default 5), printed
+// with the lowest and highest pair, and the machine's load at the start and the end.
 // Run: build/bench/bench_przejazdy_ui [folder]   (default: a fresh folder under /tmp)
 
 #include <fcntl.h>
@@ -26,6 +28,7 @@
 
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
+#include "bench/Pomiary.h"
 #include "store/QpdList.h"
 #include "store/ZapisPliku.h"
 #include "vehicles/DaneSamochodow.h"
@@ -41,12 +44,12 @@
 
 namespace fs = std::filesystem;
 using namespace drogowid;
+using namespace drogowid::bench;
 
 namespace {
 
 constexpr int kPrzejazdow = 32767;
 constexpr int kInnychSamochodow = 9;  // with 30,000 trips each: about 100 MB in all
-constexpr int kPowtorzen = 3;
 
 const char* const kMiejsca[] = {"Radom",  "Kraków", "Warszawa",    "Łódź",
                                 "Kielce", "Lublin", "Częstochowa", "Piotrków Trybunalski"};
@@ -72,30 +75,6 @@ std::unique_ptr<TSamochod> Samochod(int n, int przejazdow) {
   return s;
 }
 
-double Sekundy(const std::function<void()>& f, int powtorzen = kPowtorzen) {
-  double najlepszy = 1e300;
-  for (int i = 0; i < powtorzen; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    const std::chrono::duration<double> czas = std::chrono::steady_clock::now() - start;
-    najlepszy = std::min(najlepszy, czas.count());
-  }
-  return najlepszy;
-}
-
-void ZapiszISynchronizuj(const fs::path& p, const std::string& bajty) {
-  const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) std::abort();
-  size_t zapisano = 0;
-  while (zapisano < bajty.size()) {
-    const ssize_t n = ::write(fd, bajty.data() + zapisano, bajty.size() - zapisano);
-    if (n <= 0) std::abort();
-    zapisano += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0) std::abort();
-  ::close(fd);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,43 +93,68 @@ int main(int argc, char** argv) {
   auto* samochod = static_cast<TSamochod*>(m.ListaSamochodow.Get(0));
   tQpdList& przejazdy = *samochod->Przejazdy;
 
-  // The baseline: one pass over the list reading what the totals need.
+  const int powtorzen = Powtorzen();
+  const std::string obciazenieNaStarcie = Obciazenie();
+  // The baseline: one pass over the list reading what the totals need, the fastest of a
+  // few in a row (the list in the cache, as the fill finds it).
   volatile double suma = 0;
-  const double iteracja = Sekundy(
-      [&] {
-        double s = 0;
-        for (int i = 0; i < przejazdy.Count(); ++i) {
-          const auto* t = static_cast<const TStalaTrasa*>(przejazdy.Get(i));
-          s += t->Int[1] + static_cast<double>(t->Cur[1]) + (t->Date[2] - t->Date[1]);
-        }
-        suma = s;
-      },
-      10);
+  auto przejscie = [&] {
+    double najszybsze = 1e300;
+    for (int p = 0; p < 5; ++p)
+      najszybsze =
+          std::min(najszybsze, Sekundy([&] {
+                     double s = 0;
+                     for (int i = 0; i < przejazdy.Count(); ++i) {
+                       const auto* t = static_cast<const TStalaTrasa*>(przejazdy.Get(i));
+                       s += t->Int[1] + static_cast<double>(t->Cur[1]) + (t->Date[2] - t->Date[1]);
+                     }
+                     suma = s;
+                   }));
+    return najszybsze;
+  };
 
   TePrzejazdySamochodu okno(przejazdy);
   okno.resize(1200, 700);
   okno.show();
   QApplication::processEvents();
-  const double wypelnienie = Sekundy([&] { okno.Wypelnij(); });
+  // Each ratio pairs its work with a baseline measured just before it.
+  std::vector<double> wypelnienie, wypelnienieMs, wiersze, kolumny, filtr, filtrMs;
+  for (int i = 0; i < powtorzen; ++i) {
+    const double p = przejscie();
+    const double w = Sekundy([&] { okno.Wypelnij(); });
+    wypelnienie.push_back(w / p);
+    wypelnienieMs.push_back(w * 1e3);
+  }
   WykazPrzejazdow wykaz(&przejazdy);
-  const double wiersze = Sekundy([&] { wykaz.Wypelnij({}, Dzis()); });
-  const double kolumny = Sekundy([&] { okno.sg->DopasujKolumny(2, 40); });
+  for (int i = 0; i < powtorzen; ++i) {
+    wiersze.push_back(Sekundy([&] { wykaz.Wypelnij({}, Dzis()); }) * 1e3);
+    kolumny.push_back(Sekundy([&] { okno.sg->DopasujKolumny(2, 40); }) * 1e3);
+  }
   okno.pFiltr->Rozwin();
   int okres = 0;
-  const double filtr = Sekundy([&] {
-    // Alternates a year and the whole base, so each run refills for real.
-    okres = okres ? 0 : 202100;
-    okno.cbOkres->UstawIndeks(okres ? 2 : 0);
-    okno.Wypelnij();
-  });
+  for (int i = 0; i < powtorzen; ++i) {
+    const double p = przejscie();
+    const double w = Sekundy([&] {
+      // Alternates a year and the whole base, so each run refills for real.
+      okres = okres ? 0 : 202100;
+      okno.cbOkres->UstawIndeks(okres ? 2 : 0);
+      okno.Wypelnij();
+    });
+    filtr.push_back(w / p);
+    filtrMs.push_back(w * 1e3);
+  }
   okno.pFiltr->Zwin();
   okno.Wypelnij();
 
   QPixmap obraz(okno.sg->viewport()->size());
-  okno.sg->scrollToTop();
-  const double gora = Sekundy([&] { okno.sg->viewport()->render(&obraz); }, 5);
-  okno.sg->scrollToBottom();
-  const double dol = Sekundy([&] { okno.sg->viewport()->render(&obraz); }, 5);
+  std::vector<double> rysowanie;
+  for (int i = 0; i < powtorzen; ++i) {
+    okno.sg->scrollToTop();
+    const double gora = Sekundy([&] { okno.sg->viewport()->render(&obraz); });
+    okno.sg->scrollToBottom();
+    const double dol = Sekundy([&] { okno.sg->viewport()->render(&obraz); });
+    rysowanie.push_back(dol / gora);
+  }
 
   const std::string plik = (folder / "Samochody.dat").string();
   m.ListaSamochodow.FileName = plik;
@@ -159,36 +163,49 @@ int main(int argc, char** argv) {
   m.ListaSamochodow.SaveToFile(plik, false);
   const size_t rozmiar = static_cast<size_t>(fs::file_size(plik));
   const std::string bajty = CzytajCalyPlik(fs::path(plik));
-  const double zapisBajtow =
-      Sekundy([&] { ZapiszISynchronizuj(folder / "porownanie.dat", bajty); });
-  const double dodanie = Sekundy([&] {
-    auto t = std::make_unique<TStalaTrasa>();
-    t->Str[1] = "nowy";
-    t->Int[1] = 1;
-    przejazdy.Add(std::move(t));
-    if (!SaveAll()) std::abort();
-    przejazdy.Delete(przejazdy.Count() - 1);
-  });
-  const double usuniecie = Sekundy([&] {
-    auto kopia = std::make_unique<TStalaTrasa>();
-    kopia->CopyFrom(static_cast<TStalaTrasa*>(przejazdy.Get(0)));
-    przejazdy.Delete(0);
-    if (!SaveAll()) std::abort();
-    przejazdy.Insert(0, kopia.release());
-  });
+  std::vector<double> dodanie, usuniecie;
+  for (int i = 0; i < powtorzen; ++i) {
+    const double zapis = Sekundy([&] { ZapiszISynchronizuj(folder / "porownanie.dat", bajty); });
+    dodanie.push_back(Sekundy([&] {
+                        auto t = std::make_unique<TStalaTrasa>();
+                        t->Str[1] = "nowy";
+                        t->Int[1] = 1;
+                        przejazdy.Add(std::move(t));
+                        if (!SaveAll()) std::abort();
+                        przejazdy.Delete(przejazdy.Count() - 1);
+                      }) /
+                      zapis);
+  }
+  for (int i = 0; i < powtorzen; ++i) {
+    const double zapis = Sekundy([&] { ZapiszISynchronizuj(folder / "porownanie.dat", bajty); });
+    usuniecie.push_back(Sekundy([&] {
+                          auto kopia = std::make_unique<TStalaTrasa>();
+                          kopia->CopyFrom(static_cast<TStalaTrasa*>(przejazdy.Get(0)));
+                          przejazdy.Delete(0);
+                          if (!SaveAll()) std::abort();
+                          przejazdy.Insert(0, kopia.release());
+                        }) /
+                        zapis);
+  }
 
-  std::printf("przejazdów: %d, baza: %.1f MB\n", przejazdy.Count(), rozmiar / 1e6);
-  std::printf("(1) wypełnienie okna / jedno przejście listy: %.1f (%.1f ms)\n",
-              wypelnienie / iteracja, wypelnienie * 1e3);
-  std::printf("    w tym wiersze i sumy: %.1f ms, szerokości kolumn: %.1f ms\n", wiersze * 1e3,
-              kolumny * 1e3);
-  std::printf("(2) ponowne wypełnienie po zmianie filtru / przejście listy: %.1f (%.1f ms)\n",
-              filtr / iteracja, filtr * 1e3);
-  std::printf("(3) rysowanie na końcu listy / na początku: %.2f\n", dol / gora);
-  std::printf("(4) dodanie przejazdu i zapis wszystkiego / zapis tych bajtów z fsync: %.2f\n",
-              dodanie / zapisBajtow);
-  std::printf("(5) usunięcie przejazdu i zapis wszystkiego / zapis tych bajtów z fsync: %.2f\n",
-              usuniecie / zapisBajtow);
+  std::printf("przejazdów: %d, baza: %.1f MB; %d par, mediana (najmniej–najwięcej)\n",
+              przejazdy.Count(), rozmiar / 1e6, powtorzen);
+  std::printf("obciążenie na starcie: %s\n", obciazenieNaStarcie.c_str());
+  std::printf("(1) wypełnienie okna / jedno przejście listy: %s (cel <= 20); %s ms\n",
+              MedianaZRozrzutem(wypelnienie, 1).c_str(),
+              MedianaZRozrzutem(wypelnienieMs, 1).c_str());
+  std::printf("    w tym wiersze i sumy: %s ms, szerokości kolumn: %s ms\n",
+              MedianaZRozrzutem(wiersze, 1).c_str(), MedianaZRozrzutem(kolumny, 1).c_str());
+  std::printf("(2) ponowne wypełnienie po zmianie filtru / przejście listy: %s; %s ms\n",
+              MedianaZRozrzutem(filtr, 1).c_str(), MedianaZRozrzutem(filtrMs, 1).c_str());
+  std::printf("(3) rysowanie na końcu listy / na początku: %s\n",
+              MedianaZRozrzutem(rysowanie).c_str());
+  std::printf(
+      "(4) dodanie przejazdu i zapis wszystkiego / zapis tych bajtów z fsync: %s (cel <= 2)\n",
+      MedianaZRozrzutem(dodanie).c_str());
+  std::printf("(5) usunięcie przejazdu i zapis wszystkiego / zapis tych bajtów z fsync: %s\n",
+              MedianaZRozrzutem(usuniecie).c_str());
+  std::printf("obciążenie na końcu: %s\n", Obciazenie().c_str());
   OpenLists().clear();
   ZwolnijDaneSamochodow();
   fs::remove_all(folder);

@@ -156,7 +156,7 @@ int BlokAdresu(const void* p) {
   return static_cast<int>(odstep / RozmiarBloku);
 }
 
-void* ZeSterty(size_t n) {
+[[gnu::noinline]] void* ZeSterty(size_t n) {
   for (;;) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     const std::new_handler h = std::get_new_handler();
@@ -171,8 +171,14 @@ thread_local PulaWczytywania* aktywna = nullptr;
 
 struct PulaWczytywania::Stan {
   int blok = -1;
-  size_t uzyte = 0;
+  char* wolne = nullptr;   // the next piece of the block
+  char* koniec = nullptr;  // the block's end
   int64_t przydzielonych = 0;
+
+  size_t Uzyte() const { return static_cast<size_t>(wolne - (koniec - RozmiarBloku)); }
+  void Zamknij() const {
+    if (blok >= 0) drogowid::Zamknij(static_cast<size_t>(blok), Uzyte(), przydzielonych);
+  }
 };
 
 PulaWczytywania::PulaWczytywania(size_t bajtyDoWczytania) {
@@ -184,28 +190,31 @@ PulaWczytywania::PulaWczytywania(size_t bajtyDoWczytania) {
 PulaWczytywania::~PulaWczytywania() {
   if (!stan_) return;
   aktywna = nullptr;
-  if (stan_->blok >= 0)
-    Zamknij(static_cast<size_t>(stan_->blok), stan_->uzyte, stan_->przydzielonych);
+  stan_->Zamknij();
   delete stan_;
+}
+
+bool PulaWczytywania::NowyBlokPuli(PulaWczytywania& pula) {
+  // The pool is off while it asks for a block: the lock may allocate.
+  aktywna = nullptr;
+  const int nowy = NowyBlok();
+  aktywna = &pula;
+  if (nowy < 0) return false;
+  Stan& s = *pula.stan_;
+  s.Zamknij();
+  auto* poczatek = static_cast<char*>(AdresBloku(static_cast<size_t>(nowy)));
+  s = Stan{nowy, poczatek, poczatek + RozmiarBloku, 0};
+  return true;
 }
 
 void* PulaWczytywania::Przydziel(size_t n) {
   if (PulaWczytywania* pula = aktywna; pula && n <= NajwiekszyKawalek) {
     n = WGore(std::max<size_t>(n, 1), Wyrownanie);
     Stan& s = *pula->stan_;
-    if (s.blok < 0 || RozmiarBloku - s.uzyte < n) {
-      // The pool is off while it asks for a block: the lock may allocate.
-      aktywna = nullptr;
-      const int nowy = NowyBlok();
-      aktywna = pula;
-      if (nowy >= 0) {
-        if (s.blok >= 0) Zamknij(static_cast<size_t>(s.blok), s.uzyte, s.przydzielonych);
-        s = Stan{nowy, 0, 0};
-      }
-    }
-    if (s.blok >= 0 && RozmiarBloku - s.uzyte >= n) {
-      void* p = static_cast<char*>(AdresBloku(static_cast<size_t>(s.blok))) + s.uzyte;
-      s.uzyte += n;
+    // The common case stays a few instructions: a new block is asked for out of line.
+    if (static_cast<size_t>(s.koniec - s.wolne) >= n || NowyBlokPuli(*pula)) {
+      void* p = s.wolne;
+      s.wolne += n;
       ++s.przydzielonych;
       return p;
     }

@@ -41,6 +41,8 @@ class PulaWczytywania {
 
  private:
   struct Stan;
+  // Gives the pool a fresh block; false when the system has none.
+  [[gnu::noinline]] static bool NowyBlokPuli(PulaWczytywania& pula);
   Stan* stan_ = nullptr;
 };
 

@@ -16,11 +16,8 @@ namespace {
 template <size_t N>
 void WczytajGrupe(tQpdStream& s, GrupaTekstow<N>& str, std::array<int32_t, N>& i,
                   std::array<int64_t, N>& c, std::array<bool, N>& b, std::array<double, N>& d) {
-  for (size_t k = 0; k < N; ++k) str.Ustaw(k, s.ReadString());
-  s.ReadBlock(std::span<int32_t>(i));
-  s.ReadBlock(std::span<int64_t>(c));
-  s.ReadBlock(std::span<bool>(b));
-  s.ReadBlock(std::span<double>(d));
+  for (size_t k = 0; k < N; ++k) str.Ustaw(k, s.ReadStringView());
+  s.ReadBlocks(i, c, b, d);
 }
 
 template <size_t N>
@@ -28,10 +25,7 @@ void ZapiszGrupe(tQpdStream& s, const GrupaTekstow<N>& str, const std::array<int
                  const std::array<int64_t, N>& c, const std::array<bool, N>& b,
                  const std::array<double, N>& d) {
   for (const auto& t : str) s.WriteString(t);
-  s.WriteBlock(std::span<const int32_t>(i));
-  s.WriteBlock(std::span<const int64_t>(c));
-  s.WriteBlock(std::span<const bool>(b));
-  s.WriteBlock(std::span<const double>(d));
+  s.WriteBlocks(i, c, b, d);
 }
 
 template <size_t N>

@@ -206,16 +206,33 @@ void tQpdStream::WriteDouble(double v) {
 
 namespace {
 
+// Whether a block's memory is already its byte form (numbers on a little-endian host).
+template <typename T>
+constexpr bool JakWPamieci = std::endian::native == std::endian::little &&
+                             sizeof(T) == Element<T>::W && !std::is_same_v<T, bool>;
+
+template <typename T>
+size_t RozmiarBloku(std::span<T> blok) {
+  return blok.size() * Element<std::remove_const_t<T>>::W;
+}
+
+// Fills the block from bytes known to hold it; the bytes after it.
+template <typename T>
+const unsigned char* ZBajtow(std::span<T> blok, const unsigned char* p) {
+  constexpr size_t W = Element<T>::W;
+  if constexpr (JakWPamieci<T>)
+    std::memcpy(blok.data(), p, blok.size() * W);
+  else
+    for (size_t i = 0; i < blok.size(); ++i) blok[i] = Element<T>::Z(p + i * W);
+  return p + blok.size() * W;
+}
+
 template <typename T>
 void CzytajBlok(tQpdStream& s, std::span<T> blok) {
   constexpr size_t W = Element<T>::W;
-  const size_t rozmiar = blok.size() * W;
+  const size_t rozmiar = RozmiarBloku(blok);
   if (const unsigned char* p = s.Dostepne(rozmiar)) {
-    if constexpr (std::endian::native == std::endian::little && sizeof(T) == W &&
-                  !std::is_same_v<T, bool>)
-      std::memcpy(blok.data(), p, rozmiar);
-    else
-      for (size_t i = 0; i < blok.size(); ++i) blok[i] = Element<T>::Z(p + i * W);
+    ZBajtow(blok, p);
     s.Pomin(rozmiar);
     return;
   }
@@ -227,16 +244,28 @@ void CzytajBlok(tQpdStream& s, std::span<T> blok) {
   for (size_t i = 0; i < blok.size(); ++i) blok[i] = Element<T>::Z(b + i * W);
 }
 
+// The block's byte form into p; the bytes after it.
+template <typename T>
+unsigned char* DoBajtow(std::span<const T> blok, unsigned char* p) {
+  constexpr size_t W = Element<T>::W;
+  if constexpr (JakWPamieci<T>)
+    std::memcpy(p, blok.data(), blok.size() * W);
+  else
+    for (size_t i = 0; i < blok.size(); ++i) Element<T>::Do(blok[i], p + i * W);
+  return p + blok.size() * W;
+}
+
 template <typename T>
 void ZapiszBlok(tQpdStream& s, std::span<const T> blok) {
   constexpr size_t W = Element<T>::W;
-  unsigned char b[256 * W];
-  size_t i = 0;
-  while (i < blok.size()) {
-    const size_t ile = std::min<size_t>(256, blok.size() - i);
-    for (size_t k = 0; k < ile; ++k) Element<T>::Do(blok[i + k], b + k * W);
-    s.Write(b, ile * W);
-    i += ile;
+  if constexpr (JakWPamieci<T>) {
+    s.Write(blok.data(), blok.size() * W);
+  } else {
+    unsigned char b[256 * W];
+    for (size_t i = 0; i < blok.size(); i += 256) {
+      const auto kawalek = blok.subspan(i, std::min<size_t>(256, blok.size() - i));
+      s.Write(b, static_cast<size_t>(DoBajtow(kawalek, b) - b));
+    }
   }
 }
 
@@ -257,6 +286,34 @@ void tQpdStream::ReadBlock(std::span<double> blok) {
 void tQpdStream::ReadBlock(std::span<unsigned char> blok) {
   Read(blok.data(), blok.size());
 }
+void tQpdStream::ReadBlocks(std::span<int32_t> i, std::span<int64_t> c, std::span<bool> b,
+                            std::span<double> d) {
+  const size_t rozmiar = RozmiarBloku(i) + RozmiarBloku(c) + RozmiarBloku(b) + RozmiarBloku(d);
+  if (const unsigned char* p = Dostepne(rozmiar)) {
+    ZBajtow(d, ZBajtow(b, ZBajtow(c, ZBajtow(i, p))));
+    Pomin(rozmiar);
+    return;
+  }
+  ReadBlock(i);
+  ReadBlock(c);
+  ReadBlock(b);
+  ReadBlock(d);
+}
+void tQpdStream::WriteBlocks(std::span<const int32_t> i, std::span<const int64_t> c,
+                             std::span<const bool> b, std::span<const double> d) {
+  const size_t rozmiar = RozmiarBloku(i) + RozmiarBloku(c) + RozmiarBloku(b) + RozmiarBloku(d);
+  unsigned char bufor[1024];
+  if (rozmiar > sizeof bufor) {
+    WriteBlock(i);
+    WriteBlock(c);
+    WriteBlock(b);
+    WriteBlock(d);
+    return;
+  }
+  // A generic item's group in one piece.
+  DoBajtow(d, DoBajtow(b, DoBajtow(c, DoBajtow(i, bufor))));
+  Write(bufor, rozmiar);
+}
 void tQpdStream::WriteBlock(std::span<const int32_t> blok) {
   ZapiszBlok(*this, blok);
 }
@@ -273,7 +330,7 @@ void tQpdStream::WriteBlock(std::span<const unsigned char> blok) {
   Write(blok.data(), blok.size());
 }
 
-std::string tQpdStream::CzytajTekst() {
+std::string_view tQpdStream::CzytajTekst() {
   const int16_t krotka = ReadInt16();
   int64_t dlugosc = 0;
   if (krotka > 0) {
@@ -290,33 +347,38 @@ std::string tQpdStream::CzytajTekst() {
   if (!WOknie(n) && static_cast<uint64_t>(dlugosc) > Pozostalo()) throw BladOdczytuStrumienia();
   const unsigned char* p = Dostepne(n);
   if (!p) throw BladOdczytuStrumienia();
-  std::string tekst(reinterpret_cast<const char*>(p), n);
   pozycja_ += n;
-  return tekst;
+  return {reinterpret_cast<const char*>(p), n};
 }
 
 void tQpdStream::ZapiszTekst(std::string_view tekst) {
-  tekst = tekst.substr(0, tekst.find('\0'));
+  if (const void* nul = std::memchr(tekst.data(), '\0', tekst.size()))
+    tekst = tekst.substr(0, static_cast<size_t>(static_cast<const char*>(nul) - tekst.data()));
   if (tekst.size() > static_cast<size_t>(ProgDlugiegoTekstu)) {
     WriteInt16(-1);
     WriteInt32(static_cast<int32_t>(tekst.size()));
-  } else {
-    WriteInt16(static_cast<int16_t>(tekst.size()));
+    Write(tekst);
+    return;
   }
-  Write(tekst);
+  // A short text goes out with its length in one piece.
+  unsigned char b[2 + 256];
+  DoBajtowLE(static_cast<uint16_t>(tekst.size()), b);
+  if (tekst.size() > sizeof b - 2) {
+    Write(b, 2);
+    Write(tekst);
+    return;
+  }
+  if (!tekst.empty()) std::memcpy(b + 2, tekst.data(), tekst.size());
+  Write(b, 2 + tekst.size());
 }
 
 std::unique_ptr<char[]> tQpdStream::ReadPChar() {
-  const std::string t = CzytajTekst();
+  const std::string_view t = ReadStringView();
   if (t.empty()) return nullptr;
   auto wynik = std::make_unique<char[]>(t.size() + 1);
   std::memcpy(wynik.get(), t.data(), t.size());
   wynik[t.size()] = '\0';
   return wynik;
-}
-
-std::string tQpdStream::ReadString() {
-  return CzytajTekst();
 }
 
 void tQpdStream::WritePChar(const char* tekst) {
@@ -342,8 +404,13 @@ std::string Komunikat203(const std::string& nazwa) {
 std::unique_ptr<TObject> tQpdStream::ReadObject() {
   const uint16_t numer = ReadUInt16();
   if (numer == 0) return nullptr;
-  const tQpdRecObject* klasa = FindClassByNumber(numer);
-  if (!klasa) throw EqpdException(Komunikat202(numer));
+  if (numer != ostatniNumer_) {
+    const tQpdRecObject* nowa = FindClassByNumber(numer);
+    if (!nowa) throw EqpdException(Komunikat202(numer));
+    ostatniaKlasa_ = nowa;
+    ostatniNumer_ = numer;
+  }
+  const tQpdRecObject* klasa = ostatniaKlasa_;
   if (klasa->Rodzaj == RodzajKlasy::Inny || !klasa->Utworz)
     throw EqpdException(Komunikat203(klasa->Nazwa));
   // Objects inside lists inside objects: a damaged stream must not recurse without

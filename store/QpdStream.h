@@ -19,6 +19,7 @@
 namespace drogowid {
 
 class TObject;
+struct tQpdRecObject;
 class Ujscie;
 class Zrodlo;
 
@@ -28,7 +29,7 @@ class BladOdczytuStrumienia : public Wyjatek {
   BladOdczytuStrumienia();
 };
 
-class tQpdStream {
+class tQpdStream final {
  public:
   // Object references nested deeper than this in one stream are refused as damaged.
   static constexpr int MaksymalneZagniezdzenie = 32;
@@ -43,7 +44,7 @@ class tQpdStream {
   // A stream that only reads: it pulls the bytes from the source in large pieces and
   // keeps only a window of them. Bajty() is that window.
   explicit tQpdStream(Zrodlo& zrodlo) : zrodlo_(&zrodlo) {}
-  virtual ~tQpdStream() = default;
+  ~tQpdStream() = default;
   tQpdStream(const tQpdStream&) = delete;
   tQpdStream& operator=(const tQpdStream&) = delete;
 
@@ -107,11 +108,17 @@ class tQpdStream {
   // Raw blocks: the elements one after another, read with a plain read, so a block cut
   // short by the end of the stream keeps the old values of what is missing (byte by
   // byte, as the memory copy it stands for).
+  // Four blocks that follow one another (an element group of a generic item): one check
+  // of the bytes left when the stream holds them all.
+  void ReadBlocks(std::span<int32_t> i, std::span<int64_t> c, std::span<bool> b,
+                  std::span<double> d);
   void ReadBlock(std::span<int32_t> blok);
   void ReadBlock(std::span<int64_t> blok);
   void ReadBlock(std::span<bool> blok);
   void ReadBlock(std::span<double> blok);
   void ReadBlock(std::span<unsigned char> blok);
+  void WriteBlocks(std::span<const int32_t> i, std::span<const int64_t> c, std::span<const bool> b,
+                   std::span<const double> d);
   void WriteBlock(std::span<const int32_t> blok);
   void WriteBlock(std::span<const int64_t> blok);
   void WriteBlock(std::span<const bool> blok);
@@ -120,23 +127,37 @@ class tQpdStream {
 
   // Counted texts. ReadPChar gives a NUL-terminated copy of exactly the stored length,
   // or null for an empty text; WritePChar writes up to the first NUL, null as empty.
-  virtual std::unique_ptr<char[]> ReadPChar();
-  virtual std::string ReadString();
-  virtual void WritePChar(const char* tekst);
-  virtual void WriteString(const std::string& tekst);
+  std::unique_ptr<char[]> ReadPChar();
+  std::string ReadString() { return std::string(ReadStringView()); }
+  // The next counted text as a view of the stream's own bytes, valid until the next
+  // read: a record copies it straight into its own text. Short texts held whole in the
+  // window (nearly all of them) are read here, inline.
+  std::string_view ReadStringView() {
+    if (WOknie(2)) {
+      const auto* p = reinterpret_cast<const unsigned char*>(bajty_.data()) + pozycja_;
+      const auto krotka = static_cast<int16_t>(p[0] | p[1] << 8);
+      if (krotka >= 0 && WOknie(2 + static_cast<size_t>(krotka))) {
+        pozycja_ += 2 + static_cast<size_t>(krotka);
+        return {reinterpret_cast<const char*>(p) + 2, static_cast<size_t>(krotka)};
+      }
+    }
+    return CzytajTekst();
+  }
+  void WritePChar(const char* tekst);
+  void WriteString(const std::string& tekst);
 
   // Object references: the class number (0 = none), then the body. Errors raise
   // EqpdException with the store's numbered messages 202 and 203.
-  virtual std::unique_ptr<TObject> ReadObject();
-  virtual void WriteObject(const TObject* obiekt);
+  std::unique_ptr<TObject> ReadObject();
+  void WriteObject(const TObject* obiekt);
 
  private:
   // The window holds the next n bytes (the common case, checked inline).
   bool WOknie(size_t n) const { return pozycja_ <= bajty_.size() && bajty_.size() - pozycja_ >= n; }
   const unsigned char* DostepneZeZrodla(size_t n);
   void CzytajZeZrodla(void* cel, size_t n);
-  // Reads a counted text without the short-text work buffer copy.
-  std::string CzytajTekst();
+  // Reads a counted text in any form (long, negative, cut by the window's end).
+  std::string_view CzytajTekst();
   // Pulls bytes from the source until n are held past the position (or it ends).
   void Dociagnij(size_t n);
   size_t ZrodloPozostalo() const;
@@ -147,6 +168,9 @@ class tQpdStream {
   int glebokosc_ = 0;
   Ujscie* ujscie_ = nullptr;
   Zrodlo* zrodlo_ = nullptr;
+  // The class of the last object read: a list's records are mostly of one class.
+  uint16_t ostatniNumer_ = 0;
+  const tQpdRecObject* ostatniaKlasa_ = nullptr;
   size_t przesuniecie_ = 0;  // bytes before the window (sent to the sink, or read and dropped)
 };
 

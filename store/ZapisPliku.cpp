@@ -58,7 +58,15 @@ class UjsciePliku final : public Ujscie {
       }
       bajty += w;
       n -= static_cast<size_t>(w);
+      zapisano_ += static_cast<size_t>(w);
     }
+#ifdef __linux__
+    // The disk starts on what is written while the rest is still being made, so that the
+    // flush at the end waits only for the last pieces. Only a hint: errors come with fsync.
+    ::sync_file_range(fd_, static_cast<off_t>(wyslano_), static_cast<off_t>(zapisano_ - wyslano_),
+                      SYNC_FILE_RANGE_WRITE);
+    wyslano_ = zapisano_;
+#endif
   }
   void Zakoncz() override {
     if (::fsync(fd_) != 0) BladSystemu(cp("Błąd zapisu pliku"), sciezka_);
@@ -67,6 +75,8 @@ class UjsciePliku final : public Ujscie {
  private:
   int fd_;
   std::filesystem::path sciezka_;
+  size_t zapisano_ = 0;  // bytes written
+  size_t wyslano_ = 0;   // of them, handed to the disk
 };
 
 }  // namespace

@@ -102,6 +102,13 @@ TEST(RejestrKlas, KomunikatyNumerowane) {
   } catch (const EqpdException& e) {
     EXPECT_EQ(e.Komunikat(), cp("202: Próba obsługi niezarejestrowanego typu numer 12345."));
   }
+  // A refused number between two records of one class: the stream still knows that class.
+  const std::string pozycja = Liczba16(711) + std::string(253, '\0');
+  tQpdStream ciag(pozycja + Liczba16(12345) + pozycja);
+  EXPECT_NE(dynamic_cast<TqpdGenericItem*>(ciag.ReadObject().get()), nullptr);
+  EXPECT_THROW(ciag.ReadObject(), EqpdException);
+  EXPECT_NE(dynamic_cast<TqpdGenericItem*>(ciag.ReadObject().get()), nullptr);
+  EXPECT_EQ(ciag.Pozostalo(), 0u);
   try {
     tQpdStream(Liczba16(30001)).ReadObject();
     FAIL();

@@ -244,6 +244,39 @@ std::string WielkieLiteryAdresu(std::string_view tekst) {
   return wynik;
 }
 
+namespace {
+
+// Legal forms are written as the law spells them; proper case must not change them.
+constexpr const char* kFormyPrawne[] = {
+    "sp. z o.o.", "sp.z o.o.", "z o.o.", "s.a.", "sp. k.", "sp.k.",  "sp. j.", "sp.j.", "s.k.a.",
+    "sp. p.",     "s.c.",      "gmbh",   "ag",   "kg",     "ohg",    "e.k.",   "ltd.",  "ltd",
+    "llc",        "inc.",      "plc",    "b.v.", "n.v.",   "s.r.o.", "a.s.",   "sarl",  "s.a.r.l."};
+
+bool ZnakSlowa(const std::string& t, size_t i) {
+  return i < t.size() && (JestLitera(t[i]) || JestCyfra(t[i]));
+}
+
+}  // namespace
+
+std::string WielkieLiteryNazwy(const std::string& tekst) {
+  std::string wynik = WielkieLiteryAdresu(tekst);
+  if (wynik.size() != tekst.size()) return wynik;
+  const std::string male = MaleLitery(tekst);
+  for (const std::string forma : kFormyPrawne) {
+    for (size_t i = male.find(forma); i != std::string::npos; i = male.find(forma, i + 1)) {
+      const size_t koniec = i + forma.size();
+      // A whole word: "ag" in "Agata" is no legal form.
+      if ((i > 0 && ZnakSlowa(male, i - 1) && ZnakSlowa(male, i)) ||
+          (ZnakSlowa(male, koniec - 1) && ZnakSlowa(male, koniec)))
+        continue;
+      std::copy(tekst.begin() + static_cast<std::ptrdiff_t>(i),
+                tekst.begin() + static_cast<std::ptrdiff_t>(koniec),
+                wynik.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  return wynik;
+}
+
 std::string Rzymska(int liczba) {
   if (liczba < 1 || liczba > 3998) return std::to_string(liczba);
   static constexpr struct {

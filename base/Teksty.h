@@ -133,6 +133,8 @@ std::string LiczbaZOdmiana(std::string_view format, const std::string& jeden,
                            const std::string& kilka, const std::string& wiele, int64_t liczba);
 // Capitals of a name or address ("ul. Jana Pawła II 12 w Krakowie").
 std::string WielkieLiteryAdresu(std::string_view tekst);
+// The same with legal forms kept as typed ("Sp. z o.o.", "GmbH", "S.A."), whole words only.
+std::string WielkieLiteryNazwy(const std::string& tekst);
 // Roman numeral of 1 to 3998; other numbers in decimal.
 std::string Rzymska(int liczba);
 

@@ -79,7 +79,7 @@ void DziennikBlankora::Wypelnij() {
   for (const TDziennikItem* w : pasujace_) {
     const bool kwota = w->Bool[2] || w->Kwota() != 0;
     wiersze_.push_back({std::to_string(++lp), RodzajHtml(w->Rodzaj()),
-                        Skracaj(50, WielkieLiteryAdresu(w->Odbiorca.Nazwa), cbSkracaj), "",
+                        Skracaj(50, WielkieLiteryNazwy(w->Odbiorca.Nazwa), cbSkracaj), "",
                         DataKrotko(w->Data()), kwota ? KwotaTekst(w->Kwota()) : "-",
                         Skracaj(40, WielkieLiteryAdresu(w->Wystawca.Nazwa), cbSkracaj),
                         Skracaj(70, ZamienLinie(w->Tresc(), " "), cbSkracaj)});

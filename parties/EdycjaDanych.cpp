@@ -11,39 +11,6 @@
 #include "store/Poczta.h"
 
 namespace drogowid {
-namespace {
-
-// Legal forms are written as the law spells them; proper case must not change them.
-constexpr const char* kFormyPrawne[] = {
-    "sp. z o.o.", "sp.z o.o.", "z o.o.", "s.a.", "sp. k.", "sp.k.",  "sp. j.", "sp.j.", "s.k.a.",
-    "sp. p.",     "s.c.",      "gmbh",   "ag",   "kg",     "ohg",    "e.k.",   "ltd.",  "ltd",
-    "llc",        "inc.",      "plc",    "b.v.", "n.v.",   "s.r.o.", "a.s.",   "sarl",  "s.a.r.l."};
-
-bool Znak(const std::string& t, size_t i) {
-  return i < t.size() && (JestLitera(t[i]) || JestCyfra(t[i]));
-}
-
-// Proper case for a name or an address, with its legal forms kept as typed.
-std::string LiteryPoLudzku(const std::string& tekst) {
-  std::string wynik = WielkieLiteryAdresu(tekst);
-  if (wynik.size() != tekst.size()) return wynik;
-  const std::string male = MaleLitery(tekst);
-  for (const std::string forma : kFormyPrawne) {
-    for (size_t i = male.find(forma); i != std::string::npos; i = male.find(forma, i + 1)) {
-      const size_t koniec = i + forma.size();
-      // A whole word: "ag" in "Agata" is no legal form.
-      if ((i > 0 && Znak(male, i - 1) && Znak(male, i)) ||
-          (Znak(male, koniec - 1) && Znak(male, koniec)))
-        continue;
-      std::copy(tekst.begin() + static_cast<std::ptrdiff_t>(i),
-                tekst.begin() + static_cast<std::ptrdiff_t>(koniec),
-                wynik.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-  }
-  return wynik;
-}
-
-}  // namespace
 
 OpcjeStrony OpcjeStrony::Z(const tQpdItem& s) {
   OpcjeStrony o;
@@ -130,7 +97,7 @@ StanNumeru EdycjaDanych::StanPeselu() const {
 
 void EdycjaDanych::LiteryPoLudzku() {
   const auto popraw = [](std::string& t) {
-    if (t.find('@') == std::string::npos) t = drogowid::LiteryPoLudzku(t);
+    if (t.find('@') == std::string::npos) t = WielkieLiteryNazwy(t);
   };
   // Names and addresses only: the short name, numbers and identifiers (NIP "DE123456789",
   // account, documents, registration) stay as typed.

@@ -149,6 +149,22 @@ TEST(WielkieLiteryAdresu, NamesAndAddresses) {
   }
 }
 
+// Proper case that keeps a legal form as it was typed; a form inside a word is no form.
+TEST(WielkieLiteryNazwy, LegalFormsAsTyped) {
+  struct {
+    const char* wejscie;
+    const char* wynik;
+  } przypadki[] = {
+      {"Odbiorca Sp. z o.o.", "Odbiorca Sp. z o.o."},
+      {"MUELLER GmbH", "Mueller GmbH"},
+      {"agata nowak", "Agata Nowak"},
+      {"KOWALSKI S.A.", "Kowalski S.A."},
+  };
+  for (const auto& p : przypadki) {
+    EXPECT_EQ(Cp1250NaUtf8(WielkieLiteryNazwy(cp(p.wejscie))), p.wynik) << p.wejscie;
+  }
+}
+
 TEST(Rzymska, NumeralsAndOutOfRange) {
   struct {
     int liczba;

@@ -53,7 +53,7 @@ void EdycjaKosztu::OK() {
   Sprawdz(eNazwa.empty(), cp("Musisz podać nazwę kosztu!"));
   // A correction invoice may lower the cost: its amount need only be other than zero.
   const bool korekta = rekord_ && !rekord_->Str[kElementFakturyKorygowanej].empty();
-  Sprawdz(korekta ? !(NaJednostki(eKwota) != 0) : !(std::trunc(eKwota) >= 1),
+  Sprawdz(korekta ? NaJednostki(eKwota) == 0 : !(std::trunc(eKwota) >= 1),
           cp("Musisz podać kwotę!"));
   Sprawdz(eData == 0, cp("Musisz podać datę!"));
   KwotyKosztu q;

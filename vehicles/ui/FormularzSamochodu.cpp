@@ -11,16 +11,11 @@
 #include "vehicles/Kilometrowka.h"
 #include "vehicles/ui/GrupaPodatkowaSamochodu.h"
 #include "vehicles/ui/PolaSamochodow.h"
+#include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
 namespace {
-
-template <typename T>
-T* Nazwany(T* w, const char* nazwa) {
-  w->setObjectName(QLatin1String(nazwa));
-  return w;
-}
 
 QLineEdit* Tekst(QWidget* r, const char* nazwa) {
   return Nazwany(new QLineEdit(r), nazwa);

@@ -14,16 +14,11 @@
 #include "finance/ui/PoleLiczby.h"
 #include "vehicles/ProfilPodatkowy.h"
 #include "vehicles/ui/PolaSamochodow.h"
+#include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
 namespace {
-
-template <typename T>
-T* Nazwany(T* w, const char* nazwa) {
-  w->setObjectName(QLatin1String(nazwa));
-  return w;
-}
 
 template <typename E>
 QComboBox* Lista(QWidget* r, const char* nazwa, E najwyzsza, std::string (*tekst)(E)) {

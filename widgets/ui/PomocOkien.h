@@ -4,6 +4,7 @@
 // the date edit and day numbers.
 
 #include <QDate>
+#include <QString>
 
 #include <exception>
 #include <functional>
@@ -16,6 +17,13 @@ class QTableWidget;
 class QWidget;
 
 namespace drogowid {
+
+// The control with its object name set (the name tests and the remembered layout use).
+template <typename T>
+T* Nazwany(T* w, const char* nazwa) {
+  w->setObjectName(QLatin1String(nazwa));
+  return w;
+}
 
 // Runs an event handler; an exception that leaves it is shown and the program goes on
 // (false is then the handler's answer).

@@ -16,6 +16,7 @@
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
 #include "base/Wyjatek.h"
+#include "maintenance/SumyKontrolneCab.h"
 #include "store/Foldery.h"
 #include "store/ZapisPliku.h"
 
@@ -233,6 +234,8 @@ bool WypakujCzlonek(const std::string& archiwum, const std::string& nazwa, const
     throw Wyjatek(cp("Plik ") + nazwa + cp(" w archiwum podaje rozmiar ") + std::to_string(podany) +
                   cp(" bajtów, nieprawdopodobny przy archiwum o rozmiarze ") +
                   std::to_string(rozmiarArchiwum) + cp(" bajtów - nie wypakuję go."));
+  SprawdzSumyKontrolneCab(DoSystemuPlikow(archiwum));
+  WylaczSumyBiblioteki();
   FolderRoboczy roboczy;
   Obiekt<GFile> folder(g_file_new_for_path(roboczy.Sciezka().c_str()));
   Wybor w{nazwa};
@@ -248,6 +251,7 @@ bool WypakujCzlonek(const std::string& archiwum, const std::string& nazwa, const
                   std::to_string(podany) + cp(" bajtów, a wypakowano ") +
                   std::to_string(ec ? 0 : rozmiar) + ".");
   if (sprawdz) sprawdz(wypakowany);
+  if (cel.empty()) return true;  // checked only
   // Copied in pieces: the member is never held whole in memory.
   PlikDoOdczytu zrodlo(wypakowany);
   PlikTymczasowy docelowy(DoSystemuPlikow(cel));

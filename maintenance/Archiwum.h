@@ -35,7 +35,7 @@ void UtworzArchiwum(const std::string& archiwum, const std::vector<std::string>&
 // to `cel` through the safe writer, so an interrupted extraction leaves `cel` whole, old
 // or new. A member whose stated size exceeds LimitCzlonka of the archive's size, or that
 // extracts to another size than it states, is refused. False when the archive holds no
-// such member; throws Wyjatek on failure.
+// such member; throws Wyjatek on failure. An empty `cel` only checks the member.
 bool WypakujCzlonek(const std::string& archiwum, const std::string& nazwa, const std::string& cel,
                     const std::function<void(const std::filesystem::path&)>& sprawdz = {});
 // The largest size a member of an archive of this size may state.

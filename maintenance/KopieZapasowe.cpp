@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <set>
 #include <system_error>
@@ -16,6 +17,7 @@
 #include "maintenance/Archiwum.h"
 #include "maintenance/MalaKopia.h"
 #include "maintenance/UstawieniaProgramu.h"
+#include "store/BlokadaZapisu.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
@@ -84,35 +86,68 @@ std::vector<std::string> PlikiKopii(bool zDanymi, const std::string& dodatkowy, 
   return pliki;
 }
 
+// What a table kind holds, in words a user knows.
+std::string OpisTabeliDlaUzytkownika(int typ) {
+  switch (typ) {
+    case tts_Samochody:
+      return cp("samochody z przejazdami i kosztami");
+    case tts_StaleTrasy:
+      return cp("stałe trasy");
+    case tts_Kontrahenci:
+      return cp("kontrahenci");
+    case tts_Uzytkownicy:
+      return cp("dane Twojej firmy i użytkownicy");
+    case tts_Dziennik_Blankora:
+      return cp("dziennik wydruków");
+    case tts_Kody_Pocztowe:
+      return cp("kody pocztowe");
+    case tts_Miasta:
+      return cp("miejscowości");
+    case tts_Urzedy_Skarbowe:
+    case tts_UrzedySkarbowe_Nowe:
+      return cp("urzędy skarbowe");
+    case tts_Banki:
+      return cp("banki");
+    case tts_Male_Banki:
+      return cp("oddziały banków");
+    case tts_TypowiKontrahenci:
+      return cp("typowi kontrahenci");
+    default:
+      return cp("tabela danych");
+  }
+}
+
 // Where a member of a backup goes back: the path of the table kind with the same file
 // name (as the program opens it, also before the tables are open), or one of the
 // settings files; empty when unknown. `typ` is the table kind, -1 for the others.
-std::string CelCzlonka(const std::string& nazwa, std::string& opis, int& typTabeli) {
+}  // namespace
+
+std::string CelPlikuKopii(const std::string& nazwa, std::string& opis, int& typTabeli) {
   typTabeli = -1;
   for (int typ = 0; typ < LiczbaTypowTabel; ++typ) {
     const std::string p = SciezkaTabeli(typ);
     if (!p.empty() && TenSamTekst(NazwaZeSciezki(p), nazwa)) {
-      opis = OpisTabeli(typ).nazwaWRejestrze;
+      opis = OpisTabeliDlaUzytkownika(typ);
       typTabeli = typ;
       return p;
     }
   }
-  opis = cp("(nieznany plik!)");
-  for (const std::string& p : {SettingsFileName(), NipExceptionsFile(), InterestRatesFile(),
-                               ProgramFolder() + kPlikStawekKilometrowki, PlikUstawienProgramu()})
-    if (TenSamTekst(NazwaZeSciezki(p), nazwa)) return p;
+  const std::pair<std::string, const char*> ustawienia[] = {
+      {SettingsFileName(), "wspólne ustawienia"},
+      {NipExceptionsFile(), "wyjątki numerów NIP"},
+      {InterestRatesFile(), "stopy procentowe"},
+      {ProgramFolder() + kPlikStawekKilometrowki, "stawki kilometrówki"},
+      {PlikUstawienProgramu(), "ustawienia programu"}};
+  for (const auto& [p, o] : ustawienia)
+    if (TenSamTekst(NazwaZeSciezki(p), nazwa)) {
+      opis = cp(o);
+      return p;
+    }
+  opis = cp("plik spoza programu - nie wiem, gdzie go odtworzyć");
   return {};
 }
 
-// The "<z>name|target</z>" part of a line.
-std::pair<std::string, std::string> NazwaICel(const std::string& tekst) {
-  const auto od = tekst.find("<z>"), doZ = tekst.find("</z>");
-  if (od == std::string::npos || doZ == std::string::npos || doZ < od) return {};
-  const std::string z = tekst.substr(od + 3, doZ - od - 3);
-  const auto kreska = z.find('|');
-  if (kreska == std::string::npos) return {z, {}};
-  return {z.substr(0, kreska), z.substr(kreska + 1)};
-}
+namespace {
 
 bool PasujeDoWzoruKopii(const std::string& nazwa, const std::string& rozszerzenie) {
   const std::string n = MaleLitery(nazwa);
@@ -122,11 +157,25 @@ bool PasujeDoWzoruKopii(const std::string& nazwa, const std::string& rozszerzeni
 
 }  // namespace
 
+namespace {
+
+// The backup folder without creating it or writing the setting.
+std::string FolderKopiiZapasowych() {
+  const std::string wybrany = OpcjeKopii().sciezkaKopii;
+  if (!wybrany.empty() && FolderIstnieje(wybrany)) return ZUkosnikiem(wybrany);
+  // Away from the data: one failed disk must not take both.
+  return ZUkosnikiem(ZUkosnikiem(FolderDokumentow()) + kFolderKopii);
+}
+
+}  // namespace
+
 std::string BackupFolder() {
-  std::string folder = OpcjeKopii().sciezkaKopii;
-  if (folder.empty() || !FolderIstnieje(folder)) folder = FolderDokumentow();
-  if (!FolderIstnieje(folder)) folder = ProgramFolder();
-  folder = ZUkosnikiem(folder);
+  std::string folder = FolderKopiiZapasowych();
+  if (!FolderIstnieje(folder)) {
+    std::error_code ec;
+    fs::create_directories(DoSystemuPlikow(folder), ec);
+  }
+  if (!FolderIstnieje(folder)) folder = ZUkosnikiem(ProgramFolder());
   WriteSetting("QPD", cp("Ścieżka kopii zapasowych"), folder);
   return folder;
 }
@@ -143,11 +192,11 @@ std::string NazwaDuzejKopii(const std::string& folder, double teraz) {
 bool MakeLargeBackup(bool zDanymi, const std::string& dodatkowyPlik, bool pytaj, bool raport,
                      bool zLeniwymi) {
   if (!OpcjeKopii().wykonujDuze ||
-      (pytaj &&
-       !Potwierdz(cp("Pora wykonać kopię zapasową. Czy mam ją zrobić teraz?\r\nKopia zapasowa "
-                     "zajmuje od 250kB do 1.5MB, powstanie w folderze Moje dokumenty i będzie "
-                     "zawierać wszystkie pliki danych, używane przez nasze programy. Zalecamy "
-                     "zrobienie takiej kopii. Zawsze będziesz mógł ją usunąć...")))) {
+      (pytaj && !Potwierdz(cp("Pora wykonać kopię zapasową. Czy mam ją zrobić teraz?\r\nKopia "
+                              "zapasowa powstanie w folderze ") +
+                           FolderKopiiZapasowych() +
+                           cp(" i będzie zawierać wszystkie pliki danych programu. Zalecamy "
+                              "zrobienie takiej kopii. Zawsze będziesz mógł ją usunąć...")))) {
     WriteSettingInt(kSekcjaOstatniej, "Kopia zapasowa - data", static_cast<int>(Dzis()));
     return false;
   }
@@ -256,6 +305,40 @@ bool ExtractOneFile(const std::string& archiwum, const std::string& nazwa, const
 
 // ---- restore ----
 
+std::string OdtworzPlikKopii(const std::string& archiwum, const std::string& nazwa,
+                             const std::string& cel, int typ, bool naProbe) {
+  const std::string zKopii = nazwa + cp(" z kopii ") + NazwaZeSciezki(archiwum);
+  try {
+    if (!BezpiecznaNazwaCzlonka(nazwa))
+      return cp("nazwa wskazuje folder lub ścieżkę spoza folderu docelowego.");
+    if (cel.empty()) return cp("nie wiem, gdzie ten plik ma trafić.");
+    // A table is replaced only by a file that reads whole as that table.
+    const auto sprawdz = [&](const std::filesystem::path& p) {
+      if (typ >= 0) SprawdzPlikTabeli(typ, p, zKopii);
+    };
+    if (naProbe) {
+      if (!WypakujCzlonek(archiwum, nazwa, "", sprawdz)) return cp("nie ma go w archiwum.");
+      return {};
+    }
+    if (!EnsureWritable(cel)) return cp("plik docelowy jest tylko do odczytu.");
+    // Another program saving this table meanwhile would interleave with the restore.
+    std::optional<BlokadaZapisu> blokada;
+    if (typ >= 0) blokada.emplace(DoSystemuPlikow(cel));
+    if (!WypakujCzlonek(archiwum, nazwa, cel, sprawdz)) return cp("nie ma go w archiwum.");
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  // The program's settings travel as a file; restored, they go back into the settings.
+  if (TenSamTekst(cel, PlikUstawienProgramu())) {
+    try {
+      PrzywrocUstawieniaProgramu(cel);
+    } catch (const std::exception& e) {
+      return cp("nie udało się odtworzyć ustawień programu: ") + e.what();
+    }
+  }
+  return {};
+}
+
 OdtwarzanieZArchiwum::OdtwarzanieZArchiwum(const std::string& archiwum) : archiwum_(archiwum) {
   if (!PlikIstnieje(archiwum)) Blad(cp("Plik nie istnieje!") + "\r\n" + archiwum);
   for (const auto& c : SpisArchiwum(archiwum)) {
@@ -266,13 +349,14 @@ OdtwarzanieZArchiwum::OdtwarzanieZArchiwum(const std::string& archiwum) : archiw
     nazwyWArchiwum_.push_back(c.nazwa);
     std::string opis;
     int typ = -1;
-    const std::string cel = CelCzlonka(c.nazwa, opis, typ);
+    const std::string cel = CelPlikuKopii(c.nazwa, opis, typ);
+    const std::string jako =
+        cel.empty() ? opis : Formatuj("jako: <a href=\"%s|%s\">%s</a>", c.nazwa, cel, cel);
     pliki_.push_back(
         {c.nazwa, cel,
-         Formatuj("<z>%s|%s</z> <b>%s</b>  (%s) %s - %s<br>jako: <a href=\"%s|%s\">%s</a>", c.nazwa,
-                  cel, c.nazwa, opis, FormatujDate("d mmmmm yyyy, h:nn", c.data),
-                  SizeWords(c.rozmiar, false), c.nazwa, cel, cel),
-         typ});
+         Formatuj("<z>%s|%s</z> <b>%s</b>  (%s) %s - %s<br>%s", c.nazwa, cel, c.nazwa, opis,
+                  FormatujDate("d mmmmm yyyy, h:nn", c.data), SizeWords(c.rozmiar, false), jako),
+         typ, opis});
   }
 }
 
@@ -285,98 +369,88 @@ std::string OdtwarzanieZArchiwum::KomunikatPominietych() const {
   return t;
 }
 
-bool OdtwarzanieZArchiwum::Odtworz(const std::string& nazwa, const std::string& cel,
-                                   const std::string& pytanie) {
+std::vector<int> OdtwarzanieZArchiwum::DomyslnieZaznaczone() const {
+  std::vector<int> wynik;
+  for (size_t i = 0; i < pliki_.size(); ++i)
+    if (pliki_[i].typ >= 0) wynik.push_back(static_cast<int>(i));
+  return wynik;
+}
+
+const PlikDoOdtworzenia* OdtwarzanieZArchiwum::Znajdz(const std::string& nazwa,
+                                                      const std::string& cel) const {
+  for (const auto& p : pliki_)
+    if (p.nazwa == nazwa && p.cel == cel) return &p;
+  return nullptr;
+}
+
+std::string OdtwarzanieZArchiwum::Odtworz(const std::string& nazwa, const std::string& cel) {
   if (!BezpiecznaNazwaCzlonka(nazwa) ||
       std::none_of(nazwyWArchiwum_.begin(), nazwyWArchiwum_.end(),
                    [&](const std::string& n) { return TenSamTekst(n, nazwa); }))
     Blad(cp("Nie znalazłem pliku w archiwum!") + nazwa);
-  if (!Potwierdz(pytanie, true)) return false;
   // The target is one the program computed; an unknown file has none.
-  const bool znanyCel =
-      !cel.empty() && std::any_of(pliki_.begin(), pliki_.end(), [&](const PlikDoOdtworzenia& p) {
-        return p.nazwa == nazwa && p.cel == cel;
-      });
-  std::string doZapisu = cel;
-  if (znanyCel && nazwa != NazwaZeSciezki(cel) &&
-      !Potwierdz(cp("Czy zamienić nazwę?") + nazwa + "\r\n" + cel))
-    doZapisu = FolderZeSciezki(cel) + nazwa;
-  int typ = -1;
-  for (const auto& p : pliki_)
-    if (p.nazwa == nazwa && p.cel == cel) typ = p.typ;
+  const PlikDoOdtworzenia* p = cel.empty() ? nullptr : Znajdz(nazwa, cel);
   UstawKursor(kursor::Save);
-  std::string powod;
-  try {
-    if (!znanyCel)
-      powod = cp("nie wiem, gdzie ten plik ma trafić.");
-    else if (!EnsureWritable(doZapisu))
-      powod = cp("plik docelowy jest tylko do odczytu.");
-    else if (!WypakujCzlonek(archiwum_, nazwa, doZapisu, [typ](const std::filesystem::path& p) {
-               // A table is replaced only by a file that reads whole as that table.
-               if (typ >= 0) SprawdzPlikTabeli(typ, p);
-             }))
-      powod = cp("nie znalazłem go w archiwum.");
-  } catch (const std::exception& e) {
-    powod = e.what();
-  }
+  const std::string powod = p ? OdtworzPlikKopii(archiwum_, nazwa, cel, p->typ, false)
+                              : cp("nie wiem, gdzie ten plik ma trafić.");
   UstawKursor(kursor::Domyslny);
-  if (!powod.empty())
-    Blad(cp("Nie udało się odtworzyć pliku!") + "\r\n" + nazwa + " -> " + doZapisu + "\r\n" +
-         powod + "\r\n" + cp("Obecny plik pozostał bez zmian."));
-  // The program's settings travel as a file; restored, they go back into the settings.
-  if (TenSamTekst(doZapisu, PlikUstawienProgramu())) {
-    try {
-      PrzywrocUstawieniaProgramu(doZapisu);
-    } catch (const std::exception& e) {
-      Blad(cp("Nie udało się odtworzyć ustawień programu!") + "\r\n" + e.what());
-    }
-  }
-  Potwierdz(cp("Plik odtworzono pomyślnie."));
-  return true;
+  return powod;
 }
 
 void OdtwarzanieZArchiwum::OdtworzZaznaczone(const std::vector<int>& zaznaczone) {
-  Potwierdz(
-      cp("Jeśli aktualnie są uruchomione jakieś inne programy QPD, zakmnij je teraz - "
-         "inaczej odtwarzanie danych się nie powiedzie."));
-  if (zaznaczone.empty()) Blad(cp("Wybierz jakieś pliki do odtworzenia!"));
-  int ile = 0;
-  for (int i : zaznaczone) {
-    if (i < 0 || i >= static_cast<int>(pliki_.size())) continue;
-    const std::string& linia = pliki_[static_cast<size_t>(i)].tekst;
-    const auto [nazwa, cel] = NazwaICel(linia);
-    // A file that fails must not keep the files already restored from ending the run.
-    try {
-      if (Odtworz(nazwa, cel,
-                  cp("Czy odtworzyć plik z kopii zapasowej? Aktualna zawartość tego pliku "
-                     "zostanie utracona!") +
-                      "\r\n" + linia))
-        ++ile;
-    } catch (const Wyjatek& e) {
-      if (ile == 0) throw;
-      Potwierdz("%" + e.Komunikat());
-    }
-  }
-  if (ile > 0) {
-    Potwierdz(cp("!Liczba odtworzonych plików: ") + std::to_string(ile) + "\r\n" +
-              cp("Aby odtworzone pliki zostały zachowane, program ") +
-              cp("musi teraz zakończyć pracę."));
-    // A save now would overwrite the restored files.
-    ZakonczProces();
+  std::vector<const PlikDoOdtworzenia*> wybrane;
+  for (int i : zaznaczone)
+    if (i >= 0 && i < static_cast<int>(pliki_.size()))
+      wybrane.push_back(&pliki_[static_cast<size_t>(i)]);
+  if (wybrane.empty()) Blad(cp("Wybierz jakieś pliki do odtworzenia!"));
+  std::string lista;
+  for (const auto* p : wybrane) lista += "\r\n- " + p->nazwa + " (" + p->opis + ")";
+  if (!Potwierdz(cp("Odtworzyć z kopii zapasowej te pliki? Ich obecna zawartość zostanie "
+                    "zastąpiona zawartością z kopii.") +
+                     lista + "\r\n\r\n" +
+                     cp("Najpierw zamknij inne okna programu Drogowid, także na innych "
+                        "komputerach korzystających z tego folderu danych."),
+                 true))
     return;
+  int ile = 0;
+  std::string odmowy;
+  for (const auto* p : wybrane) {
+    const std::string powod = Odtworz(p->nazwa, p->cel);
+    if (powod.empty())
+      ++ile;
+    else
+      odmowy += "\r\n" + p->nazwa + ": " + powod;
   }
-  Potwierdz(cp("Nie udało się odtworzyć żadnych plików!"));
+  if (ile == 0)
+    Blad(cp("Nie udało się odtworzyć żadnego pliku. Obecne pliki pozostały bez zmian.") + odmowy);
+  Potwierdz(cp("!Odtworzono plików: ") + std::to_string(ile) + cp(" z ") +
+            std::to_string(wybrane.size()) + "." +
+            (odmowy.empty() ? std::string()
+                            : "\r\n" +
+                                  cp("Tych plików nie odtworzono (obecne pozostały bez "
+                                     "zmian):") +
+                                  odmowy) +
+            "\r\n" +
+            cp("Program zakończy teraz pracę, aby niczego nie zapisać na odtworzone pliki. "
+               "Uruchom go ponownie."));
+  // A save now would overwrite the restored files.
+  ZakonczProces();
 }
 
 bool OdtwarzanieZArchiwum::OdtworzZLinku(const std::string& link) {
   const auto kreska = link.find('|');
   const std::string nazwa = link.substr(0, kreska);
   const std::string cel = kreska == std::string::npos ? std::string() : link.substr(kreska + 1);
-  if (!Odtworz(nazwa, cel,
-               cp("Czy odtworzyć plik z kopii zapasowej? Aktualna zawartość tego pliku zostanie "
-                  "utracona!") +
-                   nazwa + "\r\n" + "   jako    " + "\r\n" + cel))
+  if (!Potwierdz(cp("Czy odtworzyć plik z kopii zapasowej? Aktualna zawartość tego pliku zostanie "
+                    "utracona!") +
+                     "\r\n" + nazwa + "\r\n" + "   jako    " + "\r\n" + cel,
+                 true))
     return false;
+  const std::string powod = Odtworz(nazwa, cel);
+  if (!powod.empty())
+    Blad(cp("Nie udało się odtworzyć pliku!") + "\r\n" + nazwa + " -> " + cel + "\r\n" + powod +
+         "\r\n" + cp("Obecny plik pozostał bez zmian."));
+  Potwierdz(cp("Plik odtworzono pomyślnie."));
   odtworzono_ = true;
   return true;
 }
@@ -418,31 +492,37 @@ std::string NaglowekKopiiDoOdtworzenia() {
 
 std::vector<std::string> KopieDoOdtworzenia() {
   const std::string folder = BackupFolder();
-  std::vector<std::string> wpisy;
-  for (const char* rozszerzenie : {".cab", ".qpd"}) {
-    std::vector<std::string> pliki;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(DoSystemuPlikow(folder), ec)) {
-      const std::string n = ZSystemuPlikow(e.path().filename());
-      if (e.is_regular_file(ec) && PasujeDoWzoruKopii(n, rozszerzenie)) pliki.push_back(folder + n);
-    }
-    std::sort(pliki.begin(), pliki.end());
-    for (const auto& p : pliki)
-      wpisy.push_back(
-          Formatuj(cp("%s<br><b>%s, %s</b><z>%s</z> <a href=\"%s\">Odtwórz z tej kopii</a>"), p,
-                   DataWzgledna(FileTimeOf(p)), SizeWords(FileSizeOf(p), false), p, p));
+  std::vector<std::pair<double, std::string>> pliki;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(DoSystemuPlikow(folder), ec)) {
+    const std::string n = ZSystemuPlikow(e.path().filename());
+    if (e.is_regular_file(ec) && (PasujeDoWzoruKopii(n, ".cab") || PasujeDoWzoruKopii(n, ".qpd")))
+      pliki.emplace_back(FileTimeOf(folder + n), folder + n);
   }
+  // The newest first: the one a user most often wants.
+  std::sort(pliki.begin(), pliki.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second > b.second;
+  });
+  std::vector<std::string> wpisy;
+  for (const auto& [czas, p] : pliki)
+    wpisy.push_back(
+        Formatuj(cp("%s<br><b>%s, %s</b><z>%s</z> <a href=\"%s\">Odtwórz z tej kopii</a>"), p,
+                 DataWzgledna(czas), SizeWords(FileSizeOf(p), false), p, p));
   return wpisy;
 }
 
 void OdtworzZKopii(const std::string& archiwum, bool najpierwKopia) {
-  if (!Potwierdz(cp("Czy spróbować odtworzyć dane z kopii zapasowej?") + "\r\n" + archiwum)) return;
-  if (najpierwKopia || Potwierdz(cp("Wykonać kopię zapasową aktualnie istniejących danych na "
-                                    "wypadek, gdyby coś poszło nie tak?")))
-    MakeLargeBackup(false, "", false, true, false);
-  if (RestoreFromArchive(archiwum) &&
-      Potwierdz(cp("Aby zachować integralność danych, zamknę teraz program.")))
+  // The window that opens next asks before anything is replaced; the copy of the data as
+  // it is now is made without a question when the options ask for it.
+  if (najpierwKopia && !MakeLargeBackup(false, "", false, false, false) &&
+      !Potwierdz(cp("Nie udało się wykonać kopii obecnych danych przed odtwarzaniem:") + "\r\n" +
+                     PowodBleduKopii() + "\r\n" + cp("Czy mimo to przejść do odtwarzania?"),
+                 true))
+    return;
+  if (RestoreFromArchive(archiwum)) {
+    Potwierdz(cp("Aby zachować integralność danych, program zakończy teraz pracę."));
     ZakonczProgram();
+  }
 }
 
 }  // namespace drogowid

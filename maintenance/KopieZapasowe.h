@@ -12,9 +12,10 @@
 
 namespace drogowid {
 
-// The option "Ścieżka kopii zapasowych" when that folder exists, else the documents
-// folder when it exists, else the program folder; with a trailing "/". Also written to
-// "QPD"/"Ścieżka kopii zapasowych".
+// The option "Ścieżka kopii zapasowych" when that folder exists, else the folder
+// kFolderKopii in the documents folder (created; away from the data folder), else the
+// program folder; with a trailing "/". Also written to "QPD"/"Ścieżka kopii zapasowych".
+inline constexpr char kFolderKopii[] = "Drogowid - kopie";
 std::string BackupFolder();
 
 // "qpdKopiaZapasowa_yyyymmdd_hhnnss.qpd" in `folder`; while a file of that name exists,
@@ -46,7 +47,19 @@ struct PlikDoOdtworzenia {
   std::string cel;    // where it goes back; empty when unknown
   std::string tekst;  // the mark-up line with "<z>name|target</z>" and the link
   int typ = -1;       // the table kind the target holds; -1 for the settings files
+  std::string opis;   // what the file holds, in words a user knows
 };
+
+// Restores one member of a backup into `cel` without asking anything: a table (typ >= 0)
+// only from a member that reads whole as that table, under the table's save lock, the
+// current file replaced whole or left as it was. With `naProbe` only checks. Returns
+// empty when restored (or restorable), else the reason.
+// Where a member of a backup goes back (the table of that file name, or one of the
+// settings files), empty when unknown; `opis` what it holds, `typ` its table kind or -1.
+std::string CelPlikuKopii(const std::string& nazwa, std::string& opis, int& typ);
+
+std::string OdtworzPlikKopii(const std::string& archiwum, const std::string& nazwa,
+                             const std::string& cel, int typ, bool naProbe);
 
 // The logic of the restore window (TeQpdCabRozpakuj).
 class OdtwarzanieZArchiwum {
@@ -61,8 +74,11 @@ class OdtwarzanieZArchiwum {
   const std::vector<std::string>& Pominiete() const { return pominiete_; }
   std::string KomunikatPominietych() const;
 
-  // "Odtwórz zaznaczone pliki" with the ticked lines (indices into Pliki). When at least
-  // one file was restored, ends the process through the installed ending.
+  // The lines ticked when the window opens: every table.
+  std::vector<int> DomyslnieZaznaczone() const;
+  // "Odtwórz zaznaczone pliki" with the ticked lines (indices into Pliki): one question,
+  // then every file it can; a file refused keeps its current content and is named. When
+  // at least one file was restored, ends the process through the installed ending.
   void OdtworzZaznaczone(const std::vector<int>& zaznaczone);
   // A line's link ("name|target"): restores that file alone; true when it was restored.
   bool OdtworzZLinku(const std::string& link);
@@ -70,7 +86,9 @@ class OdtwarzanieZArchiwum {
   bool Odtworzono() const { return odtworzono_; }
 
  private:
-  bool Odtworz(const std::string& nazwa, const std::string& cel, const std::string& pytanie);
+  // Empty when restored, else the reason.
+  std::string Odtworz(const std::string& nazwa, const std::string& cel);
+  const PlikDoOdtworzenia* Znajdz(const std::string& nazwa, const std::string& cel) const;
 
   std::string archiwum_;
   std::vector<std::string> nazwyWArchiwum_;

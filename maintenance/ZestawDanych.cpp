@@ -123,20 +123,21 @@ bool WriteDataSet() {
   return ok;
 }
 
-bool SwitchDataSet() {
+bool SwitchDataSet(bool pytaj) {
   if (OtherSuiteProgramsRunning(false, true))
     Blad(
         cp("Nie mogę przełączyć zestawu danych, gdy są uruchomione jakiekolwiek inne programy "
            "QPD. Zamknij wszystkie!"));
   if (!DataSetPath().empty()) {
-    if (!Potwierdz(cp("Czy chcesz zamknąć ten zestaw danych?") + "\r\n" +
+    if (pytaj &&
+        !Potwierdz(cp("Czy chcesz zamknąć ten zestaw danych?") + "\r\n" +
                    cp("Obecne dane zostaną zapisane w zestawie.") + "\r\n" + DataSetPath()))
       return false;
   } else {
-    if (!Potwierdz(cp("Czy chcesz zmienić zestaw danych?") + "\r\n" +
-                   cp("Obecne dane zostaną zachowane w specjalnym skompresowanym ") +
-                   cp("zestawie danych, z którego będziesz mógł później z powrotem ") +
-                   cp("je odczytać.")))
+    if (pytaj && !Potwierdz(cp("Czy chcesz zmienić zestaw danych?") + "\r\n" +
+                            cp("Obecne dane zostaną zachowane w specjalnym skompresowanym ") +
+                            cp("zestawie danych, z którego będziesz mógł później z powrotem ") +
+                            cp("je odczytać.")))
       return false;
     const std::string podpis = "Zapisz zestaw danych";
     const std::string wybrany = WybierzPlik(true, podpis);
@@ -214,13 +215,18 @@ void UseOtherDataSet() {
 }
 
 void UseEmptyDataSet() {
-  if (!Potwierdz(cp("Czy na pewno użyć pustego zestawu danych?") + "\r\n" +
-                 cp("Aktualnie używane dane zostaną zamknięte jako zestaw danych, ") +
-                 cp("a następnie wszystkie bazy zostaną wyczyszczone.") + "\r\n" + DataSetPath()))
+  // One question that says all that will happen.
+  const std::string gdzie = DataSetPath().empty()
+                                ? cp("jako zestaw danych w pliku, który teraz wybierzesz")
+                                : cp("w obecnym zestawie danych ") + DataSetPath();
+  if (!Potwierdz(cp("Czy użyć pustego zestawu danych?") + "\r\n" + cp("Obecne tabele zostaną ") +
+                     cp("zapisane ") + gdzie +
+                     cp(", a potem wszystkie opróżnione. Do tych danych ") +
+                     cp("wrócisz przez \"Użyj innego zestawu danych...\"."),
+                 true))
     return;
   // Only data saved in a data set may be cleared.
-  if (!SwitchDataSet()) return;
-  if (!Potwierdz(cp("Czy na pewno opróżnić wszystkie bazy?"), true)) return;
+  if (!SwitchDataSet(false)) return;
   for (tQpdList* l : OpenLists()) l->FreeAll();
   SetDataSet("");
   SaveAll();

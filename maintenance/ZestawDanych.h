@@ -26,7 +26,8 @@ std::string NazwaZestawuWTytule();
 bool WriteDataSet();
 // Closes (saves) the current data; false when the user cancelled or the new data set
 // does not exist yet.
-bool SwitchDataSet();
+// `pytaj`: false when the caller has already asked the one question.
+bool SwitchDataSet(bool pytaj = true);
 // Opens a data set archive in place of the current data.
 void OtworzZestawDanych(const std::string& sciezka);
 // The three commands of the database editor.

@@ -56,7 +56,7 @@ class ZgloszenieProgramu {
   bool Aktywne() const { return blokada_.Aktywny(); }
 
  private:
-  PlikBlokady blokada_;
+  class PlikBlokady blokada_;  // the class, not the lock file function of BlokadaZapisu.h
 };
 
 // Announces this program for the rest of the run (start-up calls it once); `opis.plik`

@@ -463,12 +463,12 @@ bool tQpdList::Zapisz(const std::string& nazwaPliku, bool zKopia) {
   }
   if (!wynik) {
     UstawKursor(kursor::Domyslny);
-    Potwierdz(cp("Niestety, zapisanie danych nie było możliwe. Być może podałeś nieprawidłową "
-                 "ścieżkę.") +
-              "\r\n" +
+    // The reason first; the guess about the path only when there is none.
+    const std::string& powod = LastStoreError();
+    Potwierdz(cp("Niestety, zapisanie danych nie było możliwe: ") +
+              (powod.empty() ? cp("być może podałeś nieprawidłową ścieżkę.") : powod) + "\r\n" +
               cp("Jeśli problem się powtarza, skorzystaj z pomocy technicznej na stronie "
-                 "producenta programu.") +
-              "\r\n" + LastStoreError());
+                 "producenta programu."));
   }
   return wynik;
 }

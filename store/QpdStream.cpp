@@ -99,9 +99,10 @@ const unsigned char* tQpdStream::DostepneZeZrodla(size_t n) {
 
 size_t tQpdStream::Read(void* cel, size_t n) {
   Dociagnij(n);
-  if (pozycja_ >= bajty_.size()) return 0;
-  const size_t ile = std::min(n, bajty_.size() - pozycja_);
-  if (ile) std::memcpy(cel, bajty_.data() + pozycja_, ile);
+  const size_t ile = pozycja_ >= bajty_.size() ? 0 : std::min(n, bajty_.size() - pozycja_);
+  if (scisly_ && ile < n) throw BladOdczytuStrumienia();
+  if (ile == 0) return 0;
+  std::memcpy(cel, bajty_.data() + pozycja_, ile);
   pozycja_ += ile;
   return ile;
 }

@@ -73,8 +73,10 @@ class tQpdStream final {
     return std::move(bajty_);
   }
 
-  // Plain read: copies up to n bytes, returns how many.
+  // Plain read: copies up to n bytes, returns how many. A strict stream refuses a plain
+  // read cut short, so a file judged by its structure cannot end inside a raw block.
   size_t Read(void* cel, size_t n);
+  void UstawScisly(bool scisly) { scisly_ = scisly; }
   // Checked read: exactly n bytes or BladOdczytuStrumienia.
   void ReadBuffer(void* cel, size_t n) {
     if (WOknie(n)) {
@@ -132,16 +134,18 @@ class tQpdStream final {
   // The next counted text as a view of the stream's own bytes, valid until the next
   // read: a record copies it straight into its own text. Short texts held whole in the
   // window (nearly all of them) are read here, inline.
+  // A text ends at its first NUL, as it is written: a record holds what the next write
+  // keeps, so a second round through read and write changes nothing.
   std::string_view ReadStringView() {
     if (WOknie(2)) {
       const auto* p = reinterpret_cast<const unsigned char*>(bajty_.data()) + pozycja_;
       const auto krotka = static_cast<int16_t>(p[0] | p[1] << 8);
       if (krotka >= 0 && WOknie(2 + static_cast<size_t>(krotka))) {
         pozycja_ += 2 + static_cast<size_t>(krotka);
-        return {reinterpret_cast<const char*>(p) + 2, static_cast<size_t>(krotka)};
+        return DoNul({reinterpret_cast<const char*>(p) + 2, static_cast<size_t>(krotka)});
       }
     }
-    return CzytajTekst();
+    return DoNul(CzytajTekst());
   }
   void WritePChar(const char* tekst);
   void WriteString(const std::string& tekst);
@@ -152,6 +156,10 @@ class tQpdStream final {
   void WriteObject(const TObject* obiekt);
 
  private:
+  static std::string_view DoNul(std::string_view t) {
+    const void* nul = std::memchr(t.data(), '\0', t.size());
+    return nul ? t.substr(0, static_cast<size_t>(static_cast<const char*>(nul) - t.data())) : t;
+  }
   // The window holds the next n bytes (the common case, checked inline).
   bool WOknie(size_t n) const { return pozycja_ <= bajty_.size() && bajty_.size() - pozycja_ >= n; }
   const unsigned char* DostepneZeZrodla(size_t n);
@@ -172,6 +180,7 @@ class tQpdStream final {
   uint16_t ostatniNumer_ = 0;
   const tQpdRecObject* ostatniaKlasa_ = nullptr;
   size_t przesuniecie_ = 0;  // bytes before the window (sent to the sink, or read and dropped)
+  bool scisly_ = false;
 };
 
 }  // namespace drogowid

@@ -1,7 +1,6 @@
 #include "store/ZawartoscTabeli.h"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 
 #include "base/Kodowanie.h"
@@ -19,35 +18,12 @@ std::map<int, std::vector<int>>& Klasy() {
   return klasy;
 }
 
-// Compares what is written with the file, piece by piece.
-class PorownanieZPlikiem final : public Ujscie {
- public:
-  explicit PorownanieZPlikiem(const std::filesystem::path& plik) : plik_(plik) {}
-  void Zapisz(const char* bajty, size_t n) override {
-    while (n > 0 && zgodne_) {
-      const size_t ile = plik_.Czytaj(bufor_, std::min(n, sizeof bufor_));
-      if (ile == 0 || std::memcmp(bufor_, bajty, ile) != 0) {
-        zgodne_ = false;
-        return;
-      }
-      bajty += ile;
-      n -= ile;
-    }
-  }
-  void Zakoncz() override {}
-  bool Zgodne() const { return zgodne_ && plik_.Pozostalo() == 0; }
-
- private:
-  PlikDoOdczytu plik_;
-  char bufor_[1 << 14];
-  bool zgodne_ = true;
-};
-
 }  // namespace
 
-WczytanaLista WczytajPlikListy(const std::filesystem::path& plik) {
+WczytanaLista WczytajPlikListy(const std::filesystem::path& plik, bool scisle) {
   PlikDoOdczytu zrodlo{plik};
   tQpdStream s(zrodlo);
+  s.UstawScisly(scisle);
   WczytanaLista w;
   w.lista = std::make_unique<tQpdList>();
   w.lista->ReadFromStream(s);
@@ -91,31 +67,22 @@ std::string NiezgodnoscZTabela(int typ, tQpdList& lista) {
   return {};
 }
 
-void SprawdzPlikTabeli(int typ, const std::filesystem::path& plik) {
-  const std::string nazwa = ZSystemuPlikow(plik);
+void SprawdzPlikTabeli(int typ, const std::filesystem::path& plik, const std::string& opis) {
+  const std::string kto = opis.empty() ? cp("Plik ") + ZSystemuPlikow(plik) : opis;
   WczytanaLista w;
   try {
-    w = WczytajPlikListy(plik);
+    w = WczytajPlikListy(plik, true);
+  } catch (const BladOdczytuStrumienia&) {
+    throw Wyjatek(kto + cp(" jest uszkodzony: kończy się w środku zapisu (jest niepełny)."));
   } catch (const Wyjatek& e) {
-    throw Wyjatek(cp("Plik ") + nazwa + cp(" nie jest poprawną tabelą: ") + e.Komunikat());
+    throw Wyjatek(kto + cp(" jest uszkodzony: ") + e.Komunikat());
   }
   if (w.nadmiar)
-    throw Wyjatek(cp("Plik ") + nazwa + cp(" nie jest poprawną tabelą: ") +
-                  std::to_string(w.nadmiar) + cp(" bajtów za końcem listy."));
+    throw Wyjatek(kto + cp(" jest uszkodzony: ") + std::to_string(w.nadmiar) +
+                  cp(" bajtów za końcem listy."));
   const std::string niezgodnosc = NiezgodnoscZTabela(typ, *w.lista);
   if (!niezgodnosc.empty())
-    throw Wyjatek(cp("Plik ") + nazwa + cp(" należy do innej tabeli: ") + niezgodnosc + ".");
-  // Records read what bytes there are: a cut file may still read. A whole one is written
-  // back byte for byte.
-  PorownanieZPlikiem p(plik);
-  {
-    tQpdStream s(p);
-    w.lista->WriteToStream(s);
-    s.Oproznij();
-  }
-  if (!p.Zgodne())
-    throw Wyjatek(cp("Plik ") + nazwa +
-                  cp(" nie jest poprawną tabelą: jest niepełny lub uszkodzony."));
+    throw Wyjatek(kto + cp(" należy do innej tabeli: ") + niezgodnosc + ".");
 }
 
 }  // namespace drogowid

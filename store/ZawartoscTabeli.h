@@ -20,7 +20,8 @@ struct WczytanaLista {
   std::unique_ptr<tQpdList> lista;
   size_t nadmiar = 0;  // bytes after the list body
 };
-WczytanaLista WczytajPlikListy(const std::filesystem::path& plik);
+// `scisle`: a value cut short by the end of the file is an error (see tQpdStream).
+WczytanaLista WczytajPlikListy(const std::filesystem::path& plik, bool scisle = false);
 
 // The record classes (their numbers) a table kind holds, registered by the part that owns
 // the kind. A kind without them accepts any registered class.
@@ -31,8 +32,11 @@ const std::vector<int>* KlasyTabeli(int typ);
 // empty when it can.
 std::string NiezgodnoscZTabela(int typ, tQpdList& lista);
 
-// Reads the file completely as a table of this kind: one list body, nothing after it,
-// every entry of a class the kind holds. Throws Wyjatek naming the file and the reason.
-void SprawdzPlikTabeli(int typ, const std::filesystem::path& plik);
+// Judges a file by its structure, never by writing it back (reading fills defaults, so a
+// valid file of the suite or of an older version may be written otherwise): read strictly
+// and completely as a table of this kind, one list body, every count and length within
+// the bytes, nothing after it, every entry of a class the kind holds. Throws Wyjatek
+// beginning with `opis` (by default "Plik " and the path) and giving the reason.
+void SprawdzPlikTabeli(int typ, const std::filesystem::path& plik, const std::string& opis = {});
 
 }  // namespace drogowid

@@ -101,6 +101,11 @@ TeQpdWarningDialog::TeQpdWarningDialog(const ZadanieKomunikatu& zadanie, QWidget
   bAnuluj_ = new QPushButton(DoQt(zadanie.przyciskAnuluj), this);
   bAnuluj_->setObjectName(QStringLiteral("bAnuluj"));
   bAnuluj_->setVisible(zadanie.widocznyAnuluj);
+  // A question that deletes or overwrites data answers "Nie" to a hasty Enter.
+  if (zadanie.destrukcyjny && zadanie.widocznyAnuluj) {
+    bOK_->setDefault(false);
+    bAnuluj_->setDefault(true);
+  }
   connect(bAnuluj_, &QPushButton::clicked, this, [this] {
     odpowiedz_.wynik = WynikDialogu::Anuluj;
     reject();
@@ -204,7 +209,7 @@ void TeQpdWarningDialog::changeEvent(QEvent* e) {
   if (e->type() != QEvent::ActivationChange || !isVisible()) return;
   if (isActiveWindow()) {
     bylAktywny_ = true;
-    bOK_->setFocus();
+    (bAnuluj_->isDefault() ? bAnuluj_ : bOK_)->setFocus();
     DopasujDoTekstu();
     return;
   }

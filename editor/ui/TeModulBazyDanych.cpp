@@ -223,7 +223,7 @@ void PodlaczModulBazyDanych() {
   u.wylaczZestaw = TurnOffDataSet;
   u.pustyZestaw = UseEmptyDataSet;
   u.kopieZapasowe = [] { ShowBackupOptions(true); };
-  u.zrobKopie = [] { MakeLargeBackup(true, "", true, true, true); };
+  u.zrobKopie = [] { MakeLargeBackup(true, "", false, true, true); };
   UstawUslugiBazyDanych(u);
 }
 

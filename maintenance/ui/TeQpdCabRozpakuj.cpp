@@ -22,11 +22,13 @@ TeQpdCabRozpakuj::TeQpdCabRozpakuj(const std::string& archiwum, QWidget* rodzic)
   lbPliki = new TqpdHTMListbox(this);
   lbPliki->UstawPolaWyboru(true);
   for (const auto& p : logika_.Pliki()) lbPliki->Dodaj(DoQt(p.tekst));
+  for (int i : logika_.DomyslnieZaznaczone()) lbPliki->UstawZaznaczona(i, true);
   lbPliki->UstawPrzewijanieWPoziomie(true);
   lbPliki->PoszerzDoPozycji();
   bOdtworzZaznaczone = new QPushButton(Q("Odtwórz zaznaczone pliki"), this);
   bOdtworzWskazany = new QPushButton(Q("Odtwórz tylko wskazany plik"), this);
   bZamknij = new QPushButton(Q("Zamknij"), this);
+  bOdtworzZaznaczone->setDefault(true);
   connect(bOdtworzZaznaczone, &QPushButton::clicked, this,
           [this] { WykonajZKomunikatem([this] { bOdtworzZaznaczoneClick(); }); });
   connect(bOdtworzWskazany, &QPushButton::clicked, this,

@@ -90,5 +90,49 @@ TEST_F(Archiwum, BrokenOrEmptyInputIsAClearError) {
   EXPECT_EQ(CzytajPlik(folder / "stary.qpd"), "stary");
 }
 
+// The data blocks of the archive's one folder: where each block's checksum lies.
+std::vector<size_t> SumyBlokow(const std::string& cab) {
+  const auto u = [&](size_t p, int n) {
+    size_t w = 0;
+    for (int i = n - 1; i >= 0; --i) w = w << 8 | static_cast<unsigned char>(cab[p + i]);
+    return w;
+  };
+  std::vector<size_t> sumy;
+  size_t p = u(36, 4);  // the first folder's data (no reserved areas in our archives)
+  for (size_t b = u(40, 2); b > 0; --b) {
+    sumy.push_back(p);
+    p += 8 + u(p + 4, 2);
+  }
+  return sumy;
+}
+
+// A block whose checksum is 0 means "no checksum" (older writers of the format made such
+// archives): it extracts. Any other checksum must be right.
+TEST_F(Archiwum, AZeroChecksumIsNoneAndAWrongOneIsRefused) {
+  std::string tresc;
+  for (int i = 0; i < 20000; ++i) tresc += std::to_string(i * 7919 % 100003) + ";";
+  ZapiszPlik(folder / "a.dat", tresc);
+  UtworzArchiwum(Sciezka("k.qpd"), {Sciezka("a.dat")});
+  std::string cab = CzytajPlik(folder / "k.qpd");
+  const auto sumy = SumyBlokow(cab);
+  ASSERT_GE(sumy.size(), 2u);
+  for (size_t p : sumy) cab.replace(p, 4, std::string(4, '\0'));
+  ZapiszPlik(folder / "bez.qpd", cab);
+  ASSERT_TRUE(WypakujCzlonek(Sciezka("bez.qpd"), "a.dat", Sciezka("b.dat")));
+  EXPECT_EQ(CzytajPlik(folder / "b.dat"), tresc);
+
+  cab = CzytajPlik(folder / "k.qpd");
+  cab[sumy[1] + 8 + 10] ^= 0x40;  // a byte of the second block's data
+  ZapiszPlik(folder / "zla.qpd", cab);
+  try {
+    WypakujCzlonek(Sciezka("zla.qpd"), "a.dat", Sciezka("c.dat"));
+    ADD_FAILURE() << "a wrong checksum was taken";
+  } catch (const Wyjatek& e) {
+    EXPECT_NE(e.Komunikat().find(cp("zła suma kontrolna bloku 2")), std::string::npos)
+        << e.Komunikat();
+  }
+  EXPECT_FALSE(fs::exists(folder / "c.dat"));
+}
+
 }  // namespace
 }  // namespace drogowid

@@ -26,6 +26,7 @@
 #include "support/Srodowisko.h"
 #include "tests/maintenance/ArchiwaTestowe.h"
 #include "tests/maintenance/TabeleTestowe.h"
+#include "vehicles/Samochod.h"
 #include "vehicles/StalaTrasa.h"
 #include "widgets/Znaczniki.h"
 
@@ -69,10 +70,11 @@ class KopieZapasowe : public ::testing::Test {
 };
 
 TEST_F(KopieZapasowe, ArchiveNameGetsARandomSuffixWhileTheNameIsTaken) {
-  EXPECT_EQ(BackupFolder(), ProgramFolder());  // no documents folder yet
-  fs::create_directories(folder / "Dokumenty");
+  // Away from the data: a folder of its own in the documents folder, made when first asked.
   const std::string f = BackupFolder();
-  EXPECT_EQ(f, ZSystemuPlikow(folder.Sciezka()) + "/Dokumenty/");
+  EXPECT_EQ(f, ZSystemuPlikow(folder.Sciezka()) + "/Dokumenty/Drogowid - kopie/");
+  EXPECT_TRUE(fs::is_directory(folder / "Dokumenty" / "Drogowid - kopie"));
+  EXPECT_EQ(f.rfind(ProgramFolder(), 0), std::string::npos);
   EXPECT_EQ(ReadSetting("QPD", cp("Ścieżka kopii zapasowych"), ""), f);
   const std::string nazwa = NazwaDuzejKopii(f, Teraz());
   EXPECT_EQ(nazwa, f + "qpdKopiaZapasowa_20050317_120000.qpd");
@@ -117,6 +119,10 @@ TEST_F(KopieZapasowe, SwitchedOffOrDeclinedOnlyRecordsTheDay) {
   EXPECT_FALSE(MakeLargeBackup(true, "", true, true, true));
   EXPECT_EQ(ReadSettingInt("-", "Kopia zapasowa - data", 0), static_cast<int>(Dzis()));
   EXPECT_TRUE(!fs::exists(folder / "Dokumenty") || fs::is_empty(folder / "Dokumenty"));
+  // The question names the real folder.
+  ASSERT_FALSE(u.pokazaneKomunikaty.empty());
+  EXPECT_NE(u.pokazaneKomunikaty.back().tresc.find(cp("Dokumenty/Drogowid - kopie/")),
+            std::string::npos);
 }
 
 TEST_F(KopieZapasowe, RestoringTwoOfThreeTickedFilesEndsTheProcess) {
@@ -144,10 +150,12 @@ TEST_F(KopieZapasowe, RestoringTwoOfThreeTickedFilesEndsTheProcess) {
   }
   ASSERT_EQ(zaznaczone.size(), 2u);
   u.pokazaneKomunikaty.clear();
-  for (int i = 0; i < 6; ++i) u.OdpowiedzOK();
+  // One question for all, then what happened.
+  u.OdpowiedzOK();
+  u.OdpowiedzOK();
   o.OdtworzZaznaczone(zaznaczone);
   EXPECT_EQ(zakonczenia, 1);
-  EXPECT_TRUE(Pokazano("Liczba odtworzonych plików: 2"));
+  EXPECT_TRUE(Pokazano("Odtworzono plików: 2 z 2."));
   tabele.listy[0]->FreeAll();
   ASSERT_TRUE(tabele.listy[0]->LoadFromFile(tabele.listy[0]->FileName, false));
   EXPECT_EQ(tabele.Tekst(0), "A2");
@@ -161,7 +169,6 @@ TEST_F(KopieZapasowe, RestoringTwoOfThreeTickedFilesEndsTheProcess) {
   EXPECT_TRUE(o.Odtworzono());
   EXPECT_EQ(zakonczenia, 1);
   // Nothing ticked.
-  u.OdpowiedzOK();
   EXPECT_THROW(o.OdtworzZaznaczone({}), Wyjatek);
 }
 
@@ -250,7 +257,7 @@ TEST_F(KopieZapasowe, RestoreRefusesAMemberThatDoesNotReadAsItsTable) {
     std::string tresc;
     const char* powod;
   } przypadki[] = {
-      {"cut short", dobry.substr(0, dobry.size() / 2), "nie jest poprawną tabelą"},
+      {"cut short", dobry.substr(0, dobry.size() / 2), "z kopii obca.cab jest uszkodzony"},
       {"bytes after the list", dobry + "xyz", "bajtów za końcem listy"},
       {"another table's records", CzytajPlik(folder / "trasy.dat"), "należy do innej tabeli"},
       {"a run of zeros", std::string(3 << 20, '\0'), "nieprawdopodobny"},
@@ -270,6 +277,63 @@ TEST_F(KopieZapasowe, RestoreRefusesAMemberThatDoesNotReadAsItsTable) {
       EXPECT_NE(e.Komunikat().find(cp(nazwa)), std::string::npos);
     }
     EXPECT_TRUE(test::RowneBajty(CzytajPlik(zywy), dobry));
+  }
+}
+
+// A first day's tables (parties without a mailing address, a party with a name only, as
+// the suite also writes them) restore from the program's own backup byte for byte; the
+// tables are ticked when the window opens.
+TEST_F(KopieZapasowe, EveryTableOfAFirstDayBackupRestoresByteForByte) {
+  test::TabeleTestowe tabele;
+  tabele.Wypelnij("A");
+  const auto wypelnij = [](TDane& d, bool zAdresem) {
+    d.Nazwa = cp("Przedsiębiorstwo Transbud");
+    if (!zAdresem) return;
+    d.Adres = cp("ul. Świętokrzyska 12");
+    d.Kod = "00-950";
+    d.Miasto = "Warszawa";
+  };
+  for (size_t i = 0; i < tabele.listy.size(); ++i) {
+    auto& l = *tabele.listy[i];
+    if (tabele.kRodzaje[i] == tts_Samochody) {
+      l.FreeAll();
+      auto samochod = std::make_unique<TSamochod>();
+      samochod->MStr[1] = "WX 1234A";
+      wypelnij(samochod->Wlasciciel, true);
+      wypelnij(samochod->Uzytkownik, false);
+      l.Add(std::move(samochod));
+    } else if (tabele.kRodzaje[i] == tts_StaleTrasy) {
+      l.FreeAll();
+      l.Add(std::make_unique<TStalaTrasa>());
+    } else {
+      wypelnij(static_cast<tQpdItem*>(l.Get(0))->Dane, i % 2 == 0);
+    }
+  }
+  ASSERT_TRUE(SaveAll());
+  std::vector<std::string> przed;
+  for (const auto& l : tabele.listy) przed.push_back(CzytajPlik(DoSystemuPlikow(l->FileName)));
+  ASSERT_TRUE(MakeLargeBackup(false, "", false, false, false));
+  const std::string archiwum = OstatniaDuzaKopia();
+  tabele.Wypelnij("B");
+  u.OdpowiedzOK();  // the cars' file shrinks a lot: saved anyway
+  ASSERT_TRUE(SaveAll()) << LastStoreError();
+
+  OdtwarzanieZArchiwum o(archiwum);
+  const std::vector<int> tabeleKopii = o.DomyslnieZaznaczone();
+  for (size_t i = 0; i < o.Pliki().size(); ++i) {
+    const bool zaznaczony =
+        std::find(tabeleKopii.begin(), tabeleKopii.end(), static_cast<int>(i)) != tabeleKopii.end();
+    EXPECT_EQ(zaznaczony, o.Pliki()[i].typ >= 0) << o.Pliki()[i].nazwa;
+    EXPECT_EQ(o.Pliki()[i].tekst.find("(tts_"), std::string::npos) << o.Pliki()[i].tekst;
+  }
+  u.OdpowiedzOK();
+  u.OdpowiedzOK();
+  o.OdtworzZaznaczone(tabeleKopii);
+  EXPECT_EQ(zakonczenia, 1);
+  for (size_t i = 0; i < tabele.listy.size(); ++i) {
+    const std::string po = CzytajPlik(DoSystemuPlikow(tabele.listy[i]->FileName));
+    if (LeniwyTyp(tabele.kRodzaje[i])) continue;  // not in a backup without lazy tables
+    EXPECT_TRUE(test::RowneBajty(po, przed[i])) << tabele.listy[i]->FileName;
   }
 }
 

@@ -238,7 +238,8 @@ TEST_F(PlikListy, NieudanyZapisZostawiaStaryPlik) {
   Wypelnij(l, 50);
   EXPECT_FALSE(l.SaveToFile(plik, false));
   EXPECT_EQ(LastStoreError(), "Brak miejsca na dysku");
-  EXPECT_TRUE(Pokazano(u, "Niestety, zapisanie danych nie było możliwe."));
+  EXPECT_TRUE(Pokazano(u, "Niestety, zapisanie danych nie było możliwe: "));
+  EXPECT_FALSE(Pokazano(u, "Być może podałeś"));
   EXPECT_EQ(test::CzytajPlik(plik), std::string(60, 's'));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Sciezka()), fs::directory_iterator()), 1);
 

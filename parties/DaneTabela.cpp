@@ -7,6 +7,7 @@
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
 #include "parties/BazaDanych.h"
+#include "store/CzytaniePliku.h"
 #include "store/Foldery.h"
 #include "store/ZapisPliku.h"
 
@@ -217,7 +218,7 @@ void SprawdzZnakiCSV(const std::string& t) {
 
 }  // namespace
 
-std::vector<std::vector<std::string>> RekordyCSV(const std::string& t) {
+std::vector<std::vector<std::string>> RekordyCSV(const std::string& t, std::vector<int>* linie) {
   SprawdzZnakiCSV(t);
   std::vector<std::vector<std::string>> rekordy;
   size_t i = 0;
@@ -282,14 +283,28 @@ std::vector<std::vector<std::string>> RekordyCSV(const std::string& t) {
                                        [](const std::string& p) { return Przyciety(p).empty(); });
     if (bezTresci && pola.size() > 1)
       BlednyWiersz(liniaRekordu, cp("są same separatory, bez żadnych danych."));
-    if (!bezTresci) rekordy.push_back(std::move(pola));
+    if (!bezTresci) {
+      rekordy.push_back(std::move(pola));
+      if (linie) linie->push_back(liniaRekordu);
+    }
   }
   return rekordy;
 }
 
 std::vector<std::unique_ptr<tQpdItem>> StronyZCSV(const std::string& bajty) {
   std::vector<std::unique_ptr<tQpdItem>> strony;
-  for (const auto& pola : RekordyCSV(TekstPlikuCp1250(bajty))) {
+  std::vector<int> linie;
+  const auto rekordy = RekordyCSV(TekstPlikuCp1250(bajty), &linie);
+  for (size_t r = 0; r < rekordy.size(); ++r) {
+    const auto& pola = rekordy[r];
+    if (pola.size() > kPolWierszaStrony)
+      BlednyWiersz(linie[r], Formatuj(cp("jest %d pól, a dane kontrahenta mają ich %d."),
+                                      static_cast<int>(pola.size()), kPolWierszaStrony));
+    for (size_t k = 0; k < pola.size(); ++k)
+      if (pola[k].size() > kMaksDlugoscPolaStrony)
+        BlednyWiersz(linie[r], Formatuj(cp("pole %d ma %d znaków (najwyżej %d)."),
+                                        static_cast<int>(k) + 1, static_cast<int>(pola[k].size()),
+                                        static_cast<int>(kMaksDlugoscPolaStrony)));
     auto s = std::make_unique<tQpdItem>();
     // A TAB inside a field stands aside as \x01 while FromTabRow splits the row.
     std::string wiersz;
@@ -319,6 +334,12 @@ std::string PoleCSV(const std::string& pole, char separator) {
   return wynik + '"';
 }
 
+std::string KomorkaArkusza(const std::string& pole) {
+  if (pole.empty() || std::string_view("=+-@\t\r").find(pole[0]) == std::string_view::npos)
+    return pole;
+  return "'" + pole;
+}
+
 int DaneTabela::ImportCSV() {
   const auto plik = WybierzPlik(
       false, "Import z pliku CSV",
@@ -328,9 +349,13 @@ int DaneTabela::ImportCSV() {
 }
 
 int DaneTabela::ImportCSV(const std::string& plik) {
-  const auto bajty = CzytajPlikJesliJest(plik);
-  if (!bajty) Blad(cp("Nie udało się odczytać pliku:") + kCrLf + plik);
-  auto strony = StronyZCSV(*bajty);
+  std::string bajty;
+  try {
+    bajty = CzytajZwyklyPlik(DoSystemuPlikow(plik), kMaksRozmiarImportuStron);
+  } catch (const Wyjatek& e) {
+    Blad(cp("Nie udało się odczytać pliku:") + kCrLf + plik + kCrLf + e.what());
+  }
+  auto strony = StronyZCSV(bajty);
   if (strony.empty()) return 0;
   // The table could not be saved any more.
   if (static_cast<int64_t>(strony.size()) + lista_.N() > MaksymalnaLiczbaWpisow)
@@ -386,7 +411,8 @@ std::string DaneTabela::Eksport(Format format) const {
     const char sep = format == Format::CSV ? ';' : '\t';
     for (const auto& w : wiersze) {
       for (size_t c = 0; c < w.size(); ++c)
-        wynik += (c ? std::string(1, sep) : "") + PoleCSV(w[c], sep);
+        wynik += (c ? std::string(1, sep) : "") +
+                 PoleCSV(format == Format::CSV ? KomorkaArkusza(w[c]) : w[c], sep);
       wynik += kCrLf;
     }
     return wynik;

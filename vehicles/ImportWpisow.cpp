@@ -55,6 +55,16 @@ std::string Pole(const PolaWpisu& pola, const std::string& nazwa) {
   return t;
 }
 
+// A text field as long as the editors and printouts can show.
+std::string TekstPola(const PolaWpisu& pola, const std::string& nazwa) {
+  std::string t = Pole(pola, nazwa);
+  const size_t maks = nazwa == "komentarz" ? kMaksDlugoscKomentarzaWpisu : kMaksDlugoscPolaWpisu;
+  if (t.size() > maks)
+    throw Wyjatek(cp("pole \"") + nazwa + cp("\" ma ") + std::to_string(t.size()) +
+                  cp(" znaków (najwyżej ") + std::to_string(maks) + ")");
+  return t;
+}
+
 bool CzytajTak(const std::string& tekst, bool& tak) {
   const std::string t = NazwaKolumny(tekst);
   if (t.empty() || t == "nie" || t == "0" || t == "false" || t == "n" || t == "no") {
@@ -78,14 +88,26 @@ double DataPola(const PolaWpisu& pola, const std::string& nazwa, bool wymagana) 
   if (!CzytajDate(t, d))
     throw Wyjatek(cp("niepoprawna data \"") + t + cp("\" w polu \"") + nazwa +
                   cp("\" (RRRR-MM-DD GG:MM lub DD.MM.RRRR GG:MM)"));
+  // Day 0 is "no date" in the records: the years a car record can have exclude it.
+  int rok = 0, miesiac = 0, dzien = 0;
+  DekodujDate(std::floor(d), rok, miesiac, dzien);
+  const int ostatni = OstatniRokWpisu();
+  if (rok < kPierwszyRokWpisu || rok > ostatni)
+    throw Wyjatek(cp("data \"") + t + cp("\" w polu \"") + nazwa + cp("\" spoza lat ") +
+                  std::to_string(kPierwszyRokWpisu) + "-" + std::to_string(ostatni));
   return d;
 }
 
-int64_t KwotaPola(const PolaWpisu& pola, const std::string& nazwa) {
+// An amount from -maks (0 when it cannot be negative) to maks.
+int64_t KwotaPola(const PolaWpisu& pola, const std::string& nazwa, int64_t maks, bool ujemna) {
   const std::string t = Pole(pola, nazwa);
   int64_t k = 0;
   if (!t.empty() && !CzytajKwote(t, k))
     throw Wyjatek(cp("niepoprawna kwota \"") + t + cp("\" w polu \"") + nazwa + "\"");
+  if (k < 0 && !ujemna) throw Wyjatek(cp("kwota w polu \"") + nazwa + cp("\" nie może być ujemna"));
+  if (k > maks || k < -maks)
+    throw Wyjatek(cp("kwota ") + KwotaTekst(k) + cp(" w polu \"") + nazwa +
+                  cp("\" poza zakresem (do ") + KwotaTekst(maks) + ")");
   return k;
 }
 
@@ -99,16 +121,16 @@ bool FlagaPola(const PolaWpisu& pola, const std::string& nazwa) {
 
 std::unique_ptr<TqpdGenericItem> ZbudujPrzejazd(const PolaWpisu& pola) {
   EdycjaTrasy e(nullptr, true, 0);
-  e.cbSkad = Pole(pola, "skad");
-  e.cbDokad = Pole(pola, "dokad");
-  e.eNazwa = Pole(pola, "nazwa");
+  e.cbSkad = TekstPola(pola, "skad");
+  e.cbDokad = TekstPola(pola, "dokad");
+  e.eNazwa = TekstPola(pola, "nazwa");
   // A trip has a name in the editor; from a script or a logger it is its way.
   if (e.eNazwa.empty() && !e.cbSkad.empty() && !e.cbDokad.empty())
     e.eNazwa = e.cbSkad + " - " + e.cbDokad;
-  e.cbCel = Pole(pola, "cel");
-  e.eKierowca = Pole(pola, "kierowca");
-  e.eOpisPodatkowy = Pole(pola, "opis");
-  e.eKomentarz = Pole(pola, "komentarz");
+  e.cbCel = TekstPola(pola, "cel");
+  e.eKierowca = TekstPola(pola, "kierowca");
+  e.eOpisPodatkowy = TekstPola(pola, "opis");
+  e.eKomentarz = TekstPola(pola, "komentarz");
   e.cbPrywatna = FlagaPola(pola, "prywatny");
   const std::string km = Pole(pola, "km");
   int64_t kmJednostki = 0;
@@ -123,25 +145,30 @@ std::unique_ptr<TqpdGenericItem> ZbudujPrzejazd(const PolaWpisu& pola) {
   e.eWyjazdGodzina = LiczbaZGodziny(od);
   e.ePrzyjazdDzien = std::floor(doKiedy);
   e.ePrzyjazdGodzina = doKiedy != 0 ? LiczbaZGodziny(doKiedy) : 0;
-  e.eKoszt = static_cast<double>(KwotaPola(pola, "koszt")) / 10000.0;
+  e.eKoszt = static_cast<double>(KwotaPola(pola, "koszt", kMaksKosztuPrzejazdu, false)) / 10000.0;
   e.OK();
   return e.ZabierzNowy();
 }
 
 std::unique_ptr<TqpdGenericItem> ZbudujKoszt(const PolaWpisu& pola) {
   EdycjaKosztu e(nullptr, 0);
-  e.eNazwa = Pole(pola, "nazwa");
-  e.cbCel = Pole(pola, "cel");
-  e.eOpisPodatkowy = Pole(pola, "opis");
-  e.eKomentarz = Pole(pola, "komentarz");
+  e.eNazwa = TekstPola(pola, "nazwa");
+  e.cbCel = TekstPola(pola, "cel");
+  e.eOpisPodatkowy = TekstPola(pola, "opis");
+  e.eKomentarz = TekstPola(pola, "komentarz");
   e.cbPrywatna = FlagaPola(pola, "prywatny");
   if (Pole(pola, "kwota").empty()) throw Wyjatek(cp("brak pola \"kwota\""));
-  const int64_t kwota = KwotaPola(pola, "kwota");
+  const int64_t kwota = KwotaPola(pola, "kwota", kMaksKwotyKosztu, true);
   e.eKwota = static_cast<double>(kwota) / 10000.0;
   e.eData = std::floor(DataPola(pola, "data", true));
   const bool maNetto = !Pole(pola, "netto").empty(), maVat = !Pole(pola, "vat").empty();
   if (maNetto != maVat) throw Wyjatek(cp("kwotę netto i VAT podaje się razem"));
-  const int64_t netto = KwotaPola(pola, "netto"), vat = KwotaPola(pola, "vat");
+  const int64_t netto = KwotaPola(pola, "netto", kMaksKwotyKosztu, true),
+                vat = KwotaPola(pola, "vat", kMaksKwotyKosztu, true);
+  // The parts of a cost (or of a correction's minus) have the sign of the whole.
+  if ((kwota >= 0 && (netto < 0 || vat < 0)) || (kwota < 0 && (netto > 0 || vat > 0)))
+    throw Wyjatek(cp("kwota netto ") + KwotaTekst(netto) + " i VAT " + KwotaTekst(vat) +
+                  cp(" muszą mieć znak kwoty ") + KwotaTekst(kwota));
   if (maNetto && netto + vat != kwota)
     throw Wyjatek(cp("kwota netto ") + KwotaTekst(netto) + " i VAT " + KwotaTekst(vat) +
                   cp(" nie dają kwoty ") + KwotaTekst(kwota));
@@ -153,26 +180,57 @@ std::unique_ptr<TqpdGenericItem> ZbudujKoszt(const PolaWpisu& pola) {
   return k;
 }
 
-bool PoprawneUtf8(const std::string& t) {
+std::string TekstWiersza(int linia) {
+  return "wiersz " + std::to_string(linia) + ": ";
+}
+
+// The length of the valid UTF-8 sequence at `i` (1 for ASCII), 0 when the byte starts none.
+size_t SekwencjaUtf8(const std::string& t, size_t i) {
+  const auto c = static_cast<unsigned char>(t[i]);
+  const size_t dlugosc = c < 0x80         ? 1
+                         : (c >> 5) == 6  ? 2
+                         : (c >> 4) == 14 ? 3
+                         : (c >> 3) == 30 ? 4
+                                          : 0;
+  if (dlugosc == 0 || i + dlugosc > t.size()) return 0;
+  for (size_t k = 1; k < dlugosc; ++k)
+    if ((static_cast<unsigned char>(t[i + k]) >> 6) != 2) return 0;
+  return dlugosc;
+}
+
+int LiniaBajtu(const std::string& t, size_t i) {
+  return 1 +
+         static_cast<int>(std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(i), '\n'));
+}
+
+std::string Bajt(char c) {
+  char b[8];
+  std::snprintf(b, sizeof b, "0x%02X", static_cast<unsigned char>(c));
+  return b;
+}
+
+// Whether the file is UTF-8: with its mark, or valid throughout. One that is not is
+// Windows-1250 only when it looks like it (no byte that code page leaves unassigned, and
+// fewer UTF-8 sequences than stray bytes: a UTF-8 file with one bad byte is no
+// Windows-1250 file); otherwise the line of the byte that is neither is named.
+bool JestUtf8(const std::string& t, bool znacznik) {
+  size_t sekwencje = 0, obce = 0, pierwszyObcy = std::string::npos;
   for (size_t i = 0; i < t.size();) {
-    const auto c = static_cast<unsigned char>(t[i]);
-    size_t dalej = 0;
-    if (c < 0x80)
-      dalej = 0;
-    else if ((c >> 5) == 6)
-      dalej = 1;
-    else if ((c >> 4) == 14)
-      dalej = 2;
-    else if ((c >> 3) == 30)
-      dalej = 3;
-    else
-      return false;
-    if (i + dalej >= t.size() && dalej > 0) return false;
-    for (size_t k = 1; k <= dalej; ++k)
-      if ((static_cast<unsigned char>(t[i + k]) >> 6) != 2) return false;
-    i += dalej + 1;
+    const size_t d = SekwencjaUtf8(t, i);
+    if (d > 1) ++sekwencje;
+    if (d == 0 && ++obce == 1) pierwszyObcy = i;
+    i += d == 0 ? 1 : d;
   }
-  return true;
+  if (obce == 0) return true;
+  if (znacznik || sekwencje > obce)
+    throw Wyjatek(TekstWiersza(LiniaBajtu(t, pierwszyObcy)) + cp("bajt ") + Bajt(t[pierwszyObcy]) +
+                  cp(" nie jest znakiem UTF-8 (plik jest zapisany w UTF-8)"));
+  static constexpr std::string_view kNieprzypisane = "\x81\x83\x88\x90\x98";
+  for (size_t i = 0; i < t.size(); ++i)
+    if (kNieprzypisane.find(t[i]) != std::string_view::npos)
+      throw Wyjatek(TekstWiersza(LiniaBajtu(t, i)) + cp("bajt ") + Bajt(t[i]) +
+                    cp(" nie jest znakiem ani UTF-8, ani Windows-1250"));
+  return false;
 }
 
 struct Wiersz {
@@ -181,13 +239,14 @@ struct Wiersz {
 };
 
 // Rows of the file, fields unquoted; a quoted field may hold the separator, doubled
-// quotes and line breaks.
+// quotes and line breaks. A quote anywhere else is refused with its line.
 std::vector<Wiersz> Wiersze(const std::string& t, char sep) {
   std::vector<Wiersz> w;
   Wiersz biezacy{1, {}};
   std::string pole;
-  bool wCudzyslowie = false, byloPole = false;
-  int linia = 1;
+  bool wCudzyslowie = false, byloPole = false, poCudzyslowie = false;
+  int linia = 1, liniaCudzyslowu = 0;
+  auto zly = [&](const char* powod) { throw Wyjatek(TekstWiersza(linia) + cp(powod)); };
   for (size_t i = 0; i < t.size(); ++i) {
     const char c = t[i];
     if (wCudzyslowie) {
@@ -197,6 +256,7 @@ std::vector<Wiersz> Wiersze(const std::string& t, char sep) {
           ++i;
         } else {
           wCudzyslowie = false;
+          poCudzyslowie = true;
         }
       } else {
         if (c == '\n') ++linia;
@@ -205,12 +265,18 @@ std::vector<Wiersz> Wiersze(const std::string& t, char sep) {
       continue;
     }
     if (c == '"') {
+      if (poCudzyslowie || pole.find_first_not_of(" \t") != std::string::npos)
+        zly("cudzysłów w środku pola (pole z cudzysłowem ujmuje się całe w cudzysłów, a "
+            "cudzysłów w nim podwaja)");
+      pole.clear();
       wCudzyslowie = true;
       byloPole = true;
+      liniaCudzyslowu = linia;
     } else if (c == sep) {
       biezacy.pola.push_back(pole);
       pole.clear();
       byloPole = true;
+      poCudzyslowie = false;
     } else if (c == '\n' || c == '\r') {
       if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
       if (byloPole || !pole.empty()) {
@@ -219,12 +285,17 @@ std::vector<Wiersz> Wiersze(const std::string& t, char sep) {
       }
       pole.clear();
       byloPole = false;
+      poCudzyslowie = false;
       ++linia;
       biezacy = Wiersz{linia, {}};
-    } else {
+    } else if (poCudzyslowie && c != ' ' && c != '\t') {
+      zly("tekst po cudzysłowie zamykającym pole");
+    } else if (!poCudzyslowie) {
       pole += c;
     }
   }
+  if (wCudzyslowie)
+    throw Wyjatek(TekstWiersza(liniaCudzyslowu) + cp("cudzysłów otwarty tutaj nie jest zamknięty"));
   if (byloPole || !pole.empty()) {
     biezacy.pola.push_back(pole);
     w.push_back(std::move(biezacy));
@@ -243,10 +314,6 @@ char Separator(const std::string& t) {
     if (c == ',') ++przecinkow;
   }
   return srednikow >= przecinkow ? ';' : ',';
-}
-
-std::string TekstWiersza(int linia) {
-  return "wiersz " + std::to_string(linia) + ": ";
 }
 
 }  // namespace
@@ -306,6 +373,12 @@ bool CzytajDate(const std::string& tekst, double& data) {
   return true;
 }
 
+int OstatniRokWpisu() {
+  int rok = 0, miesiac = 0, dzien = 0;
+  DekodujDate(std::floor(Teraz()), rok, miesiac, dzien);
+  return rok + 1;
+}
+
 std::unique_ptr<TqpdGenericItem> ZbudujWpis(RodzajWpisow rodzaj, const PolaWpisu& pola) {
   return rodzaj == RodzajWpisow::Przejazdy ? ZbudujPrzejazd(pola) : ZbudujKoszt(pola);
 }
@@ -335,8 +408,11 @@ ImportWpisow PrzygotujImport(RodzajWpisow rodzaj, const std::string& bajty,
                              const std::map<std::string, std::string>& kolumny,
                              const tQpdList& lista) {
   std::string t = bajty;
-  if (t.starts_with("\xEF\xBB\xBF")) t.erase(0, 3);
-  const bool utf8 = PoprawneUtf8(t);
+  const bool znacznik = t.starts_with("\xEF\xBB\xBF");
+  if (znacznik) t.erase(0, 3);
+  if (const size_t nul = t.find('\0'); nul != std::string::npos)
+    throw Wyjatek(TekstWiersza(LiniaBajtu(t, nul)) + cp("bajt NUL (to nie jest plik tekstowy)"));
+  const bool utf8 = JestUtf8(t, znacznik);
   const char sep = Separator(t);
   std::vector<Wiersz> wiersze = Wiersze(t, sep);
   if (wiersze.empty()) throw Wyjatek(cp("Plik jest pusty: brak wiersza z nazwami kolumn."));
@@ -357,9 +433,15 @@ ImportWpisow PrzygotujImport(RodzajWpisow rodzaj, const std::string& bajty,
   for (const auto& [pole, kolumna] : kolumny) szukane[NazwaKolumny(kolumna)] = pole;
   std::map<size_t, std::string> polaKolumn;
   const Wiersz& naglowek = wiersze.front();
+  std::map<std::string, size_t> kolumnyPol;
   for (size_t k = 0; k < naglowek.pola.size(); ++k) {
     const auto it = szukane.find(NazwaKolumny(naglowek.pola[k]));
-    if (it != szukane.end()) polaKolumn[k] = it->second;
+    if (it == szukane.end()) continue;
+    if (const auto [jest, nowe] = kolumnyPol.emplace(it->second, k); !nowe)
+      throw Wyjatek(TekstWiersza(naglowek.linia) + cp("pole \"") + it->second +
+                    cp("\" ma dwie kolumny (") + std::to_string(jest->second + 1) + " i " +
+                    std::to_string(k + 1) + ")");
+    polaKolumn[k] = it->second;
   }
   for (const std::string& wymagane : WymaganeKolumny(rodzaj)) {
     bool jest = false;

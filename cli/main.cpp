@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "cli/Polecenia.h"
+#include "maintenance/Pozostalosci.h"
 #include "program/UslugiProgramu.h"
 #include "startup/StartAplikacji.h"
 
@@ -80,6 +81,12 @@ int main(int argc, char** argv) {
       return 0;
     }
     try {
+      // What killed copies left (temporaries, extraction folders) goes first, as at the
+      // window's start; a folder that cannot be looked at is no reason to stop.
+      try {
+        drogowid::UsunPozostalosciProgramu();
+      } catch (const std::exception&) {
+      }
       return p.wykonanie(Argumenty(argv + 2, argv + argc));
     } catch (const std::exception& e) {
       std::fprintf(stderr, "błąd: %s\n", e.what());

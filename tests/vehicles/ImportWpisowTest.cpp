@@ -103,7 +103,8 @@ TEST(ImportWpisow, KodowanieICudzyslowyPliku) {
       {naglowek + "2024-05-06;5;\"A\"x;B\n", "wiersz 2: tekst po cudzysłowie"},
       {naglowek + "2024-05-06;5;A;B\n2024-05-07;5;\"A;B\n", "wiersz 3: cudzysłów otwarty tutaj"},
       {naglowek + "2024-05-06;5; \"A;1\";B\n", "=A;1"},
-      {"od;km;skad;dokad;km\n2024-05-06;5;A;B;6\n", "wiersz 1: pole \"km\" ma dwie kolumny (2 i 5)"},
+      {"od;km;skad;dokad;km\n2024-05-06;5;A;B;6\n",
+       "wiersz 1: pole \"km\" ma dwie kolumny (2 i 5)"},
   };
   for (const auto& p : przypadki) {
     tQpdList lista;

@@ -53,8 +53,8 @@ TEST(ZasadyPodatkowe, ZakresyKluczy) {
     if (std::string(p.blad).empty())
       EXPECT_TRUE(bledy.empty()) << p.wiersz << "\n" << Wszystkie(bledy);
     else
-      EXPECT_NE(Wszystkie(bledy).find(p.blad), std::string::npos)
-          << p.wiersz << "\n" << Wszystkie(bledy);
+      EXPECT_NE(Wszystkie(bledy).find(p.blad), std::string::npos) << p.wiersz << "\n"
+                                                                  << Wszystkie(bledy);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
+#include "base/KodowaniePliku.h"
 #include "base/Teksty.h"
 #include "parties/BazaDanych.h"
 #include "store/CzytaniePliku.h"
@@ -37,32 +38,6 @@ std::optional<std::string> WybierzPlik(bool doZapisu, const std::string& podpis,
   auto plik = Uzytkownik().Plik(z);
   if (plik && plik->empty()) plik.reset();
   return plik;
-}
-
-bool PoprawnyUtf8(const std::string& t, bool& nieAscii) {
-  nieAscii = false;
-  size_t i = 0;
-  while (i < t.size()) {
-    const auto b = static_cast<unsigned char>(t[i]);
-    size_t dalszych = 0;
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
-    nieAscii = true;
-    if ((b & 0xE0) == 0xC0 && b >= 0xC2)
-      dalszych = 1;
-    else if ((b & 0xF0) == 0xE0)
-      dalszych = 2;
-    else if ((b & 0xF8) == 0xF0 && b <= 0xF4)
-      dalszych = 3;
-    else
-      return false;
-    for (size_t k = 1; k <= dalszych; ++k)
-      if (i + k >= t.size() || (static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80) return false;
-    i += dalszych + 1;
-  }
-  return true;
 }
 
 std::string Html(const std::string& t) {
@@ -163,11 +138,18 @@ void DaneTabela::UstawKomorke(int wiersz, int kolumna, const std::string& tekst)
 
 std::string TekstPlikuCp1250(const std::string& bajty) {
   std::string t = bajty;
-  bool utf8 = t.rfind("\xEF\xBB\xBF", 0) == 0;
-  if (utf8) t.erase(0, 3);
-  bool nieAscii = false;
-  if (!utf8) utf8 = PoprawnyUtf8(t, nieAscii) && nieAscii;
-  if (!utf8) return t;
+  const bool znacznik = t.rfind("\xEF\xBB\xBF", 0) == 0;
+  if (znacznik) t.erase(0, 3);
+  const KodowaniePliku k = ZgadnijKodowaniePliku(t, znacznik);
+  if (k.zlyBajt)
+    Blad(Formatuj(cp("Błędny plik: w wierszu %d bajt 0x%.2X nie jest znakiem %s"),
+                  LiniaBajtu(t, *k.zlyBajt),
+                  static_cast<int>(static_cast<unsigned char>(t[*k.zlyBajt])),
+                  k.utf8 ? cp("UTF-8 (plik jest zapisany w UTF-8).")
+                         : cp("ani UTF-8, ani Windows-1250.")) +
+         kCrLf + cp("Nic nie zostało dodane."));
+  // Plain ASCII is the same in both.
+  if (!k.utf8 || (!znacznik && !k.nieAscii)) return t;
   std::string wynik;
   int numer = 0;
   size_t poczatek = 0;

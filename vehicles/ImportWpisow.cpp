@@ -7,6 +7,7 @@
 
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
+#include "base/KodowaniePliku.h"
 #include "base/Teksty.h"
 #include "base/Wyjatek.h"
 #include "store/QpdList.h"
@@ -184,53 +185,21 @@ std::string TekstWiersza(int linia) {
   return "wiersz " + std::to_string(linia) + ": ";
 }
 
-// The length of the valid UTF-8 sequence at `i` (1 for ASCII), 0 when the byte starts none.
-size_t SekwencjaUtf8(const std::string& t, size_t i) {
-  const auto c = static_cast<unsigned char>(t[i]);
-  const size_t dlugosc = c < 0x80         ? 1
-                         : (c >> 5) == 6  ? 2
-                         : (c >> 4) == 14 ? 3
-                         : (c >> 3) == 30 ? 4
-                                          : 0;
-  if (dlugosc == 0 || i + dlugosc > t.size()) return 0;
-  for (size_t k = 1; k < dlugosc; ++k)
-    if ((static_cast<unsigned char>(t[i + k]) >> 6) != 2) return 0;
-  return dlugosc;
-}
-
-int LiniaBajtu(const std::string& t, size_t i) {
-  return 1 +
-         static_cast<int>(std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(i), '\n'));
-}
-
 std::string Bajt(char c) {
   char b[8];
   std::snprintf(b, sizeof b, "0x%02X", static_cast<unsigned char>(c));
   return b;
 }
 
-// Whether the file is UTF-8: with its mark, or valid throughout. One that is not is
-// Windows-1250 only when it looks like it (no byte that code page leaves unassigned, and
-// fewer UTF-8 sequences than stray bytes: a UTF-8 file with one bad byte is no
-// Windows-1250 file); otherwise the line of the byte that is neither is named.
+// Whether the file is UTF-8 (base/KodowaniePliku.h); a byte that is neither is refused
+// with its line.
 bool JestUtf8(const std::string& t, bool znacznik) {
-  size_t sekwencje = 0, obce = 0, pierwszyObcy = std::string::npos;
-  for (size_t i = 0; i < t.size();) {
-    const size_t d = SekwencjaUtf8(t, i);
-    if (d > 1) ++sekwencje;
-    if (d == 0 && ++obce == 1) pierwszyObcy = i;
-    i += d == 0 ? 1 : d;
-  }
-  if (obce == 0) return true;
-  if (znacznik || sekwencje > obce)
-    throw Wyjatek(TekstWiersza(LiniaBajtu(t, pierwszyObcy)) + cp("bajt ") + Bajt(t[pierwszyObcy]) +
-                  cp(" nie jest znakiem UTF-8 (plik jest zapisany w UTF-8)"));
-  static constexpr std::string_view kNieprzypisane = "\x81\x83\x88\x90\x98";
-  for (size_t i = 0; i < t.size(); ++i)
-    if (kNieprzypisane.find(t[i]) != std::string_view::npos)
-      throw Wyjatek(TekstWiersza(LiniaBajtu(t, i)) + cp("bajt ") + Bajt(t[i]) +
-                    cp(" nie jest znakiem ani UTF-8, ani Windows-1250"));
-  return false;
+  const KodowaniePliku k = ZgadnijKodowaniePliku(t, znacznik);
+  if (k.zlyBajt)
+    throw Wyjatek(TekstWiersza(LiniaBajtu(t, *k.zlyBajt)) + cp("bajt ") + Bajt(t[*k.zlyBajt]) +
+                  (k.utf8 ? cp(" nie jest znakiem UTF-8 (plik jest zapisany w UTF-8)")
+                          : cp(" nie jest znakiem ani UTF-8, ani Windows-1250")));
+  return k.utf8;
 }
 
 struct Wiersz {

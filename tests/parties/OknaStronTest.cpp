@@ -399,6 +399,11 @@ TEST_F(OknaStron, ImportOdrzucaPlikiNieTekstowe) {
       {"NUL", "a\tA\r\nb\tB\r\nc" + std::string(1, '\0') + "\tC\r\n",
        "w wierszu 3 jest bajt zerowy"},
       {"binary", smieci, "Błędny plik: w wierszu 1 "},
+      // Read as Windows-1250 it would turn every Polish letter into two wrong ones.
+      {"UTF-8 with a stray byte", "a\tŁódź\r\nb\tKrak\xF3w\r\n",
+       "w wierszu 2 bajt 0xF3 nie jest znakiem UTF-8"},
+      {"byte of neither code", "a\tA\r\nb\tB\x98\r\n",
+       "w wierszu 2 bajt 0x98 nie jest znakiem ani"},
       {"extra columns", "a\tA\r\n" + std::string(22, '\t') + "x\r\n",
        "w wierszu 2 jest 23 pól, a dane kontrahenta mają ich 22."},
       {"long field", "a\tA\r\n\"b\r\n\"\t" + std::string(1001, 'n') + "\r\n",

@@ -18,6 +18,7 @@
 #include "base/Wyjatek.h"
 #include "cli/Konsola.h"
 #include "cli/Polecenia.h"
+#include "store/CzytaniePliku.h"
 #include "store/Foldery.h"
 #include "store/QpdGenericItem.h"
 #include "store/QpdList.h"
@@ -195,7 +196,7 @@ int Importuj(const Argumenty& a, RodzajWpisow rodzaj) {
       kolumny = CzytajMapeKolumn(rodzaj, NaCp1250(r.opcje.at("--kolumny"), "--kolumny"));
     std::string bajty;
     try {
-      bajty = CzytajCalyPlik(std::filesystem::path(csv));
+      bajty = CzytajZwyklyPlik(std::filesystem::path(csv), kMaksRozmiarPlikuWpisow);
     } catch (const std::exception& e) {
       Odmow("Nie mogę odczytać pliku " + csv + ": " + Powod(e));
     }

@@ -2,10 +2,14 @@
 // Its texts are Polish, printed as UTF-8.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "cli/Polecenia.h"
+#include "maintenance/Pozostalosci.h"
 #include "program/UslugiProgramu.h"
 #include "startup/StartAplikacji.h"
+#include "store/Foldery.h"
 
 namespace drogowid::cli {
 namespace {
@@ -80,6 +84,17 @@ int main(int argc, char** argv) {
       return 0;
     }
     try {
+      // What killed copies left (temporaries, extraction folders) goes first, as at the
+      // window's start; a folder that cannot be looked at is no reason to stop. Without
+      // the program's folder nothing ran here yet, and a command that writes nothing
+      // must leave no folder behind.
+      try {
+        std::error_code ec;
+        if (std::filesystem::is_directory(
+                drogowid::DoSystemuPlikow(drogowid::FolderPakietu()) / "Drogowid", ec))
+          drogowid::UsunPozostalosciProgramu();
+      } catch (const std::exception&) {
+      }
       return p.wykonanie(Argumenty(argv + 2, argv + argc));
     } catch (const std::exception& e) {
       std::fprintf(stderr, "błąd: %s\n", e.what());

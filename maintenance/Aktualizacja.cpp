@@ -3,7 +3,9 @@
 #include <glib.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 
 #include "base/Daty.h"
@@ -64,7 +66,9 @@ bool PlikProgramuDoAktualizacji(const std::string& nazwa) {
   const std::string n = MaleLitery(nazwa);
   const auto konczySie = [&](std::string_view k) { return n.ends_with(k); };
   // Tables, settings roots and profiles, backups and data sets, logs, emergency copies.
-  for (const char* r : {".dat", ".reg", ".ini", ".qpd", ".cab", ".log", ".rap", ".nip", ".sig"})
+  // Rules and reference data (".csv", ".tsv") are the firm's to change, not the update's.
+  for (const char* r :
+       {".dat", ".reg", ".ini", ".qpd", ".cab", ".log", ".rap", ".nip", ".sig", ".csv", ".tsv"})
     if (konczySie(r)) return false;
   if (n.find(".akz.") != std::string::npos || n.starts_with("kopia ")) return false;
   for (int typ = 0; typ < LiczbaTypowTabel; ++typ)
@@ -106,7 +110,8 @@ bool CzytajLiniePliku(const std::string& linia, PlikAktualizacji& plik) {
     if (!Sha256Hex(sha)) return false;
     plik.sha256 = sha;
   }
-  return true;
+  // A signed list vouches for its files only through their checksums.
+  return !plik.sha256.empty() || Przyciety(KluczPublicznyListy()).empty();
 }
 
 ListaAktualizacji CzytajListeAktualizacji(const std::string& plik, const std::string& produkt) {
@@ -129,6 +134,44 @@ ListaAktualizacji CzytajListeAktualizacji(const std::string& plik, const std::st
     if (CzytajLiniePliku(linia, p)) l.pliki.push_back(p);
   }
   return l;
+}
+
+double DataListyAktualizacji(const std::string& tekst) {
+  const std::string t = MaleLitery(Przyciety(tekst));
+  int r = 0, m = 0, d = 0, n = 0;
+  if (std::sscanf(t.c_str(), "%4d-%2d-%2d%n", &r, &m, &d, &n) == 3 && n == 10) {
+  } else if (std::sscanf(t.c_str(), "%2d.%2d.%4d%n", &d, &m, &r, &n) == 3 && n >= 8) {
+  } else {
+    static const char* const kMiesiace[] = {"stycznia", "lutego",       "marca",     "kwietnia",
+                                            "maja",     "czerwca",      "lipca",     "sierpnia",
+                                            "września", "października", "listopada", "grudnia"};
+    char slowo[32] = {};
+    if (std::sscanf(t.c_str(), "%2d %31s %4d", &d, slowo, &r) != 3) return 0;
+    for (int i = 0; i < 12; ++i)
+      if (cp(kMiesiace[i]) == slowo) m = i + 1;
+  }
+  return PoprawnaData(r, m, d) ? KodujDate(r, m, d) : 0;
+}
+
+void SprawdzDateListy(const ListaAktualizacji& lista, const std::string& produkt) {
+  if (Przyciety(KluczPublicznyListy()).empty()) return;
+  const double data = DataListyAktualizacji(lista.dataListy);
+  if (data <= 0)
+    throw Wyjatek(
+        cp("Podpisana lista aktualizacji nie podaje swojej daty (wiersz <info>). "
+           "Listę odrzucono."));
+  const double ostatnia = ReadSettingInt(produkt, "Data listy", 0);
+  if (data < ostatnia)
+    throw Wyjatek(cp("Lista aktualizacji z ") + DataKrotko(data) +
+                  cp(" jest starsza niż lista z ") + DataKrotko(ostatnia) +
+                  cp(", z której już aktualizowano program. Listę odrzucono: mogła to być "
+                     "stara lista podsunięta jeszcze raz."));
+}
+
+void ZapiszDateListy(const ListaAktualizacji& lista, const std::string& produkt) {
+  const double data = DataListyAktualizacji(lista.dataListy);
+  if (data > ReadSettingInt(produkt, "Data listy", 0))
+    WriteSetting(produkt, "Data listy", std::to_string(static_cast<int64_t>(data)));
 }
 
 std::string SerwerAktualizacji() {
@@ -229,6 +272,9 @@ void SprawdzPobrany(const PlikAktualizacji& plik, int64_t rozmiar, const std::st
         cp("Pobrano plik mniejszy niż oczekiwano. Zapewne coś po drodze uszkodziło "
            "plik. Powtórz jeszcze raz procedurę aktualizacji o innej porze albo zamów "
            "aktualizację na CD-ROM."));
+  if (plik.sha256.empty() && !Przyciety(KluczPublicznyListy()).empty())
+    throw Wyjatek(cp("Lista aktualizacji nie podaje sumy kontrolnej SHA-256 pliku ") + plik.nazwa +
+                  cp(", a program sprawdza podpis listy. Pliku nie zainstaluję."));
   if (!plik.sha256.empty() && sha256 != plik.sha256)
     throw Wyjatek(cp("Suma kontrolna SHA-256 pobranego pliku ") + plik.nazwa +
                   cp(" nie zgadza się z listą aktualizacji. Plik odrzucono - powtórz "
@@ -242,10 +288,14 @@ std::string ZainstalujPobrany(const std::string& folder, const PlikAktualizacji&
   return pobierany.Zainstaluj();
 }
 
-int64_t LimitPobierania(int64_t oczekiwano) {
-  if (oczekiwano >= 0) return oczekiwano;
+int64_t NajwiekszyPlik() {
   const int64_t mb = ReadSettingInt(kSekcja, cp("Największy plik (MB)"), 200);
   return (mb > 0 ? mb : 200) * 1000000;
+}
+
+int64_t LimitPobierania(int64_t oczekiwano) {
+  const int64_t ustawienie = NajwiekszyPlik();
+  return oczekiwano >= 0 ? std::min(oczekiwano, ustawienie) : ustawienie;
 }
 
 struct PobieranyPlik::Tymczasowy {
@@ -263,6 +313,10 @@ PobieranyPlik::PobieranyPlik(const std::string& folder, const PlikAktualizacji& 
   if (!PlikProgramuDoAktualizacji(plik.nazwa))
     throw Wyjatek(cp("Aktualizacja nie może zapisać pliku ") + plik.nazwa +
                   cp(": to nie jest plik programu (dane, ustawienia lub kopia)."));
+  if (oczekiwano > limit_)
+    throw Wyjatek(cp("Serwer zapowiada plik ") + plik.nazwa + " (" + std::to_string(oczekiwano) +
+                  cp(" bajtów) większy niż dopuszcza ustawienie \"Największy plik (MB)\" (") +
+                  std::to_string(limit_) + cp(" bajtów). Pobieranie przerwano."));
   tymczasowy_ = std::make_unique<Tymczasowy>(folder_ + plik.nazwa);
 }
 

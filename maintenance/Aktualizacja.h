@@ -3,10 +3,13 @@
 // "a.qpd" (a profile file), the mirror servers, the addresses to download from, the
 // state marks of the offered files, the checks of a downloaded file and installing it.
 //
-// Safe forms: a file name from the list must be a bare file name, or its line is
-// ignored; a download reaches its name only when complete, as long as announced and,
-// when the list gives its SHA-256 (an optional fifth field), with that checksum; an
-// executable is only ever started when its SHA-256 was given and matched.
+// Safe forms: a file name from the list must be a bare file name of the program's own
+// (no data, settings, rules or reference file), or its line is ignored; a download is
+// bounded by the setting whatever the server announces, and reaches its name only when
+// complete, as long as announced and, when the list gives its SHA-256 (an optional fifth
+// field), with that checksum; an executable is only ever started when its SHA-256 was
+// given and matched. With a public key set, the list is signed: every file needs its
+// SHA-256, and the list its date, never older than the list last installed.
 
 #include <glib.h>
 
@@ -45,7 +48,15 @@ bool PlikProgramuDoAktualizacji(const std::string& nazwa);
 // Reads the saved list (a path text) for the product. Lines naming a file the update
 // may not write are not offered.
 ListaAktualizacji CzytajListeAktualizacji(const std::string& plik, const std::string& produkt);
-// One line of the product's section; false when the line offers no file.
+// The date of the list after "<info>" ("2024-05-12", "12.05.2024" or "12 maja 2024");
+// 0 when it gives none.
+double DataListyAktualizacji(const std::string& tekst);
+// With a public key set, a list must give its date, not older than the date of the list
+// last installed from (ZapiszDateListy); else Wyjatek with the reason.
+void SprawdzDateListy(const ListaAktualizacji& lista, const std::string& produkt);
+void ZapiszDateListy(const ListaAktualizacji& lista, const std::string& produkt);
+// One line of the product's section; false when the line offers no file (with a public
+// key set, also a line without its SHA-256).
 bool CzytajLiniePliku(const std::string& linia, PlikAktualizacji& plik);
 
 // The settings of the update (section "Automatyczna aktualizacja"): the maker's default
@@ -88,8 +99,9 @@ void SprawdzPobrany(const PlikAktualizacji& plik, int64_t rozmiar, const std::st
 std::string ZainstalujPobrany(const std::string& folder, const PlikAktualizacji& plik,
                               const std::string& bajty);
 
-// The most bytes a download may bring: its announced length, else the setting
-// "Największy plik (MB)" (default 200 MB).
+// The most bytes a download may bring: the setting "Największy plik (MB)" (default
+// 200 MB), or its announced length when that is less. PobieranyPlik refuses at once a
+// file announced larger than the setting.
 int64_t LimitPobierania(int64_t oczekiwano);
 // The most bytes of the update list and its signature (1 MB).
 inline constexpr int64_t kLimitListy = 1 << 20;

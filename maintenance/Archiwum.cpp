@@ -104,13 +104,18 @@ void UstawDateLokalna(GCabFile* czlonek, const std::string& sciezka) {
 }
 
 // A private folder for one extraction, removed with everything in it. Its lock (flock)
-// tells the start-up clean-up that a running copy still uses it.
+// tells the start-up clean-up that a running copy still uses it. It is made in `gdzie`
+// (the folder of the file restored: on its disk, where the clean-up looks), else in the
+// temporary folder.
 class FolderRoboczy {
  public:
-  FolderRoboczy() {
-    std::string wzor =
-        (fs::temp_directory_path() / (std::string(kPrefiksFolderuRoboczego) + "XXXXXX")).string();
-    if (!::g_mkdtemp(wzor.data())) throw Wyjatek(cp("Nie można utworzyć folderu tymczasowego."));
+  explicit FolderRoboczy(const fs::path& gdzie) {
+    const std::string nazwa = std::string(kPrefiksFolderuRoboczego) + "XXXXXX";
+    std::string wzor = (gdzie / nazwa).string();
+    if (gdzie.empty() || !::g_mkdtemp(wzor.data())) {
+      wzor = (fs::temp_directory_path() / nazwa).string();
+      if (!::g_mkdtemp(wzor.data())) throw Wyjatek(cp("Nie można utworzyć folderu tymczasowego."));
+    }
     sciezka_ = wzor;
     fd_ = ::open(sciezka_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ >= 0) ::flock(fd_, LOCK_EX | LOCK_NB);
@@ -236,7 +241,8 @@ bool WypakujCzlonek(const std::string& archiwum, const std::string& nazwa, const
                   std::to_string(rozmiarArchiwum) + cp(" bajtów - nie wypakuję go."));
   SprawdzSumyKontrolneCab(DoSystemuPlikow(archiwum));
   WylaczSumyBiblioteki();
-  FolderRoboczy roboczy;
+  // A check alone (no target) extracts into the temporary folder.
+  FolderRoboczy roboczy(cel.empty() ? fs::path() : DoSystemuPlikow(cel).parent_path());
   Obiekt<GFile> folder(g_file_new_for_path(roboczy.Sciezka().c_str()));
   Wybor w{nazwa};
   GError* blad = nullptr;

@@ -31,17 +31,18 @@ void UtworzArchiwum(const std::string& archiwum, const std::vector<std::string>&
                     const std::function<void(int, int)>& postep = {});
 
 // Extracts the member `nazwa` (a bare name, compared ignoring letter case) to a private
-// folder on the disk, hands it to `sprawdz` (which throws to refuse it), then copies it
-// to `cel` through the safe writer, so an interrupted extraction leaves `cel` whole, old
-// or new. A member whose stated size exceeds LimitCzlonka of the archive's size, or that
-// extracts to another size than it states, is refused. False when the archive holds no
-// such member; throws Wyjatek on failure. An empty `cel` only checks the member.
+// folder beside `cel` (in the temporary folder when none can be made there), hands it to `sprawdz`
+// (which throws to refuse it), then copies it to `cel` through the safe writer, so an interrupted
+// extraction leaves `cel` whole, old or new. A member whose stated size exceeds LimitCzlonka of the
+// archive's size, or that extracts to another size than it states, is refused. False when the
+// archive holds no such member; throws Wyjatek on failure. An empty `cel` only checks the member.
 bool WypakujCzlonek(const std::string& archiwum, const std::string& nazwa, const std::string& cel,
                     const std::function<void(const std::filesystem::path&)>& sprawdz = {});
 // The largest size a member of an archive of this size may state.
 inline constexpr int64_t kNajwiekszaKompresja = 200;
 int64_t LimitCzlonka(int64_t rozmiarArchiwum);
-// Extraction folders are "drogowid-cab-" + six characters in the temporary folder.
+// Extraction folders are "drogowid-cab-" + six characters, beside the file restored or in
+// the temporary folder.
 inline constexpr char kPrefiksFolderuRoboczego[] = "drogowid-cab-";
 
 // Refuses an unsafe member name with a message naming it.

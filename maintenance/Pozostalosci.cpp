@@ -63,9 +63,13 @@ int UsunPozostalosci(const std::vector<std::string>& foldery) {
     if (ec || !juz.insert(kanoniczny).second) continue;
     for (const auto& wpis : fs::directory_iterator(folder, ec)) {
       std::error_code ecWpisu;
-      if (wpis.is_symlink(ecWpisu) || !wpis.is_regular_file(ecWpisu)) continue;
-      if (JestPlikiemTymczasowym(wpis.path().filename().string()) &&
+      if (wpis.is_symlink(ecWpisu)) continue;
+      const std::string nazwa = wpis.path().filename().string();
+      if (wpis.is_regular_file(ecWpisu) && JestPlikiemTymczasowym(nazwa) &&
           UsunNiezajety(wpis.path(), false))
+        ++usuniete;
+      else if (wpis.is_directory(ecWpisu) && FolderRoboczyArchiwum(nazwa) &&
+               UsunNiezajety(wpis.path(), true))
         ++usuniete;
     }
   }

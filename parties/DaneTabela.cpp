@@ -5,8 +5,10 @@
 
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
+#include "base/KodowaniePliku.h"
 #include "base/Teksty.h"
 #include "parties/BazaDanych.h"
+#include "store/CzytaniePliku.h"
 #include "store/Foldery.h"
 #include "store/ZapisPliku.h"
 
@@ -36,32 +38,6 @@ std::optional<std::string> WybierzPlik(bool doZapisu, const std::string& podpis,
   auto plik = Uzytkownik().Plik(z);
   if (plik && plik->empty()) plik.reset();
   return plik;
-}
-
-bool PoprawnyUtf8(const std::string& t, bool& nieAscii) {
-  nieAscii = false;
-  size_t i = 0;
-  while (i < t.size()) {
-    const auto b = static_cast<unsigned char>(t[i]);
-    size_t dalszych = 0;
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
-    nieAscii = true;
-    if ((b & 0xE0) == 0xC0 && b >= 0xC2)
-      dalszych = 1;
-    else if ((b & 0xF0) == 0xE0)
-      dalszych = 2;
-    else if ((b & 0xF8) == 0xF0 && b <= 0xF4)
-      dalszych = 3;
-    else
-      return false;
-    for (size_t k = 1; k <= dalszych; ++k)
-      if (i + k >= t.size() || (static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80) return false;
-    i += dalszych + 1;
-  }
-  return true;
 }
 
 std::string Html(const std::string& t) {
@@ -162,11 +138,18 @@ void DaneTabela::UstawKomorke(int wiersz, int kolumna, const std::string& tekst)
 
 std::string TekstPlikuCp1250(const std::string& bajty) {
   std::string t = bajty;
-  bool utf8 = t.rfind("\xEF\xBB\xBF", 0) == 0;
-  if (utf8) t.erase(0, 3);
-  bool nieAscii = false;
-  if (!utf8) utf8 = PoprawnyUtf8(t, nieAscii) && nieAscii;
-  if (!utf8) return t;
+  const bool znacznik = t.rfind("\xEF\xBB\xBF", 0) == 0;
+  if (znacznik) t.erase(0, 3);
+  const KodowaniePliku k = ZgadnijKodowaniePliku(t, znacznik);
+  if (k.zlyBajt)
+    Blad(Formatuj(cp("Błędny plik: w wierszu %d bajt 0x%.2X nie jest znakiem %s"),
+                  LiniaBajtu(t, *k.zlyBajt),
+                  static_cast<int>(static_cast<unsigned char>(t[*k.zlyBajt])),
+                  k.utf8 ? cp("UTF-8 (plik jest zapisany w UTF-8).")
+                         : cp("ani UTF-8, ani Windows-1250.")) +
+         kCrLf + cp("Nic nie zostało dodane."));
+  // Plain ASCII is the same in both.
+  if (!k.utf8 || (!znacznik && !k.nieAscii)) return t;
   std::string wynik;
   int numer = 0;
   size_t poczatek = 0;
@@ -217,7 +200,7 @@ void SprawdzZnakiCSV(const std::string& t) {
 
 }  // namespace
 
-std::vector<std::vector<std::string>> RekordyCSV(const std::string& t) {
+std::vector<std::vector<std::string>> RekordyCSV(const std::string& t, std::vector<int>* linie) {
   SprawdzZnakiCSV(t);
   std::vector<std::vector<std::string>> rekordy;
   size_t i = 0;
@@ -282,14 +265,28 @@ std::vector<std::vector<std::string>> RekordyCSV(const std::string& t) {
                                        [](const std::string& p) { return Przyciety(p).empty(); });
     if (bezTresci && pola.size() > 1)
       BlednyWiersz(liniaRekordu, cp("są same separatory, bez żadnych danych."));
-    if (!bezTresci) rekordy.push_back(std::move(pola));
+    if (!bezTresci) {
+      rekordy.push_back(std::move(pola));
+      if (linie) linie->push_back(liniaRekordu);
+    }
   }
   return rekordy;
 }
 
 std::vector<std::unique_ptr<tQpdItem>> StronyZCSV(const std::string& bajty) {
   std::vector<std::unique_ptr<tQpdItem>> strony;
-  for (const auto& pola : RekordyCSV(TekstPlikuCp1250(bajty))) {
+  std::vector<int> linie;
+  const auto rekordy = RekordyCSV(TekstPlikuCp1250(bajty), &linie);
+  for (size_t r = 0; r < rekordy.size(); ++r) {
+    const auto& pola = rekordy[r];
+    if (pola.size() > kPolWierszaStrony)
+      BlednyWiersz(linie[r], Formatuj(cp("jest %d pól, a dane kontrahenta mają ich %d."),
+                                      static_cast<int>(pola.size()), kPolWierszaStrony));
+    for (size_t k = 0; k < pola.size(); ++k)
+      if (pola[k].size() > kMaksDlugoscPolaStrony)
+        BlednyWiersz(linie[r], Formatuj(cp("pole %d ma %d znaków (najwyżej %d)."),
+                                        static_cast<int>(k) + 1, static_cast<int>(pola[k].size()),
+                                        static_cast<int>(kMaksDlugoscPolaStrony)));
     auto s = std::make_unique<tQpdItem>();
     // A TAB inside a field stands aside as \x01 while FromTabRow splits the row.
     std::string wiersz;
@@ -319,6 +316,12 @@ std::string PoleCSV(const std::string& pole, char separator) {
   return wynik + '"';
 }
 
+std::string KomorkaArkusza(const std::string& pole) {
+  if (pole.empty() || std::string_view("=+-@\t\r").find(pole[0]) == std::string_view::npos)
+    return pole;
+  return "'" + pole;
+}
+
 int DaneTabela::ImportCSV() {
   const auto plik = WybierzPlik(
       false, "Import z pliku CSV",
@@ -328,9 +331,13 @@ int DaneTabela::ImportCSV() {
 }
 
 int DaneTabela::ImportCSV(const std::string& plik) {
-  const auto bajty = CzytajPlikJesliJest(plik);
-  if (!bajty) Blad(cp("Nie udało się odczytać pliku:") + kCrLf + plik);
-  auto strony = StronyZCSV(*bajty);
+  std::string bajty;
+  try {
+    bajty = CzytajZwyklyPlik(DoSystemuPlikow(plik), kMaksRozmiarImportuStron);
+  } catch (const Wyjatek& e) {
+    Blad(cp("Nie udało się odczytać pliku:") + kCrLf + plik + kCrLf + e.what());
+  }
+  auto strony = StronyZCSV(bajty);
   if (strony.empty()) return 0;
   // The table could not be saved any more.
   if (static_cast<int64_t>(strony.size()) + lista_.N() > MaksymalnaLiczbaWpisow)
@@ -386,7 +393,8 @@ std::string DaneTabela::Eksport(Format format) const {
     const char sep = format == Format::CSV ? ';' : '\t';
     for (const auto& w : wiersze) {
       for (size_t c = 0; c < w.size(); ++c)
-        wynik += (c ? std::string(1, sep) : "") + PoleCSV(w[c], sep);
+        wynik += (c ? std::string(1, sep) : "") +
+                 PoleCSV(format == Format::CSV ? KomorkaArkusza(w[c]) : w[c], sep);
       wynik += kCrLf;
     }
     return wynik;

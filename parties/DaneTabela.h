@@ -70,11 +70,22 @@ std::string TekstPlikuCp1250(const std::string& bajty);
 // The records of an import text: blank lines skipped, fields split at TAB (or at ";"
 // in a record with no TAB and more than 10 semicolons), quoted fields may hold
 // separators, quotes ("") and line breaks. A quote left open raises a message naming
-// its line.
-std::vector<std::vector<std::string>> RekordyCSV(const std::string& tekst);
-// Parties of an import file's bytes (FromTabRow of each record).
+// its line. `linie`, when given, receives the line each record begins on.
+std::vector<std::vector<std::string>> RekordyCSV(const std::string& tekst,
+                                                 std::vector<int>* linie = nullptr);
+// What a parties import file may hold: its size, the fields of a record (TabRow's), the
+// characters of a field.
+inline constexpr size_t kMaksRozmiarImportuStron = 16u << 20;
+inline constexpr int kPolWierszaStrony = 22;
+inline constexpr size_t kMaksDlugoscPolaStrony = 1000;
+// Parties of an import file's bytes (FromTabRow of each record); a record with more
+// fields than a party has, or a field longer than the bound, is refused with its line.
 std::vector<std::unique_ptr<tQpdItem>> StronyZCSV(const std::string& bajty);
 // A field quoted when it holds the separator, a quote or a line break.
 std::string PoleCSV(const std::string& pole, char separator);
+// A cell of a CSV file meant for a spreadsheet ("Zapisz do pliku CSV"): a text that a
+// spreadsheet would take for a formula (beginning with "=", "+", "-", "@", TAB or CR) gets
+// an apostrophe in front. The text export's bytes stay as typed: other programs read them.
+std::string KomorkaArkusza(const std::string& pole);
 
 }  // namespace drogowid

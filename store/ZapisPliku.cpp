@@ -1,5 +1,7 @@
 #include "store/ZapisPliku.h"
 
+#include "store/CzytaniePliku.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -113,17 +115,23 @@ size_t PlikDoOdczytu::Czytaj(char* cel, size_t n) {
   }
 }
 
-std::string CzytajCalyPlik(const std::filesystem::path& sciezka) {
-  const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) BladSystemu(cp("Nie mogę odczytać pliku"), sciezka);
-  struct stat st {};
-  size_t oczekiwany = 0;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) oczekiwany = static_cast<size_t>(st.st_size);
+namespace {
+
+// Reads `fd` to its end, at most `maks` bytes (more raises Wyjatek); closes it.
+std::string CzytajDeskryptor(int fd, const std::filesystem::path& sciezka, size_t oczekiwany,
+                             size_t maks) {
   // Read straight into the result; a file that grows meanwhile is read on to its end.
-  std::string bajty(oczekiwany + 1, '\0');
+  std::string bajty(std::min(oczekiwany, maks) + 1, '\0');
   size_t przeczytano = 0;
   for (;;) {
-    if (przeczytano == bajty.size()) bajty.resize(bajty.size() * 2 + 65536);
+    if (przeczytano == bajty.size()) {
+      if (przeczytano > maks) {
+        ::close(fd);
+        throw BladPliku(cp("Plik ") + ZSystemuPlikow(sciezka) + cp(" jest większy niż ") +
+                        SizeText(static_cast<int64_t>(maks)) + ".");
+      }
+      bajty.resize(std::min(bajty.size() * 2 + 65536, maks + 1));
+    }
     const ssize_t r = ::read(fd, bajty.data() + przeczytano, bajty.size() - przeczytano);
     if (r < 0) {
       if (errno == EINTR) continue;
@@ -138,6 +146,34 @@ std::string CzytajCalyPlik(const std::filesystem::path& sciezka) {
   ::close(fd);
   bajty.resize(przeczytano);
   return bajty;
+}
+
+}  // namespace
+
+std::string CzytajCalyPlik(const std::filesystem::path& sciezka) {
+  const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) BladSystemu(cp("Nie mogę odczytać pliku"), sciezka);
+  struct stat st {};
+  size_t oczekiwany = 0;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) oczekiwany = static_cast<size_t>(st.st_size);
+  return CzytajDeskryptor(fd, sciezka, oczekiwany, SIZE_MAX - 1);
+}
+
+std::string CzytajZwyklyPlik(const std::filesystem::path& sciezka, size_t maks) {
+  // Non-blocking, so that opening a FIFO never waits for a writer.
+  const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) BladSystemu(cp("Nie mogę odczytać pliku"), sciezka);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw BladPliku(cp("Plik ") + ZSystemuPlikow(sciezka) + cp(" nie jest zwykłym plikiem."));
+  }
+  if (static_cast<uint64_t>(st.st_size) > maks) {
+    ::close(fd);
+    throw BladPliku(cp("Plik ") + ZSystemuPlikow(sciezka) + cp(" jest większy niż ") +
+                    SizeText(static_cast<int64_t>(maks)) + ".");
+  }
+  return CzytajDeskryptor(fd, sciezka, static_cast<size_t>(st.st_size), maks);
 }
 
 PlikTymczasowy::PlikTymczasowy(const std::filesystem::path& cel) : cel_(cel) {

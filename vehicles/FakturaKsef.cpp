@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "base/Kodowanie.h"
+#include "base/Teksty.h"
 #include "base/Wyjatek.h"
 #include "store/Foldery.h"
 #include "vehicles/StrukturaFaktury.h"
@@ -136,6 +137,85 @@ std::optional<int64_t> Kwota(const xmlNode* n, const char* nazwa, int miejsca = 
   return LiczbaDziesietna(TekstWezla(d), miejsca);
 }
 
+std::string Liczba2(int64_t kwota) {
+  return Formatuj(cp("%.2n"), drogowid::Kwota{kwota});
+}
+
+// A money element, refused when it is beyond any car's invoice.
+std::optional<int64_t> Pieniadze(const xmlNode* n, const char* nazwa, const std::string& sciezka) {
+  const auto k = Kwota(n, nazwa);
+  const bool jest = Dziecko(n, nazwa) != nullptr;
+  if (jest && (!k || *k > kMaksKwotaFaktury || *k < -kMaksKwotaFaktury))
+    ZlyElement(sciezka + nazwa,
+               cp("kwota spoza zakresu faktury (do ") + Liczba2(kMaksKwotaFaktury) + ")");
+  return k;
+}
+
+// An exchange rate: positive and plausible.
+std::optional<int64_t> KursWaluty(const xmlNode* n, const char* nazwa, const std::string& sciezka) {
+  const auto k = Kwota(n, nazwa, 6);
+  const bool jest = Dziecko(n, nazwa) != nullptr;
+  if (jest && (!k || *k < kMinKursWaluty || *k > kMaksKursWaluty))
+    ZlyElement(sciezka + nazwa, cp("kurs waluty musi być dodatni i nie większy niż 1 000"));
+  return k;
+}
+
+void Dodaj(int64_t& suma, int64_t kwota, const std::string& sciezka) {
+  if (__builtin_add_overflow(suma, kwota, &suma))
+    ZlyElement(sciezka, cp("suma kwot poza zakresem"));
+}
+
+// VAT at `procent` of a net amount, or within a gross one, rounded to grosze (halves away
+// from zero). Amounts are bounded, so the products fit.
+int64_t VatStawki(int64_t kwota, int procent, bool zBrutto) {
+  const int64_t mianownik = zBrutto ? 100 + procent : 100;
+  const int64_t licznik = kwota * procent;  // at most 1e14 * 23
+  const int64_t grosze = (std::llabs(licznik) / mianownik + 50) / 100;
+  return (licznik < 0 ? -grosze : grosze) * 100;
+}
+
+bool BliskoStawki(int64_t vat, int64_t kwota, int procent, bool zBrutto, int64_t tolerancja) {
+  return std::llabs(vat - VatStawki(kwota, procent, zBrutto)) <= tolerancja;
+}
+
+// The VAT amounts must be what their rates give: per line to the grosz, the sums of a
+// rate to a grosz for each of its lines (the invoice may round each line).
+void SprawdzStawkiVat(const FakturaKsef& f) {
+  int nr = 0;
+  for (const auto& w : f.wiersze) {
+    ++nr;
+    const auto procent = ProcentStawki(w.stawka);
+    if (!w.vat || !procent || (!w.netto && !w.brutto)) continue;
+    const bool zBrutto = !w.netto;
+    const int64_t kwota = zBrutto ? *w.brutto : *w.netto;
+    if (!BliskoStawki(*w.vat, kwota, *procent, zBrutto, 100))
+      ZlyElement(Sciezka("Fa", "FaWiersz", nr, 2) + "/P_11Vat",
+                 "VAT " + Liczba2(*w.vat) + cp(" nie odpowiada stawce ") + w.stawka + "% " +
+                     (zBrutto ? cp("zawartej w brutto ") : cp("od netto ")) + Liczba2(kwota));
+  }
+  const struct {
+    const char* netto;
+    const char* vat;
+    int stawka1, stawka2;
+  } sumy[] = {{"P_13_1", "P_14_1", 23, 22}, {"P_13_2", "P_14_2", 8, 7}, {"P_13_3", "P_14_3", 5, 5}};
+  for (const auto& s : sumy) {
+    const auto it = f.sumyStawek.find(s.netto);
+    if (it == f.sumyStawek.end()) continue;
+    const auto [netto, vat] = it->second;
+    int64_t linie = 0;
+    for (const auto& w : f.wiersze)
+      if (const auto p = ProcentStawki(w.stawka); p && (*p == s.stawka1 || *p == s.stawka2))
+        ++linie;
+    const int64_t tolerancja = std::max<int64_t>(1, linie) * 100;
+    if (!BliskoStawki(vat, netto, s.stawka1, false, tolerancja) &&
+        !BliskoStawki(vat, netto, s.stawka2, false, tolerancja))
+      ZlyElement(std::string("Fa/") + s.vat,
+                 "VAT " + Liczba2(vat) + cp(" nie odpowiada stawce ") + std::to_string(s.stawka1) +
+                     (s.stawka1 == s.stawka2 ? "" : cp("% ani ") + std::to_string(s.stawka2)) +
+                     cp("% od netto ") + Liczba2(netto) + " (" + s.netto + ")");
+  }
+}
+
 std::string Atrybut(const xmlNode* n, const char* nazwa) {
   xmlChar* a = xmlGetNoNsProp(n, reinterpret_cast<const xmlChar*>(nazwa));
   std::string w = a ? reinterpret_cast<const char*>(a) : "";
@@ -207,19 +287,22 @@ FakturaKsef Wyciagnij(const xmlNode* korzen, WariantFaktury w) {
   bool vatWZlotych = true;
   int64_t vatZl = 0;
   for (const char* s : {"1", "2", "3", "4", "5", "6_1", "6_2", "6_3", "7", "8", "9", "10", "11"}) {
-    f.netto += Kwota(fa, (std::string("P_13_") + s).c_str()).value_or(0);
-    if (const auto vat = Kwota(fa, (std::string("P_14_") + s).c_str())) {
-      f.vat += *vat;
-      const auto zl = Kwota(fa, (std::string("P_14_") + s + "W").c_str());
+    const std::string pn = std::string("P_13_") + s, pv = std::string("P_14_") + s;
+    const auto netto = Pieniadze(fa, pn.c_str(), "Fa/");
+    Dodaj(f.netto, netto.value_or(0), "Fa/" + pn);
+    if (const auto vat = Pieniadze(fa, pv.c_str(), "Fa/")) {
+      Dodaj(f.vat, *vat, "Fa/" + pv);
+      f.sumyStawek[pn] = {netto.value_or(0), *vat};
+      const auto zl = Pieniadze(fa, (pv + "W").c_str(), "Fa/");
       if (zl)
-        vatZl += *zl;
+        Dodaj(vatZl, *zl, "Fa/" + pv + "W");
       else if (*vat != 0)
         vatWZlotych = false;
     }
   }
   if (vatWZlotych) f.vatWZlotych = vatZl;
-  f.brutto = Kwota(fa, "P_15").value_or(0);
-  f.kurs = Kwota(fa, "KursWalutyZ", 6);
+  f.brutto = Pieniadze(fa, "P_15", "Fa/").value_or(0);
+  f.kurs = KursWaluty(fa, "KursWalutyZ", "Fa/");
   f.rodzaj = Tekst(fa, "RodzajFaktury");
   f.przyczynaKorekty = Tekst(fa, "PrzyczynaKorekty");
   for (const xmlNode* k : Dzieci(fa, "DaneFaKorygowanej"))
@@ -235,6 +318,7 @@ FakturaKsef Wyciagnij(const xmlNode* korzen, WariantFaktury w) {
   }
   for (const xmlNode* n : Dzieci(fa, "FaWiersz")) {
     WierszFaktury wiersz;
+    const std::string tu = Sciezka("Fa", "FaWiersz", int(f.wiersze.size()) + 1, 2) + "/";
     if (const auto nr = Kwota(n, "NrWierszaFa", 0); nr && *nr < 1000000000)
       wiersz.numer = static_cast<int>(*nr);
     wiersz.nazwa = Tekst(n, "P_7");
@@ -242,15 +326,16 @@ FakturaKsef Wyciagnij(const xmlNode* korzen, WariantFaktury w) {
     wiersz.jednostka = Tekst(n, "P_8A");
     wiersz.ilosc = Tekst(n, "P_8B");
     wiersz.stawka = Tekst(n, "P_12");
-    wiersz.netto = Kwota(n, "P_11");
-    wiersz.brutto = Kwota(n, "P_11A");
-    wiersz.vat = Kwota(n, "P_11Vat");
-    wiersz.kurs = Kwota(n, "KursWaluty", 6);
+    wiersz.netto = Pieniadze(n, "P_11", tu);
+    wiersz.brutto = Pieniadze(n, "P_11A", tu);
+    wiersz.vat = Pieniadze(n, "P_11Vat", tu);
+    wiersz.kurs = KursWaluty(n, "KursWaluty", tu);
     wiersz.stanPrzed = Dziecko(n, "StanPrzed") != nullptr;
     f.wiersze.push_back(std::move(wiersz));
   }
   for (const xmlNode* i : Dzieci(Dziecko(korzen, "Stopka"), "Informacje"))
     if (const xmlNode* s = Dziecko(i, "StopkaFaktury")) f.stopka.push_back(NaCp1250(TekstWezla(s)));
+  SprawdzStawkiVat(f);
   return f;
 }
 
@@ -320,6 +405,13 @@ struct StanParsera {
 };
 
 }  // namespace
+
+std::optional<int> ProcentStawki(const std::string& stawka) {
+  if (stawka.empty() || stawka.size() > 2 ||
+      !std::all_of(stawka.begin(), stawka.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return stawka.starts_with("0 ") ? std::optional<int>(0) : std::nullopt;
+  return std::stoi(stawka);
+}
 
 std::string FolderSchematow() {
   return ProgramFolder() + "schematy/";

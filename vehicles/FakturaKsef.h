@@ -6,6 +6,7 @@
 // (characters it cannot hold become "?"), money 1/10000 zł, dates day numbers.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,12 @@ inline constexpr char kPrzestrzenFa2[] = "http://crd.gov.pl/wzor/2023/06/29/1264
 inline constexpr char kPrzestrzenFa3[] = "http://crd.gov.pl/wzor/2025/06/25/13775/";
 // Larger files are refused before they are parsed.
 inline constexpr size_t kMaksRozmiarFaktury = 10u << 20;
+// An amount beyond 10 billion in the invoice's currency is no car's invoice; the reader
+// refuses it, so the sums below can never overflow.
+inline constexpr int64_t kMaksKwotaFaktury = 10'000'000'000LL * 10000;
+// An exchange rate (1/1000000 zł for a unit) outside 0,000001 .. 1000 zł is a typing error.
+inline constexpr int64_t kMinKursWaluty = 1;
+inline constexpr int64_t kMaksKursWaluty = 1000LL * 1000000;
 
 struct WierszFaktury {
   int numer = 0;                              // NrWierszaFa
@@ -56,6 +63,8 @@ struct FakturaKsef {
   std::optional<int64_t> vatWZlotych;  // the sum of P_14_xW, when every P_14_x has one
   int64_t brutto = 0;                  // P_15
   std::optional<int64_t> kurs;         // KursWalutyZ, 1/1000000
+  // Each P_13_x with a P_14_x: its net and VAT, by the net's element name.
+  std::map<std::string, std::pair<int64_t, int64_t>> sumyStawek;
   std::vector<WierszFaktury> wiersze;
   std::vector<OpisDodatkowy> opisy;  // DodatkowyOpis
   std::vector<std::string> stopka;   // Stopka/Informacje/StopkaFaktury
@@ -66,8 +75,13 @@ struct FakturaKsef {
 };
 
 // Reads one invoice file's bytes. Raises Wyjatek with a Polish message naming what is
-// wrong ("element Fa/FaWiersz[2]/P_11: ...") for anything that is not a valid invoice.
+// wrong ("element Fa/FaWiersz[2]/P_11: ...") for anything that is not a valid invoice:
+// also an amount or a rate out of range, and a VAT amount that its rate does not give
+// (P_14_1..3 against P_13_1..3, a line's P_11Vat against its P_11 or P_11A).
 FakturaKsef CzytajFakture(std::string_view bajty);
+
+// The percentage of a line's P_12 ("23" 23, "0 KR" 0); none for "zw", "np I"...
+std::optional<int> ProcentStawki(const std::string& stawka);
 
 // Where the official schemas may be placed to check every invoice against them as well:
 // "<program folder>/schematy/" holding "schemat_FA(3)_v1-0E.xsd" (or FA(2)) and the base

@@ -61,16 +61,37 @@ int64_t ZaokraglijGrosze(long double jednostki) {
   return static_cast<int64_t>(grosze) * 100;
 }
 
-// `kwota` (1/10000 of the currency) at `kurs` (1/1000000) in 1/10000 zł.
-int64_t PrzeliczKurs(int64_t kwota, int64_t kurs) {
-  return ZaokraglijGrosze(static_cast<long double>(kwota) * kurs / 1000000.0L);
+std::string PozaZakresem(int64_t kwota) {
+  return cp("kwota ") + KwotaTekst(kwota) + cp(" poza zakresem kosztu samochodu (do ") +
+         KwotaTekst(kMaksKwotaKosztuZFaktury) + ")";
 }
 
-std::optional<int> StawkaProcent(const std::string& stawka) {
-  if (stawka.empty() ||
-      !std::all_of(stawka.begin(), stawka.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return stawka.starts_with("0 ") ? std::optional<int>(0) : std::nullopt;
-  return std::stoi(stawka);
+// `kwota` (1/10000 of the currency) at `kurs` (1/1000000) in 1/10000 zł; beyond a car's
+// cost raises Wyjatek.
+int64_t PrzeliczKurs(int64_t kwota, int64_t kurs) {
+  const long double zl = static_cast<long double>(kwota) * kurs / 1000000.0L;
+  if (!(std::fabs(zl) <= static_cast<long double>(kMaksKwotaKosztuZFaktury)))
+    throw Wyjatek(cp("kwota po przeliczeniu po kursie poza zakresem kosztu samochodu (do ") +
+                  KwotaTekst(kMaksKwotaKosztuZFaktury) + ")");
+  return ZaokraglijGrosze(zl);
+}
+
+void Dodaj(int64_t& suma, int64_t kwota) {
+  if (__builtin_add_overflow(suma, kwota, &suma))
+    throw Wyjatek(cp("suma kwot wierszy faktury poza zakresem"));
+}
+
+std::string KwotaWaluty(int64_t kwota, const std::string& waluta) {
+  return Formatuj(cp("%.2n "), Kwota{kwota}) + (waluta == "PLN" ? cp("zł") : waluta);
+}
+
+// An invoice as duplicates are found: the seller's NIP and the number without letter case
+// or spaces ("fv/2026/1" is "FV / 2026 / 1").
+std::string KluczFaktury(const std::string& nip, const std::string& numer) {
+  std::string k = nip + '\n';
+  for (char c : WielkieLitery(numer))
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\xA0') k += c;
+  return k;
 }
 
 struct KwotyWiersza {
@@ -81,7 +102,7 @@ struct KwotyWiersza {
 // against it.
 KwotyWiersza KwotyLinii(const WierszFaktury& w) {
   KwotyWiersza k;
-  const int procent = StawkaProcent(w.stawka).value_or(0);
+  const int procent = ProcentStawki(w.stawka).value_or(0);
   if (w.netto) {
     k.netto = *w.netto;
     k.vat = w.vat ? *w.vat : ZaokraglijGrosze(static_cast<long double>(k.netto) * procent / 100);
@@ -213,6 +234,17 @@ ImportFaktur::ImportFaktur(tQpdList& samochody, std::vector<std::string> nipyFir
       domyslny_(domyslny) {}
 
 void ImportFaktur::DodajPlik(const std::string& nazwa, std::string_view bajty) {
+  Dolacz(nazwa, bajty);
+  Przelicz();
+}
+
+void ImportFaktur::DodajSciezke(const std::string& sciezka) {
+  DolaczSciezke(sciezka);
+  Przelicz();
+}
+
+// Read only: the invoices are judged once, after a whole folder or archive is in.
+void ImportFaktur::Dolacz(const std::string& nazwa, std::string_view bajty) {
   FakturaDoImportu f;
   f.plik = nazwa;
   f.przeczytana = true;
@@ -222,10 +254,9 @@ void ImportFaktur::DodajPlik(const std::string& nazwa, std::string_view bajty) {
     f.powod = e.what();
   }
   faktury_.push_back(std::move(f));
-  Przelicz();
 }
 
-void ImportFaktur::DodajSciezke(const std::string& sciezka) {
+void ImportFaktur::DolaczSciezke(const std::string& sciezka) {
   auto nieczytelna = [&](const std::string& plik, const std::string& powod) {
     FakturaDoImportu f;
     f.plik = plik;
@@ -243,13 +274,11 @@ void ImportFaktur::DodajSciezke(const std::string& sciezka) {
     }
     std::sort(pliki.begin(), pliki.end());
     if (pliki.empty()) nieczytelna(sciezka, cp("w folderze nie ma plików .xml ani .zip"));
-    for (const auto& plik : pliki) DodajSciezke(plik);
-    Przelicz();
+    for (const auto& plik : pliki) DolaczSciezke(plik);
     return;
   }
   if (!std::filesystem::is_regular_file(p, blad)) {
     nieczytelna(sciezka, cp("nie ma takiego pliku ani folderu"));
-    Przelicz();
     return;
   }
   if (KonczySie(sciezka, ".zip")) {
@@ -258,7 +287,7 @@ void ImportFaktur::DodajSciezke(const std::string& sciezka) {
       if (czlonkowie.empty()) nieczytelna(sciezka, cp("w archiwum nie ma plików .xml"));
       for (const auto& c : czlonkowie) {
         if (c.blad.empty()) {
-          DodajPlik(sciezka + ":" + c.nazwa, c.bajty);
+          Dolacz(sciezka + ":" + c.nazwa, c.bajty);
         } else {
           FakturaDoImportu f;
           f.plik = sciezka + ":" + c.nazwa;
@@ -270,7 +299,6 @@ void ImportFaktur::DodajSciezke(const std::string& sciezka) {
     } catch (const Wyjatek& e) {
       nieczytelna(sciezka, e.what());
     }
-    Przelicz();
     return;
   }
   const int64_t rozmiar = FileSizeOf(sciezka);
@@ -280,16 +308,14 @@ void ImportFaktur::DodajSciezke(const std::string& sciezka) {
     f.przeczytana = true;
     f.powod = cp("plik większy niż ") + SizeText(static_cast<int64_t>(kMaksRozmiarFaktury));
     faktury_.push_back(std::move(f));
-    Przelicz();
     return;
   }
   const auto bajty = CzytajPlikJesliJest(sciezka);
   if (!bajty) {
     nieczytelna(sciezka, cp("nie mogę odczytać pliku"));
-    Przelicz();
     return;
   }
-  DodajPlik(sciezka, *bajty);
+  Dolacz(sciezka, *bajty);
 }
 
 void ImportFaktur::WybierzSamochod(size_t i, TSamochod* samochod) {
@@ -335,24 +361,34 @@ ImportFaktur::Liczby ImportFaktur::Policz() const {
 // invoice of this import (not `bez`).
 std::vector<TSamochod*> ImportFaktur::SamochodyKosztu(const std::string& nip,
                                                       const std::string& numer, size_t bez) const {
+  const std::string klucz = KluczFaktury(nip, numer);
   std::vector<TSamochod*> wynik;
-  for (TSamochod* s : samochody_) {
-    if (!s->Koszty) continue;
-    for (int i = 0; i < s->Koszty->N(); ++i)
-      if (auto* k = dynamic_cast<TKosztSamochodu*>(s->Koszty->ObjectAt(i)))
-        if (k->Str[kElementNipSprzedawcy] == nip && k->Str[kElementNumeruFaktury] == numer)
-          DodajRaz(wynik, s);
-  }
-  for (size_t j = 0; j < faktury_.size(); ++j) {
-    const auto& f = faktury_[j];
-    if (j == bez || f.stan != StanFaktury::DoDodania || !f.zaznaczona) continue;
-    for (const auto& k : f.koszty)
-      if (k.nipSprzedawcy == nip && k.numer == numer) DodajRaz(wynik, k.samochod);
-  }
+  if (const auto it = zapisane_.find(klucz); it != zapisane_.end()) wynik = it->second;
+  if (const auto it = wImporcie_.find(klucz); it != wImporcie_.end())
+    for (size_t j : it->second) {
+      const auto& f = faktury_[j];
+      if (j == bez || f.stan != StanFaktury::DoDodania || !f.zaznaczona) continue;
+      for (const auto& k : f.koszty) DodajRaz(wynik, k.samochod);
+    }
   return wynik;
 }
 
+// The stored costs' invoices and this import's, indexed once by their key, so judging N
+// invoices against C stored costs costs O((N + C) log (N + C)).
 void ImportFaktur::Przelicz() {
+  zapisane_.clear();
+  for (TSamochod* s : samochody_)
+    for (int k = 0; s->Koszty && k < s->Koszty->N(); ++k)
+      if (auto* koszt = dynamic_cast<TKosztSamochodu*>(s->Koszty->ObjectAt(k)))
+        if (!koszt->Str[kElementNumeruFaktury].empty())
+          DodajRaz(zapisane_[KluczFaktury(koszt->Str[kElementNipSprzedawcy],
+                                          koszt->Str[kElementNumeruFaktury])],
+                   s);
+  wImporcie_.clear();
+  for (size_t i = 0; i < faktury_.size(); ++i)
+    if (faktury_[i].faktura)
+      wImporcie_[KluczFaktury(faktury_[i].faktura->nipSprzedawcy, faktury_[i].faktura->numer)]
+          .push_back(i);
   for (size_t i = 0; i < faktury_.size(); ++i)
     if (faktury_[i].stan != StanFaktury::Dodana) Ocen(i);
 }
@@ -373,22 +409,17 @@ void ImportFaktur::Ocen(size_t i) {
   };
 
   // Imported before, or earlier in this import: skipped.
+  const std::string klucz = KluczFaktury(f.nipSprzedawcy, f.numer);
   bool wczesniej = false;
-  for (size_t j = 0; j < i; ++j) {
-    const auto& g = faktury_[j];
-    wczesniej |= g.faktura && (g.stan == StanFaktury::DoDodania || g.stan == StanFaktury::Dodana) &&
-                 g.zaznaczona && g.faktura->nipSprzedawcy == f.nipSprzedawcy &&
-                 g.faktura->numer == f.numer;
-  }
-  if (wczesniej || [&] {
-        for (TSamochod* s : samochody_)
-          for (int k = 0; s->Koszty && k < s->Koszty->N(); ++k)
-            if (auto* koszt = dynamic_cast<TKosztSamochodu*>(s->Koszty->ObjectAt(k)))
-              if (koszt->Str[kElementNipSprzedawcy] == f.nipSprzedawcy &&
-                  koszt->Str[kElementNumeruFaktury] == f.numer)
-                return true;
-        return false;
-      }()) {
+  if (const auto it = wImporcie_.find(klucz); it != wImporcie_.end())
+    for (size_t j : it->second) {
+      if (j >= i) break;
+      const auto& g = faktury_[j];
+      wczesniej =
+          (g.stan == StanFaktury::DoDodania || g.stan == StanFaktury::Dodana) && g.zaznaczona;
+      if (wczesniej) break;
+    }
+  if (wczesniej || zapisane_.count(klucz)) {
     e.stan = StanFaktury::Duplikat;
     e.powod = wczesniej ? cp("ta sama faktura jest już w tym imporcie")
                         : cp("ta faktura została już zaimportowana");
@@ -403,6 +434,32 @@ void ImportFaktur::Ocen(size_t i) {
   if (std::find(nipyFirmy_.begin(), nipyFirmy_.end(), f.nipNabywcy) == nipyFirmy_.end())
     return odrzuc(cp("nabywca o NIP ") + f.nipNabywcy + cp(" nie jest firmą z bazy użytkowników"));
 
+  try {
+    OcenKwoty(i);
+  } catch (const Wyjatek& blad) {
+    e.koszty.clear();
+    odrzuc(blad.what());
+  }
+}
+
+// The figures, the cars and the costs of a readable invoice of the firm that is no
+// duplicate. A figure that cannot be true raises Wyjatek: that invoice alone is refused.
+void ImportFaktur::OcenKwoty(size_t i) {
+  FakturaDoImportu& e = faktury_[i];
+  const FakturaKsef& f = *e.faktura;
+  auto odrzuc = [&](const std::string& powod) {
+    e.stan = StanFaktury::Odrzucona;
+    e.powod = powod;
+  };
+
+  // The totals first: the reader bounded each amount, so these sums cannot overflow.
+  if (!f.Korekta() && (f.netto < 0 || f.vat < 0 || f.brutto < 0))
+    return odrzuc(cp("ujemne kwoty na fakturze, która nie jest korektą"));
+  if (f.netto + f.vat != f.brutto)
+    return odrzuc(cp("kwota brutto ") + KwotaWaluty(f.brutto, f.waluta) +
+                  cp(" (P_15) nie jest sumą netto ") + KwotaWaluty(f.netto, f.waluta) + " i VAT " +
+                  KwotaWaluty(f.vat, f.waluta));
+
   // The figures in zloty.
   std::optional<int64_t> kurs;
   KwotyWiersza razem{f.netto, f.vat, f.brutto};
@@ -415,6 +472,8 @@ void ImportFaktur::Ocen(size_t i) {
     razem.vat = f.vatWZlotych ? *f.vatWZlotych : PrzeliczKurs(f.vat, *kurs);
     razem.brutto = razem.netto + razem.vat;
   }
+  for (int64_t x : {razem.netto, razem.vat, razem.brutto})
+    if (std::llabs(x) > kMaksKwotaKosztuZFaktury) return odrzuc(PozaZakresem(x));
 
   // Which car each line names; which cars the invoice names as a whole.
   std::vector<TSamochod*> calej;
@@ -490,6 +549,22 @@ void ImportFaktur::Ocen(size_t i) {
                     : cp("faktura nie wskazuje samochodu z wykazu");
     return;
   }
+  // Split by its lines only when they add up to its totals, to a grosz a line.
+  if (podzial.size() > 1) {
+    KwotyWiersza linie;
+    for (const auto& w : f.wiersze) {
+      const KwotyWiersza kw = KwotyLinii(w);
+      Dodaj(linie.netto, kw.netto);
+      Dodaj(linie.vat, kw.vat);
+    }
+    const int64_t tolerancja = 100 * static_cast<int64_t>(f.wiersze.size());
+    if (std::llabs(linie.netto - f.netto) > tolerancja ||
+        std::llabs(linie.vat - f.vat) > tolerancja)
+      return odrzuc(cp("wiersze faktury (netto ") + KwotaWaluty(linie.netto, f.waluta) + ", VAT " +
+                    KwotaWaluty(linie.vat, f.waluta) + cp(") nie sumują się do jej kwot (netto ") +
+                    KwotaWaluty(f.netto, f.waluta) + ", VAT " + KwotaWaluty(f.vat, f.waluta) +
+                    cp("), więc nie można jej podzielić między samochody"));
+  }
 
   // The costs: the whole invoice to one car, or the lines' figures with the rounding
   // remainder given to the last car so the parts add up to the invoice's totals.
@@ -518,7 +593,7 @@ void ImportFaktur::Ocen(size_t i) {
         kw = {PrzeliczKurs(kw.netto, kl), PrzeliczKurs(kw.vat, kl), 0};
         kw.brutto = kw.netto + kw.vat;
       }
-      suma.netto += kw.netto, suma.vat += kw.vat, suma.brutto += kw.brutto;
+      Dodaj(suma.netto, kw.netto), Dodaj(suma.vat, kw.vat), Dodaj(suma.brutto, kw.brutto);
       if (!calaFaktura) k.wiersze.push_back(w.numer);
       if (!w.nazwa.empty() &&
           std::find(k.pozycje.begin(), k.pozycje.end(), w.nazwa) == k.pozycje.end())
@@ -539,6 +614,13 @@ void ImportFaktur::Ocen(size_t i) {
     for (const auto& [r, waga] : wagi)
       if (r != RodzajKosztu::Inny && waga > najwiecej) k.rodzaj = r, najwiecej = waga;
     if (e.wybranyRodzaj) k.rodzaj = *e.wybranyRodzaj;
+    for (int64_t x : {k.netto, k.vat, k.brutto})
+      if (std::llabs(x) > kMaksKwotaKosztuZFaktury) {
+        e.koszty.clear();
+        return odrzuc(PozaZakresem(x));
+      }
+    // What the save would refuse is refused here, for this invoice alone.
+    KosztZFakturyNaRekord(k);
     e.koszty.push_back(std::move(k));
   }
   e.stan = StanFaktury::DoDodania;

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ class TKosztSamochodu;
 
 inline constexpr int kElementNipSprzedawcy = 3;  // TKosztSamochodu Str
 inline constexpr int kElementNumeruFaktury = 4;  // TKosztSamochodu Str
+// The largest amount of one car's cost from an invoice: 100 million zł.
+inline constexpr int64_t kMaksKwotaKosztuZFaktury = 100'000'000LL * 10000;
 
 // The kind an item's name suggests ("Olej napędowy" fuel, "Wymiana klocków" service...).
 RodzajKosztu ZgadnijRodzajKosztu(const std::string& nazwaPozycji);
@@ -101,8 +104,11 @@ class ImportFaktur {
   int Zapisz(const std::function<bool()>& zapisz);
 
  private:
+  void Dolacz(const std::string& nazwa, std::string_view bajty);
+  void DolaczSciezke(const std::string& sciezka);
   void Przelicz();
   void Ocen(size_t i);
+  void OcenKwoty(size_t i);
   std::vector<TSamochod*> SamochodyKosztu(const std::string& nip, const std::string& numer,
                                           size_t bez) const;
 
@@ -110,6 +116,9 @@ class ImportFaktur {
   std::vector<std::string> nipyFirmy_;
   TSamochod* domyslny_;
   std::vector<FakturaDoImportu> faktury_;
+  // By KluczFaktury: the cars whose stored costs hold the invoice; this import's invoices.
+  std::map<std::string, std::vector<TSamochod*>> zapisane_;
+  std::map<std::string, std::vector<size_t>> wImporcie_;
 };
 
 // The car whose cost list this is, or null.

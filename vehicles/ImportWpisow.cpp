@@ -7,6 +7,7 @@
 
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
+#include "base/KodowaniePliku.h"
 #include "base/Teksty.h"
 #include "base/Wyjatek.h"
 #include "store/QpdList.h"
@@ -55,6 +56,16 @@ std::string Pole(const PolaWpisu& pola, const std::string& nazwa) {
   return t;
 }
 
+// A text field as long as the editors and printouts can show.
+std::string TekstPola(const PolaWpisu& pola, const std::string& nazwa) {
+  std::string t = Pole(pola, nazwa);
+  const size_t maks = nazwa == "komentarz" ? kMaksDlugoscKomentarzaWpisu : kMaksDlugoscPolaWpisu;
+  if (t.size() > maks)
+    throw Wyjatek(cp("pole \"") + nazwa + cp("\" ma ") + std::to_string(t.size()) +
+                  cp(" znaków (najwyżej ") + std::to_string(maks) + ")");
+  return t;
+}
+
 bool CzytajTak(const std::string& tekst, bool& tak) {
   const std::string t = NazwaKolumny(tekst);
   if (t.empty() || t == "nie" || t == "0" || t == "false" || t == "n" || t == "no") {
@@ -78,14 +89,26 @@ double DataPola(const PolaWpisu& pola, const std::string& nazwa, bool wymagana) 
   if (!CzytajDate(t, d))
     throw Wyjatek(cp("niepoprawna data \"") + t + cp("\" w polu \"") + nazwa +
                   cp("\" (RRRR-MM-DD GG:MM lub DD.MM.RRRR GG:MM)"));
+  // Day 0 is "no date" in the records: the years a car record can have exclude it.
+  int rok = 0, miesiac = 0, dzien = 0;
+  DekodujDate(std::floor(d), rok, miesiac, dzien);
+  const int ostatni = OstatniRokWpisu();
+  if (rok < kPierwszyRokWpisu || rok > ostatni)
+    throw Wyjatek(cp("data \"") + t + cp("\" w polu \"") + nazwa + cp("\" spoza lat ") +
+                  std::to_string(kPierwszyRokWpisu) + "-" + std::to_string(ostatni));
   return d;
 }
 
-int64_t KwotaPola(const PolaWpisu& pola, const std::string& nazwa) {
+// An amount from -maks (0 when it cannot be negative) to maks.
+int64_t KwotaPola(const PolaWpisu& pola, const std::string& nazwa, int64_t maks, bool ujemna) {
   const std::string t = Pole(pola, nazwa);
   int64_t k = 0;
   if (!t.empty() && !CzytajKwote(t, k))
     throw Wyjatek(cp("niepoprawna kwota \"") + t + cp("\" w polu \"") + nazwa + "\"");
+  if (k < 0 && !ujemna) throw Wyjatek(cp("kwota w polu \"") + nazwa + cp("\" nie może być ujemna"));
+  if (k > maks || k < -maks)
+    throw Wyjatek(cp("kwota ") + KwotaTekst(k) + cp(" w polu \"") + nazwa +
+                  cp("\" poza zakresem (do ") + KwotaTekst(maks) + ")");
   return k;
 }
 
@@ -99,16 +122,16 @@ bool FlagaPola(const PolaWpisu& pola, const std::string& nazwa) {
 
 std::unique_ptr<TqpdGenericItem> ZbudujPrzejazd(const PolaWpisu& pola) {
   EdycjaTrasy e(nullptr, true, 0);
-  e.cbSkad = Pole(pola, "skad");
-  e.cbDokad = Pole(pola, "dokad");
-  e.eNazwa = Pole(pola, "nazwa");
+  e.cbSkad = TekstPola(pola, "skad");
+  e.cbDokad = TekstPola(pola, "dokad");
+  e.eNazwa = TekstPola(pola, "nazwa");
   // A trip has a name in the editor; from a script or a logger it is its way.
   if (e.eNazwa.empty() && !e.cbSkad.empty() && !e.cbDokad.empty())
     e.eNazwa = e.cbSkad + " - " + e.cbDokad;
-  e.cbCel = Pole(pola, "cel");
-  e.eKierowca = Pole(pola, "kierowca");
-  e.eOpisPodatkowy = Pole(pola, "opis");
-  e.eKomentarz = Pole(pola, "komentarz");
+  e.cbCel = TekstPola(pola, "cel");
+  e.eKierowca = TekstPola(pola, "kierowca");
+  e.eOpisPodatkowy = TekstPola(pola, "opis");
+  e.eKomentarz = TekstPola(pola, "komentarz");
   e.cbPrywatna = FlagaPola(pola, "prywatny");
   const std::string km = Pole(pola, "km");
   int64_t kmJednostki = 0;
@@ -123,25 +146,30 @@ std::unique_ptr<TqpdGenericItem> ZbudujPrzejazd(const PolaWpisu& pola) {
   e.eWyjazdGodzina = LiczbaZGodziny(od);
   e.ePrzyjazdDzien = std::floor(doKiedy);
   e.ePrzyjazdGodzina = doKiedy != 0 ? LiczbaZGodziny(doKiedy) : 0;
-  e.eKoszt = static_cast<double>(KwotaPola(pola, "koszt")) / 10000.0;
+  e.eKoszt = static_cast<double>(KwotaPola(pola, "koszt", kMaksKosztuPrzejazdu, false)) / 10000.0;
   e.OK();
   return e.ZabierzNowy();
 }
 
 std::unique_ptr<TqpdGenericItem> ZbudujKoszt(const PolaWpisu& pola) {
   EdycjaKosztu e(nullptr, 0);
-  e.eNazwa = Pole(pola, "nazwa");
-  e.cbCel = Pole(pola, "cel");
-  e.eOpisPodatkowy = Pole(pola, "opis");
-  e.eKomentarz = Pole(pola, "komentarz");
+  e.eNazwa = TekstPola(pola, "nazwa");
+  e.cbCel = TekstPola(pola, "cel");
+  e.eOpisPodatkowy = TekstPola(pola, "opis");
+  e.eKomentarz = TekstPola(pola, "komentarz");
   e.cbPrywatna = FlagaPola(pola, "prywatny");
   if (Pole(pola, "kwota").empty()) throw Wyjatek(cp("brak pola \"kwota\""));
-  const int64_t kwota = KwotaPola(pola, "kwota");
+  const int64_t kwota = KwotaPola(pola, "kwota", kMaksKwotyKosztu, true);
   e.eKwota = static_cast<double>(kwota) / 10000.0;
   e.eData = std::floor(DataPola(pola, "data", true));
   const bool maNetto = !Pole(pola, "netto").empty(), maVat = !Pole(pola, "vat").empty();
   if (maNetto != maVat) throw Wyjatek(cp("kwotę netto i VAT podaje się razem"));
-  const int64_t netto = KwotaPola(pola, "netto"), vat = KwotaPola(pola, "vat");
+  const int64_t netto = KwotaPola(pola, "netto", kMaksKwotyKosztu, true),
+                vat = KwotaPola(pola, "vat", kMaksKwotyKosztu, true);
+  // The parts of a cost (or of a correction's minus) have the sign of the whole.
+  if ((kwota >= 0 && (netto < 0 || vat < 0)) || (kwota < 0 && (netto > 0 || vat > 0)))
+    throw Wyjatek(cp("kwota netto ") + KwotaTekst(netto) + " i VAT " + KwotaTekst(vat) +
+                  cp(" muszą mieć znak kwoty ") + KwotaTekst(kwota));
   if (maNetto && netto + vat != kwota)
     throw Wyjatek(cp("kwota netto ") + KwotaTekst(netto) + " i VAT " + KwotaTekst(vat) +
                   cp(" nie dają kwoty ") + KwotaTekst(kwota));
@@ -153,26 +181,25 @@ std::unique_ptr<TqpdGenericItem> ZbudujKoszt(const PolaWpisu& pola) {
   return k;
 }
 
-bool PoprawneUtf8(const std::string& t) {
-  for (size_t i = 0; i < t.size();) {
-    const auto c = static_cast<unsigned char>(t[i]);
-    size_t dalej = 0;
-    if (c < 0x80)
-      dalej = 0;
-    else if ((c >> 5) == 6)
-      dalej = 1;
-    else if ((c >> 4) == 14)
-      dalej = 2;
-    else if ((c >> 3) == 30)
-      dalej = 3;
-    else
-      return false;
-    if (i + dalej >= t.size() && dalej > 0) return false;
-    for (size_t k = 1; k <= dalej; ++k)
-      if ((static_cast<unsigned char>(t[i + k]) >> 6) != 2) return false;
-    i += dalej + 1;
-  }
-  return true;
+std::string TekstWiersza(int linia) {
+  return "wiersz " + std::to_string(linia) + ": ";
+}
+
+std::string Bajt(char c) {
+  char b[8];
+  std::snprintf(b, sizeof b, "0x%02X", static_cast<unsigned char>(c));
+  return b;
+}
+
+// Whether the file is UTF-8 (base/KodowaniePliku.h); a byte that is neither is refused
+// with its line.
+bool JestUtf8(const std::string& t, bool znacznik) {
+  const KodowaniePliku k = ZgadnijKodowaniePliku(t, znacznik);
+  if (k.zlyBajt)
+    throw Wyjatek(TekstWiersza(LiniaBajtu(t, *k.zlyBajt)) + cp("bajt ") + Bajt(t[*k.zlyBajt]) +
+                  (k.utf8 ? cp(" nie jest znakiem UTF-8 (plik jest zapisany w UTF-8)")
+                          : cp(" nie jest znakiem ani UTF-8, ani Windows-1250")));
+  return k.utf8;
 }
 
 struct Wiersz {
@@ -181,13 +208,14 @@ struct Wiersz {
 };
 
 // Rows of the file, fields unquoted; a quoted field may hold the separator, doubled
-// quotes and line breaks.
+// quotes and line breaks. A quote anywhere else is refused with its line.
 std::vector<Wiersz> Wiersze(const std::string& t, char sep) {
   std::vector<Wiersz> w;
   Wiersz biezacy{1, {}};
   std::string pole;
-  bool wCudzyslowie = false, byloPole = false;
-  int linia = 1;
+  bool wCudzyslowie = false, byloPole = false, poCudzyslowie = false;
+  int linia = 1, liniaCudzyslowu = 0;
+  auto zly = [&](const char* powod) { throw Wyjatek(TekstWiersza(linia) + cp(powod)); };
   for (size_t i = 0; i < t.size(); ++i) {
     const char c = t[i];
     if (wCudzyslowie) {
@@ -197,6 +225,7 @@ std::vector<Wiersz> Wiersze(const std::string& t, char sep) {
           ++i;
         } else {
           wCudzyslowie = false;
+          poCudzyslowie = true;
         }
       } else {
         if (c == '\n') ++linia;
@@ -205,12 +234,18 @@ std::vector<Wiersz> Wiersze(const std::string& t, char sep) {
       continue;
     }
     if (c == '"') {
+      if (poCudzyslowie || pole.find_first_not_of(" \t") != std::string::npos)
+        zly("cudzysłów w środku pola (pole z cudzysłowem ujmuje się całe w cudzysłów, a "
+            "cudzysłów w nim podwaja)");
+      pole.clear();
       wCudzyslowie = true;
       byloPole = true;
+      liniaCudzyslowu = linia;
     } else if (c == sep) {
       biezacy.pola.push_back(pole);
       pole.clear();
       byloPole = true;
+      poCudzyslowie = false;
     } else if (c == '\n' || c == '\r') {
       if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
       if (byloPole || !pole.empty()) {
@@ -219,12 +254,17 @@ std::vector<Wiersz> Wiersze(const std::string& t, char sep) {
       }
       pole.clear();
       byloPole = false;
+      poCudzyslowie = false;
       ++linia;
       biezacy = Wiersz{linia, {}};
-    } else {
+    } else if (poCudzyslowie && c != ' ' && c != '\t') {
+      zly("tekst po cudzysłowie zamykającym pole");
+    } else if (!poCudzyslowie) {
       pole += c;
     }
   }
+  if (wCudzyslowie)
+    throw Wyjatek(TekstWiersza(liniaCudzyslowu) + cp("cudzysłów otwarty tutaj nie jest zamknięty"));
   if (byloPole || !pole.empty()) {
     biezacy.pola.push_back(pole);
     w.push_back(std::move(biezacy));
@@ -243,10 +283,6 @@ char Separator(const std::string& t) {
     if (c == ',') ++przecinkow;
   }
   return srednikow >= przecinkow ? ';' : ',';
-}
-
-std::string TekstWiersza(int linia) {
-  return "wiersz " + std::to_string(linia) + ": ";
 }
 
 }  // namespace
@@ -306,6 +342,12 @@ bool CzytajDate(const std::string& tekst, double& data) {
   return true;
 }
 
+int OstatniRokWpisu() {
+  int rok = 0, miesiac = 0, dzien = 0;
+  DekodujDate(std::floor(Teraz()), rok, miesiac, dzien);
+  return rok + 1;
+}
+
 std::unique_ptr<TqpdGenericItem> ZbudujWpis(RodzajWpisow rodzaj, const PolaWpisu& pola) {
   return rodzaj == RodzajWpisow::Przejazdy ? ZbudujPrzejazd(pola) : ZbudujKoszt(pola);
 }
@@ -335,8 +377,11 @@ ImportWpisow PrzygotujImport(RodzajWpisow rodzaj, const std::string& bajty,
                              const std::map<std::string, std::string>& kolumny,
                              const tQpdList& lista) {
   std::string t = bajty;
-  if (t.starts_with("\xEF\xBB\xBF")) t.erase(0, 3);
-  const bool utf8 = PoprawneUtf8(t);
+  const bool znacznik = t.starts_with("\xEF\xBB\xBF");
+  if (znacznik) t.erase(0, 3);
+  if (const size_t nul = t.find('\0'); nul != std::string::npos)
+    throw Wyjatek(TekstWiersza(LiniaBajtu(t, nul)) + cp("bajt NUL (to nie jest plik tekstowy)"));
+  const bool utf8 = JestUtf8(t, znacznik);
   const char sep = Separator(t);
   std::vector<Wiersz> wiersze = Wiersze(t, sep);
   if (wiersze.empty()) throw Wyjatek(cp("Plik jest pusty: brak wiersza z nazwami kolumn."));
@@ -357,9 +402,15 @@ ImportWpisow PrzygotujImport(RodzajWpisow rodzaj, const std::string& bajty,
   for (const auto& [pole, kolumna] : kolumny) szukane[NazwaKolumny(kolumna)] = pole;
   std::map<size_t, std::string> polaKolumn;
   const Wiersz& naglowek = wiersze.front();
+  std::map<std::string, size_t> kolumnyPol;
   for (size_t k = 0; k < naglowek.pola.size(); ++k) {
     const auto it = szukane.find(NazwaKolumny(naglowek.pola[k]));
-    if (it != szukane.end()) polaKolumn[k] = it->second;
+    if (it == szukane.end()) continue;
+    if (const auto [jest, nowe] = kolumnyPol.emplace(it->second, k); !nowe)
+      throw Wyjatek(TekstWiersza(naglowek.linia) + cp("pole \"") + it->second +
+                    cp("\" ma dwie kolumny (") + std::to_string(jest->second + 1) + " i " +
+                    std::to_string(k + 1) + ")");
+    polaKolumn[k] = it->second;
   }
   for (const std::string& wymagane : WymaganeKolumny(rodzaj)) {
     bool jest = false;

@@ -9,10 +9,12 @@
 // "opis", "komentarz". A cost's net amount and VAT are kept in elements the suite
 // leaves empty (kElementNetto, kElementVat in vehicles/KosztSamochodu.h).
 //
-// A CSV file is UTF-8 (with or without its mark) or Windows-1250, its fields divided by
-// ";" or ",", quoted the usual way; its first line names the columns (by the field
-// names above, letter case and Polish letters aside, or by names mapped to them). An
-// import is all or nothing: the first bad row stops it with its line number.
+// A CSV file is UTF-8 (with its mark, or valid throughout) or Windows-1250 (when it looks
+// like it; a byte that is neither is named with its line), with no NUL byte, its fields
+// divided by ";" or ",", quoted the usual way (a stray quote is refused); its first line
+// names the columns (by the field names above, letter case and Polish letters aside, or
+// by names mapped to them), each field once. An import is all or nothing: the first bad
+// row stops it with its line number.
 
 #include <cstdint>
 #include <map>
@@ -29,6 +31,19 @@ enum class RodzajWpisow { Przejazdy, Koszty };
 
 // Field name -> value (Windows-1250).
 using PolaWpisu = std::map<std::string, std::string>;
+
+// What a record from outside may hold: dates from 1950 to next year (OstatniRokWpisu),
+// a cost's amount and its parts up to 10 million zł, a trip's own cost up to 100 000 zł,
+// texts as long as the editors and printouts show.
+inline constexpr int kPierwszyRokWpisu = 1950;
+inline constexpr int64_t kMaksKwotyKosztu = 10'000'000LL * 10000;
+inline constexpr int64_t kMaksKosztuPrzejazdu = 100'000LL * 10000;
+inline constexpr size_t kMaksDlugoscPolaWpisu = 250;
+inline constexpr size_t kMaksDlugoscKomentarzaWpisu = 2000;
+// This year + 1, by the program's clock.
+int OstatniRokWpisu();
+// A CSV file of trips or costs is read only up to this size (store/CzytaniePliku.h).
+inline constexpr size_t kMaksRozmiarPlikuWpisow = 32u << 20;
 
 // The record the fields describe; raises Wyjatek with the reason when a field is bad or
 // a check of the editor fails.

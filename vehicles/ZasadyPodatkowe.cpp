@@ -6,6 +6,7 @@
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
 #include "base/Wyjatek.h"
+#include "store/CzytaniePliku.h"
 #include "store/Foldery.h"
 #include "vehicles/WierszeDanych.h"
 
@@ -15,6 +16,49 @@ namespace {
 constexpr char kZasadyWbudowane[] =
 #include "ZasadyPodatkowe.inc"
     ;
+
+// What a value of each key can be (1/10000). A key not listed is kept but reported: a
+// misspelt key in the user's file would otherwise change nothing without a word.
+struct ZakresZasady {
+  const char* klucz;
+  int64_t od, doWartosci;
+  const char* opis;
+};
+constexpr int64_t kJednostka = 10000;
+constexpr int64_t kMaksLimitu = 5'000'000 * kJednostka;  // zł
+constexpr ZakresZasady Procent(const char* k) {
+  return {k, 0, 100 * kJednostka, "procent od 0 do 100"};
+}
+constexpr ZakresZasady Limit(const char* k) {
+  return {k, 0, kMaksLimitu, "kwota od 0 do 5 000 000 zł"};
+}
+constexpr ZakresZasady TakNie(const char* k) {
+  return {k, 0, kJednostka, "1 albo 0"};
+}
+constexpr ZakresZasady kZakresy[] = {
+    Procent(zasada::kVatMieszany),
+    Procent(zasada::kVatWylacznie),
+    {zasada::kVat26Dni, kJednostka, 366 * kJednostka, "liczba dni od 1 do 366"},
+    Procent(zasada::kKosztyMieszane),
+    Procent(zasada::kKosztyWylacznie),
+    Procent(zasada::kKosztyPrywatny),
+    Procent(zasada::kOcNnw),
+    Limit(zasada::kLimitAc),
+    Limit(zasada::kLimitAcElektryczny),
+    Limit(zasada::kLimitElektryczny),
+    Limit(zasada::kLimitSpalinowy),
+    Limit(zasada::kLimitNiskaEmisja),
+    {zasada::kProgCo2, 0, 1000 * kJednostka, "emisja od 0 do 1000 g/km"},
+    Limit(zasada::kLimitBezCo2),
+    TakNie(zasada::kLimitWgDniaWprowadzenia),
+    TakNie(zasada::kLimitLeasinguWgDniaOplaty),
+};
+
+const ZakresZasady* Zakres(const std::string& klucz) {
+  for (const auto& z : kZakresy)
+    if (klucz == z.klucz) return &z;
+  return nullptr;
+}
 
 bool Klucz(const std::string& t) {
   if (t.empty()) return false;
@@ -44,9 +88,10 @@ int64_t ZasadyPodatkowe::Wartosc(const std::string& klucz, double dzien) const {
 std::vector<ZasadaPodatkowa> CzytajZasadyPodatkowe(const std::string& tekst,
                                                    const std::string& zrodlo,
                                                    std::vector<std::string>* bledy) {
-  // A file typed on a Linux desktop is UTF-8; the shipped one too.
-  const auto cp1250 = Utf8NaCp1250(tekst);
-  const std::vector<std::string> linie = PodzielNaLinie(cp1250 ? *cp1250 : tekst);
+  // A file typed on a Linux desktop is UTF-8 (perhaps with its mark); the shipped one too.
+  const std::string bezZnacznika = tekst.starts_with("\xEF\xBB\xBF") ? tekst.substr(3) : tekst;
+  const auto cp1250 = Utf8NaCp1250(bezZnacznika);
+  const std::vector<std::string> linie = PodzielNaLinie(cp1250 ? *cp1250 : bezZnacznika);
   std::vector<ZasadaPodatkowa> wynik;
   for (size_t i = 0; i < linie.size(); ++i) {
     const std::string linia = Przyciety(linie[i]);
@@ -61,7 +106,17 @@ std::vector<ZasadaPodatkowa> CzytajZasadyPodatkowe(const std::string& tekst,
       if (p != std::string::npos) ++p;
     }
     const std::string podstawa = p == std::string::npos ? "" : Przyciety(linia.substr(p));
-    if (od && Klucz(klucz) && wartosc && !podstawa.empty()) {
+    const ZakresZasady* zakres = Zakres(klucz);
+    if (od && Klucz(klucz) && wartosc && !podstawa.empty() && zakres &&
+        (*wartosc < zakres->od || *wartosc > zakres->doWartosci)) {
+      if (bledy)
+        bledy->push_back(Formatuj(cp("plik zasad %s, wiersz %d: wartość zasady \"%s\" poza "
+                                     "zakresem (%s), wiersz pominięty"),
+                                  zrodlo, static_cast<int>(i) + 1, klucz, cp(zakres->opis)));
+    } else if (od && Klucz(klucz) && wartosc && !podstawa.empty()) {
+      if (!zakres && bledy)
+        bledy->push_back(Formatuj(cp("plik zasad %s, wiersz %d: nieznana zasada \"%s\""), zrodlo,
+                                  static_cast<int>(i) + 1, klucz));
       wynik.push_back({*od, klucz, *wartosc, podstawa});
     } else if (bledy) {
       bledy->push_back(Formatuj(cp("plik zasad %s, wiersz %d: niepoprawny wiersz \"%s\""), zrodlo,
@@ -74,9 +129,14 @@ std::vector<ZasadaPodatkowa> CzytajZasadyPodatkowe(const std::string& tekst,
 ZasadyPodatkowe WczytajZasadyPodatkowe(std::vector<std::string>* bledy) {
   auto wiersze = CzytajZasadyPodatkowe(kZasadyWbudowane, kPlikZasadPodatkowych, bledy);
   const std::string plik = ProgramFolder() + kPlikZasadPodatkowych;
-  if (const auto tekst = CzytajPlikJesliJest(plik)) {
-    const auto wlasne = CzytajZasadyPodatkowe(*tekst, plik, bledy);
-    wiersze.insert(wiersze.end(), wlasne.begin(), wlasne.end());
+  if (PlikIstnieje(plik)) {
+    try {
+      const auto wlasne = CzytajZasadyPodatkowe(
+          CzytajZwyklyPlik(DoSystemuPlikow(plik), kMaksRozmiarPlikuZasad), plik, bledy);
+      wiersze.insert(wiersze.end(), wlasne.begin(), wlasne.end());
+    } catch (const Wyjatek& e) {
+      if (bledy) bledy->push_back(Formatuj(cp("plik zasad %s: %s"), plik, e.what()));
+    }
   }
   return ZasadyPodatkowe(std::move(wiersze));
 }

@@ -9,6 +9,7 @@
 // Values are in units of 1/10000: a percent (50 -> 50 %), an amount in zł, a number of
 // days or g/km, 1 or 0 for a yes/no rule. Texts are Windows-1250.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 namespace drogowid {
 
 inline constexpr char kPlikZasadPodatkowych[] = "zasady_podatkowe.csv";
+// The program folder's file is read only when it is a regular file up to this size.
+inline constexpr size_t kMaksRozmiarPlikuZasad = 1u << 20;
 
 // The keys of the built-in file.
 namespace zasada {
@@ -59,8 +62,10 @@ class ZasadyPodatkowe {
   std::vector<ZasadaPodatkowa> wiersze_;
 };
 
-// The shipped rows, then the program folder's file. Lines that cannot be read are left
-// out and described in `bledy` when given.
+// The shipped rows, then the program folder's file. Lines that cannot be read, and values
+// out of their key's range (percents 0-100, days 1-366, limits up to 5 000 000 zł), are
+// left out and described in `bledy` when given; a key the program does not know is kept
+// and described there too.
 ZasadyPodatkowe WczytajZasadyPodatkowe(std::vector<std::string>* bledy = nullptr);
 // Rows of the file's form (UTF-8 or Windows-1250); `zrodlo` names the file in `bledy`.
 std::vector<ZasadaPodatkowa> CzytajZasadyPodatkowe(const std::string& tekst,

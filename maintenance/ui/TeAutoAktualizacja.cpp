@@ -302,6 +302,7 @@ bool TeAutoAktualizacja::Polacz() {
       Stop(cp("Nie udało się zapisać pliku ") + plik);
     lista_ = CzytajListeAktualizacji(plik, produkt_);
     if (lista_.informacja.empty()) Stop(cp("Nie udało się pobrać prawidłowych danych!"));
+    SprawdzDateListy(lista_, produkt_);
     lbInformacja->setText(DoQt(lista_.informacja));
     cbSerwer->clear();
     for (const auto& w : WpisySerwerow(lista_)) cbSerwer->addItem(DoQt(w));
@@ -407,6 +408,7 @@ void TeAutoAktualizacja::PobierzPlik(const PlikAktualizacji& plik, const std::st
   if (!pobierany) SprawdzPobrany(plik, std::string(), o.oczekiwano);
   const std::string tekst = pobierany->Zainstaluj();
   ++zainstalowane_;
+  ZapiszDateListy(lista_, produkt_);
   Log("OK: " + cel);
   Potwierdz(tekst);
   if (!JestWykonywalny(plik.nazwa)) return;

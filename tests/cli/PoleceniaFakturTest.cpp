@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/KlasyProgramu.h"
 #include "base/Kodowanie.h"
+#include "maintenance/Archiwum.h"
+#include "store/Foldery.h"
 #include "store/QpdItem.h"
 #include "store/QpdList.h"
 #include "store/QpdStream.h"
+#include "store/ZapisPliku.h"
 #include "support/Srodowisko.h"
 #include "support/UruchomCli.h"
 #include "vehicles/KosztSamochodu.h"
@@ -81,6 +85,54 @@ TEST_F(PoleceniaFaktur, KodyWyjscia) {
   EXPECT_EQ(r.kod, 2) << r.wyjscie;
   r = UruchomCli({"faktury", "--plik", plik, "--samochod", "XX 1", kFaktura});
   EXPECT_EQ(r.kod, 2) << r.wyjscie;
+}
+
+// The command line clears what killed copies left in the data folder before it starts,
+// as the window does.
+TEST_F(PoleceniaFaktur, StartUsuwaPozostalosciZabitychKopii) {
+  if (!test::MamCli()) GTEST_SKIP();
+  const auto dane = DoSystemuPlikow(DataFolder());
+  std::filesystem::create_directories(dane);
+  const auto plikTymczasowy =
+      dane / (std::string(".Samochody.dat") + kZnacznikTymczasowego + "k1L2m3");
+  const auto folderRoboczy = dane / (std::string(kPrefiksFolderuRoboczego) + "n4O5p6");
+  test::ZapiszPlik(plikTymczasowy, std::string(1000, 'x'));
+  std::filesystem::create_directories(folderRoboczy);
+  test::ZapiszPlik(folderRoboczy / "czlonek", "resztki");
+  UruchomCli({"faktury", "--plik", plik, "--na-probe", kFaktura});
+  EXPECT_FALSE(std::filesystem::exists(plikTymczasowy));
+  EXPECT_FALSE(std::filesystem::exists(folderRoboczy));
+}
+
+// One invoice whose figures cannot be true is refused on its own line, in the dry run and
+// in the real one alike; the others are added.
+TEST_F(PoleceniaFaktur, JednaZlaFakturaNieZatrzymujeInnych) {
+  if (!test::MamCli()) GTEST_SKIP();
+  const std::string wzor = test::CzytajPlik(kFaktura);
+  const auto dir = folder / "faktury";
+  std::filesystem::create_directories(dir);
+  for (int i = 1; i <= 4; ++i) {
+    std::string x = wzor;
+    x.replace(x.find("FP/123/2026"), 11, "FP/" + std::to_string(i) + "/2026");
+    if (i == 3) x.replace(x.find("<P_15>246.00"), 12, "<P_15>130.00");
+    test::ZapiszPlik(dir / ("f" + std::to_string(i) + ".xml"), x);
+  }
+  for (const bool naProbe : {true, false}) {
+    auto r = naProbe ? UruchomCli({"faktury", "--plik", plik, "--na-probe", dir.string()})
+                     : UruchomCli({"faktury", "--plik", plik, dir.string()});
+    EXPECT_EQ(r.kod, 1) << r.wyjscie;
+    EXPECT_NE(
+        r.wyjscie.find("f3.xml\tFP/3/2026\t9876543210\t2026-03-02\t\t\t\t\todrzucono: kwota "
+                       "brutto 130,00 zł (P_15) nie jest sumą netto 200,00 zł i VAT 46,00 zł"),
+        std::string::npos)
+        << r.wyjscie;
+    size_t dodane = 0;
+    for (size_t p = r.wyjscie.find("\tdodano"); p != std::string::npos;
+         p = r.wyjscie.find("\tdodano", p + 1))
+      ++dodane;
+    EXPECT_EQ(dodane, 3u) << r.wyjscie;
+    EXPECT_EQ(Koszty(), naProbe ? 0 : 3);
+  }
 }
 
 }  // namespace

@@ -147,7 +147,8 @@ TEST_F(Aktualizacja, OnlyTheProgramsOwnFilesMayBeUpdated) {
   for (const char* n :
        {"Samochody.dat", "samochody.DAT", "Stałe trasy.dat", "HKEY_CURRENT_USER.reg", "qpd.ini",
         "Kopia drogowid.exe", ".drogowid.exe", "stawki_kilometrowki.csv", "raport.txt",
-        "Ustawienia Drogowida.txt", "Mój zestaw danych.qpd", "a.qpd", "aa.rap", "wyjatki.nip"})
+        "Ustawienia Drogowida.txt", "Mój zestaw danych.qpd", "a.qpd", "aa.rap", "wyjatki.nip",
+        "zasady_podatkowe.csv", "kody_pocztowe.tsv", "Banki.TSV"})
     EXPECT_FALSE(PlikProgramuDoAktualizacji(cp(n))) << n;
   for (const char* n : {"drogowid.exe", "pomoc.hlp", "nowosci.txt"})
     EXPECT_TRUE(PlikProgramuDoAktualizacji(n)) << n;
@@ -215,6 +216,58 @@ TEST_F(Aktualizacja, AListFailingItsSignatureIsRefused) {
   EXPECT_THROW(SprawdzPodpisListy(tresc, std::string(crypto_sign_BYTES, 'a')), Wyjatek);
   EXPECT_NE(SzczegolyBezpieczenstwa().find(cp("chroni tylko przed jego uszkodzeniem")),
             std::string::npos);
+}
+
+// The setting bounds every download, whatever length the server announces.
+TEST_F(Aktualizacja, TheSettingBoundsADownloadAnnouncedLarger) {
+  const std::string f = ZSystemuPlikow(folder.Sciezka());
+  EXPECT_EQ(LimitPobierania(21474836480LL), 200000000);
+  EXPECT_EQ(LimitPobierania(-1), 200000000);
+  EXPECT_THROW(PobieranyPlik(f, {"pomoc.hlp", "", "", "", ""}, 21474836480LL), Wyjatek);
+  WriteSetting("Automatyczna aktualizacja", cp("Największy plik (MB)"), "1");
+  PobieranyPlik p(f, {"pomoc.hlp", "", "", "", ""}, 1000000);
+  const std::string mb(1000000, 'x');
+  p.Dopisz(mb.data(), mb.size());
+  EXPECT_THROW(p.Dopisz("x", 1), Wyjatek);
+}
+
+// With a public key set, every file of the list needs its SHA-256, and the list its date,
+// never older than the list installed from last.
+TEST_F(Aktualizacja, ASignedListNeedsChecksumsAndADateNotOlderThanTheLast) {
+  const struct {
+    const char* tekst;
+    double data;
+  } daty[] = {
+      {"12 maja 2024", KodujDate(2024, 5, 12)},
+      {"2024-05-12", KodujDate(2024, 5, 12)},
+      {"12.05.2024", KodujDate(2024, 5, 12)},
+      {"3 października 2025", KodujDate(2025, 10, 3)},
+      {"brak", 0},
+      {"31 lutego 2024", 0},
+  };
+  for (const auto& d : daty) EXPECT_EQ(DataListyAktualizacji(cp(d.tekst)), d.data) << d.tekst;
+
+  const std::string bezSumy = "pomoc.hlp=1 kB;Pomoc;pliki/p.hlp\r\n";
+  const std::string zSuma = "drogowid.exe=1 kB;Program;pliki/d.exe;" + kSha + "\r\n";
+  auto lista = [&](const char* data) {
+    Lista(std::string("[Informacja]\r\nInformacja=x\r\n[drogowid]\r\n<info>=") + data + "\r\n" +
+          bezSumy + zSuma);
+    return CzytajListeAktualizacji(this->lista, "drogowid");
+  };
+  EXPECT_EQ(lista("12 maja 2024").pliki.size(), 2u);  // no key: as before
+  EXPECT_NO_THROW(SprawdzDateListy(lista("brak"), "drogowid"));
+
+  WriteSetting("Automatyczna aktualizacja", "Klucz publiczny", std::string(64, 'a'));
+  const auto l = lista("12 maja 2024");
+  ASSERT_EQ(l.pliki.size(), 1u);
+  EXPECT_EQ(l.pliki[0].nazwa, "drogowid.exe");
+  EXPECT_THROW(SprawdzPobrany({"pomoc.hlp", "", "", "", ""}, "bajty", 5), Wyjatek);
+  EXPECT_THROW(SprawdzDateListy(lista("brak"), "drogowid"), Wyjatek);
+  EXPECT_NO_THROW(SprawdzDateListy(l, "drogowid"));
+  ZapiszDateListy(l, "drogowid");
+  EXPECT_NO_THROW(SprawdzDateListy(l, "drogowid"));  // the same list again
+  EXPECT_THROW(SprawdzDateListy(lista("11 maja 2024"), "drogowid"), Wyjatek);
+  EXPECT_NO_THROW(SprawdzDateListy(lista("2024-06-01"), "drogowid"));
 }
 
 }  // namespace

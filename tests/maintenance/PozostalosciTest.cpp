@@ -70,6 +70,10 @@ TEST_F(Pozostalosci, RemovesOnlyOwnLeftoversThatNoCopyHolds) {
       folder / "tmp" / (std::string(kPrefiksFolderuRoboczego) + "q9W8e7");
   fs::create_directories(porzuconyFolder);
   ZapiszPlik(porzuconyFolder / "czlonek", "resztki");
+  // A restore extracts beside the file it restores.
+  const fs::path obokCelu = dane / (std::string(kPrefiksFolderuRoboczego) + "Zx81Yq");
+  fs::create_directories(obokCelu);
+  ZapiszPlik(obokCelu / "czlonek", "resztki");
   // Not ours, or not left over: kept.
   const char* obce[] = {".T.dat.a1B2c3", "T.dat", ".bashrc", ".T.dat.drogowid~a1B2c",
                         "notatki.txt"};
@@ -78,9 +82,10 @@ TEST_F(Pozostalosci, RemovesOnlyOwnLeftoversThatNoCopyHolds) {
   fs::create_directories(folder / "tmp" / "drogowid-test-abcdef");
   PlikTymczasowy wToku(dane / "U.dat");  // another copy writing now
 
-  EXPECT_EQ(UsunPozostalosci({ZSystemuPlikow(dane)}), 2);
+  EXPECT_EQ(UsunPozostalosci({ZSystemuPlikow(dane)}), 3);
   EXPECT_FALSE(fs::exists(dane / porzucony));
   EXPECT_FALSE(fs::exists(porzuconyFolder));
+  EXPECT_FALSE(fs::exists(obokCelu));
   for (const char* n : obce) EXPECT_TRUE(fs::exists(dane / n)) << n;
   EXPECT_TRUE(fs::exists(folder / "tmp" / "drogowid-cab-za-dlugi"));
   EXPECT_TRUE(fs::exists(folder / "tmp" / "drogowid-test-abcdef"));

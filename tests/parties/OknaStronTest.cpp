@@ -318,6 +318,30 @@ TEST_F(OknaStron, EksportIImportWRundzie) {
   EXPECT_NE(html.find("Firma &quot;Krzak&quot;"), std::string::npos);
 }
 
+// A spreadsheet's CSV gets no cell it would take for a formula; the text export, read by
+// other programs, keeps the bytes as typed.
+TEST_F(OknaStron, EksportCsvBezFormul) {
+  const struct {
+    const char* wpisane;
+    const char* wArkuszu;
+  } przypadki[] = {
+      {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"+1+2", "'+1+2"},
+      {"-2", "'-2"},
+      {"\tx", "'\tx"},
+      {"Firma = Krzak", "Firma = Krzak"},
+  };
+  for (const auto& p : przypadki) {
+    lista.FreeAll();
+    Dodaj(lista, "X")->Dane.Nazwa = p.wpisane;
+    DaneTabela tabela(lista);
+    const std::string csv = tabela.Eksport(DaneTabela::Format::CSV);
+    EXPECT_NE(csv.find(std::string("X;") + p.wArkuszu), std::string::npos) << csv;
+    EXPECT_EQ(StronyZCSV(tabela.TekstEksportuCSV()).at(0)->Dane.Nazwa, p.wpisane);
+  }
+}
+
 TEST_F(OknaStron, PlikiEksportuDlaInnychProgramow) {
   tQpdItem* s = Dodaj(lista, "X");
   s->Dane.Miasto = cp("Łódź");
@@ -375,6 +399,15 @@ TEST_F(OknaStron, ImportOdrzucaPlikiNieTekstowe) {
       {"NUL", "a\tA\r\nb\tB\r\nc" + std::string(1, '\0') + "\tC\r\n",
        "w wierszu 3 jest bajt zerowy"},
       {"binary", smieci, "Błędny plik: w wierszu 1 "},
+      // Read as Windows-1250 it would turn every Polish letter into two wrong ones.
+      {"UTF-8 with a stray byte", "a\tŁódź\r\nb\tKrak\xF3w\r\n",
+       "w wierszu 2 bajt 0xF3 nie jest znakiem UTF-8"},
+      {"byte of neither code", "a\tA\r\nb\tB\x98\r\n",
+       "w wierszu 2 bajt 0x98 nie jest znakiem ani"},
+      {"extra columns", "a\tA\r\n" + std::string(22, '\t') + "x\r\n",
+       "w wierszu 2 jest 23 pól, a dane kontrahenta mają ich 22."},
+      {"long field", "a\tA\r\n\"b\r\n\"\t" + std::string(1001, 'n') + "\r\n",
+       "w wierszu 2 pole 2 ma 1001 znaków (najwyżej 1000)."},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.przypadek);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -356,6 +357,111 @@ TEST_F(ImportFakturTest, OdrzuconeZPowodem) {
   EXPECT_EQ(Auto(0)->Koszty->N(), 0);
 }
 
+// Amounts and rates no car's invoice can have are refused by the reader, naming the element.
+TEST(CzytnikFaktur, KwotyIKursyPozaZakresem) {
+  auto z = [](const std::string& sumy, std::vector<Linia> linie = {{"ON"}, {"ON"}}) {
+    Wzor w;
+    w.sumy = sumy;
+    w.linie = std::move(linie);
+    return w.Xml();
+  };
+  const std::string dobreSumy = "<P_13_1>200.00</P_13_1><P_14_1>46.00</P_14_1><P_15>246.00</P_15>";
+  const std::string duza = "900000000000000.00";
+  // The first line with its own VAT amount.
+  auto zVat = [&](const char* vat) {
+    std::string x = z(dobreSumy);
+    const std::string p12 = "<P_12>23</P_12>";
+    return x.replace(x.find(p12), p12.size(), std::string("<P_11Vat>") + vat + "</P_11Vat>" + p12);
+  };
+  const struct {
+    std::string xml;
+    const char* blad;
+  } przypadki[] = {
+      {z("<P_13_1>200.00</P_13_1><P_14_1>46.00</P_14_1><P_15>999999999999999.99</P_15>"),
+       "element Fa/P_15: kwota spoza zakresu faktury (do 10\u00A0000\u00A0000\u00A0000,00)"},
+      {z("<P_13_1>" + duza + "</P_13_1><P_14_1>0</P_14_1><P_13_2>" + duza +
+         "</P_13_2><P_14_2>0</P_14_2><P_13_3>" + duza +
+         "</P_13_3><P_14_3>0</P_14_3><P_15>1</P_15>"),
+       "element Fa/P_13_1: kwota spoza zakresu"},
+      {z(dobreSumy, {{"ON", duza}, {"ON", duza}, {"ON", duza}}),
+       "element Fa/FaWiersz[1]/P_11: kwota spoza zakresu"},
+      {z(dobreSumy + "<KursWalutyZ>9999999999.999999</KursWalutyZ>"),
+       "element Fa/KursWalutyZ: kurs waluty musi być dodatni i nie większy niż 1 000"},
+      {z(dobreSumy + "<KursWalutyZ>0</KursWalutyZ>"), "element Fa/KursWalutyZ: kurs waluty"},
+      {z(dobreSumy, {{"ON", "100.00", "23", "<KursWaluty>0</KursWaluty>"}, {"ON"}}),
+       "element Fa/FaWiersz[1]/KursWaluty: kurs waluty"},
+      // Net 100 and VAT 50 at 23 %: neither 23 % nor 22 % of the net.
+      {z("<P_13_1>100.00</P_13_1><P_14_1>50.00</P_14_1><P_15>150.00</P_15>", {{"ON"}}),
+       "element Fa/P_14_1: VAT 50,00 nie odpowiada stawce 23% ani 22% od netto 100,00 (P_13_1)"},
+      {zVat("50.00"),
+       "element Fa/FaWiersz[1]/P_11Vat: VAT 50,00 nie odpowiada stawce 23% od netto 100,00"},
+  };
+  for (const auto& p : przypadki) {
+    const std::string blad = Blad(p.xml);
+    EXPECT_NE(blad.find(p.blad), std::string::npos) << p.blad << "\n" << blad;
+  }
+  // A VAT to the grosz of its rate, and sums rounded line by line, are kept.
+  EXPECT_EQ(Blad(z("<P_13_1>0.03</P_13_1><P_14_1>0.02</P_14_1><P_15>0.05</P_15>",
+                   {{"ON", "0.01"}, {"ON", "0.01"}, {"ON", "0.01"}})),
+            "");
+  EXPECT_EQ(Blad(zVat("23.01")), "");
+}
+
+// An invoice whose figures cannot be true is refused on its own; the rest are added.
+TEST_F(ImportFakturTest, NiemozliweKwotyOdrzucaTylkoTeFakture) {
+  auto z = [](const std::string& numer, const std::string& sumy, std::vector<Linia> linie,
+              const std::string& waluta = "PLN") {
+    Wzor w;
+    w.numer = numer;
+    w.sumy = sumy;
+    w.linie = std::move(linie);
+    w.waluta = waluta;
+    return w;
+  };
+  const struct {
+    Wzor wzor;
+    const char* stan;
+  } przypadki[] = {
+      {z("Z/1", "<P_13_1>100.00</P_13_1><P_14_1>23.00</P_14_1><P_15>130.00</P_15>", {{"ON"}}),
+       "odrzucono: kwota brutto 130,00 zł (P_15) nie jest sumą netto 100,00 zł i VAT 23,00 zł"},
+      {z("Z/2", "<P_13_1>-200.00</P_13_1><P_14_1>-46.00</P_14_1><P_15>-246.00</P_15>",
+         {{"ON", "-100.00"}, {"ON", "-100.00"}}),
+       "odrzucono: ujemne kwoty na fakturze, która nie jest korektą"},
+      // Lines of 1 000 001 zł on an invoice of 123 zł are not split between two cars.
+      {z("Z/3", "<P_13_1>100.00</P_13_1><P_14_1>23.00</P_14_1><P_15>123.00</P_15>",
+         {{"ON KR 12345", "1000000.00"}, {"ON WA 777", "1.00"}}),
+       "odrzucono: wiersze faktury (netto 1\u00A0000\u00A0001,00 zł, VAT 230\u00A0000,23 zł) nie "
+       "sumują się do "
+       "jej kwot (netto 100,00 zł, VAT 23,00 zł), więc nie można jej podzielić między samochody"},
+      {z("Z/4",
+         "<P_13_1>200000000.00</P_13_1><P_14_1>46000000.00</P_14_1><P_15>246000000.00</P_15>",
+         {{"ON", "100000000.00"}, {"ON", "100000000.00"}}),
+       "odrzucono: kwota 200\u00A0000\u00A0000,00 zł poza zakresem kosztu samochodu (do "
+       "100\u00A0000\u00A0000,00 zł)"},
+      {z("Z/5",
+         "<P_13_1>5000000000.00</P_13_1><P_14_1>1150000000.00</P_14_1><P_15>6150000000.00</"
+         "P_15><KursWalutyZ>1000</KursWalutyZ>",
+         {{"ON", "5000000000.00"}}, "EUR"),
+       "odrzucono: kwota po przeliczeniu po kursie poza zakresem kosztu samochodu"},
+      {z("Z/6", "<P_13_1>100.00</P_13_1><P_14_1>23.00</P_14_1><P_15>123.00</P_15>",
+         {{"ON", "100.00", "23", "<KursWaluty>-4.3</KursWaluty>"}}, "EUR"),
+       "odrzucono: niepoprawna struktura faktury: element Fa/FaWiersz[1]/KursWaluty"},
+  };
+  ImportFaktur imp = Import(Auto(0));
+  Wzor dobra;
+  Jedna(imp, dobra);
+  for (const auto& p : przypadki) {
+    const std::string stan = Cp1250NaUtf8(OpisStanu(Jedna(imp, p.wzor)));
+    EXPECT_EQ(stan.substr(0, std::strlen(p.stan)), p.stan) << stan;
+  }
+  Wzor druga;
+  druga.numer = "FP/2/2026";
+  Jedna(imp, druga);
+  EXPECT_EQ(imp.Policz().odrzucone, static_cast<int>(std::size(przypadki)));
+  EXPECT_EQ(imp.Zapisz([] { return true; }), 2);
+  EXPECT_EQ(Auto(0)->Koszty->N(), 2);
+}
+
 TEST_F(ImportFakturTest, WalutaZKursemIKwotaVatWZlotych) {
   ImportFaktur imp = Import(Auto(0));
   Wzor w;
@@ -395,6 +501,23 @@ TEST_F(ImportFakturTest, DuplikatPomijanyIPoliczony) {
   EXPECT_EQ(znow.Policz().duplikaty, 1);
   EXPECT_EQ(znow.Zapisz([] { return true; }), 0);
   EXPECT_EQ(Auto(0)->Koszty->N() + Auto(1)->Koszty->N(), 1);
+}
+
+// The same number under another spelling is the same invoice (with the same seller).
+TEST_F(ImportFakturTest, DuplikatBezWzgleduNaWielkoscISpacje) {
+  ImportFaktur imp = Import(Auto(0));
+  Wzor a;
+  a.numer = "fv/2026/10/001";
+  Jedna(imp, a);
+  Wzor b;
+  b.numer = "FV / 2026 / 10 / 001";
+  EXPECT_EQ(Jedna(imp, b).stan, StanFaktury::Duplikat);
+  Wzor inny = b;
+  inny.numer = "FV/2026/10/0011";
+  EXPECT_EQ(Jedna(imp, inny).stan, StanFaktury::DoDodania);
+  ASSERT_EQ(imp.Zapisz([] { return true; }), 2);
+  ImportFaktur znow = Import(Auto(0));
+  EXPECT_EQ(Jedna(znow, b).stan, StanFaktury::Duplikat);
 }
 
 TEST_F(ImportFakturTest, KorektaDodajeRozniceDoKosztuKorygowanej) {
@@ -492,6 +615,21 @@ TEST_F(ImportFakturTest, FolderZipIPlikZaDuzy) {
   EXPECT_EQ(f[4].stan, StanFaktury::Odrzucona);
   imp.DodajSciezke(ZSystemuPlikow(folder / "brak.xml"));
   EXPECT_FALSE(imp.Faktury().back().przeczytana);
+}
+
+// The fuzzer's seeds that once overflowed are refused each with its reason; the valid
+// invoice among them is the only one added.
+TEST_F(ImportFakturTest, ZiarnaFuzzeraOdrzucone) {
+  ImportFaktur imp = Import(Auto(0));
+  imp.DodajSciezke(
+      ZSystemuPlikow(std::filesystem::path(DROGOWID_SOURCE_DIR) / "fuzz/corpus/faktury"));
+  for (const auto& f : imp.Faktury()) {
+    if (f.plik.ends_with("paliwo_fa3.xml"))
+      EXPECT_EQ(f.stan, StanFaktury::DoDodania) << f.powod;
+    else
+      EXPECT_EQ(f.stan, StanFaktury::Odrzucona) << f.plik;
+  }
+  EXPECT_EQ(imp.Zapisz([] { return true; }), 1);
 }
 
 // The official schema, when the user places it in the program folder, is checked too.

@@ -12,6 +12,7 @@
 #include "base/Daty.h"
 #include "base/Interakcja.h"
 #include "base/Kodowanie.h"
+#include "store/CzytaniePliku.h"
 #include "store/Foldery.h"
 #include "store/QpdGenericItem.h"
 #include "store/QpdList.h"
@@ -114,7 +115,7 @@ bool ImportujWpisyZCsv(RodzajWpisow rodzaj, tQpdList& lista, QWidget* rodzic) {
   z.filtr = cp("Pliki CSV|*.csv;*.txt|Wszystkie pliki|*.*");
   const std::optional<std::string> plik = Uzytkownik().Plik(z);
   if (!plik) return false;
-  std::string bajty = CzytajCalyPlik(std::filesystem::path(*plik));
+  std::string bajty = CzytajZwyklyPlik(std::filesystem::path(*plik), kMaksRozmiarPlikuWpisow);
   TeImportWpisow okno(rodzaj, std::move(bajty), ZSystemuPlikow(std::filesystem::path(*plik)), lista,
                       rodzic);
   if (okno.exec() != QDialog::Accepted || okno.Import().nowe.empty()) return false;

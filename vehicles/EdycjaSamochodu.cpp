@@ -1,5 +1,7 @@
 #include "vehicles/EdycjaSamochodu.h"
 
+#include <utility>
+
 #include <memory>
 
 #include "base/Dialogi.h"
@@ -122,6 +124,14 @@ void PolaSamochodu::SprawdzWartosci() const {
   // A negative lump sum would lift the cap on paid km; a negative rate would pay back.
   Sprawdz(eRyczaltPrac < 0, cp("Ryczałt miesięczny nie może być ujemny!"));
   Sprawdz(eStawkaKilometrowki < 0, cp("Stawka kilometrówki nie może być ujemna!"));
+  // A negative value would give a plan of negative write-offs; a negative instalment or sum
+  // insured has no meaning.
+  const std::pair<double, const char*> kwoty[] = {
+      {eSumaPolisy, "Suma polisy AC nie może być ujemna!"},
+      {eWartoscPoczatkowa, "Wartość początkowa nie może być ujemna!"},
+      {eSumaOdpisow, "Suma odpisów amortyzacyjnych nie może być ujemna!"},
+      {eNajblizszaRataIle, "Kwota najbliższej raty nie może być ujemna!"}};
+  for (const auto& [kwota, komunikat] : kwoty) Sprawdz(kwota < 0, cp(komunikat));
 }
 
 NowySamochodLogika::NowySamochodLogika(double dzis) {

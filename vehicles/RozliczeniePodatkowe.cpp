@@ -399,13 +399,34 @@ RozliczeniePodatkowe RozliczSamochod(const TSamochod& s, double od, double doDni
     w.pozycje.push_back(poz);
   }
 
-  int poZbyciu = 0;
-  int64_t nettoPoZbyciu = 0;
-  for (const auto& poz : w.pozycje)
+  int poZbyciu = 0, przedPrzyjeciem = 0, bezEwidencji = 0;
+  int64_t nettoPoZbyciu = 0, nettoPrzedPrzyjeciem = 0;
+  for (const auto& poz : w.pozycje) {
+    const double d = Dzien(poz.koszt->Date[1]);
     if (poz.poZbyciu) {
       ++poZbyciu;
       nettoPoZbyciu += poz.kwoty.netto;
     }
+    if (p.dataPrzyjecia != 0 && d < p.dataPrzyjecia) {
+      ++przedPrzyjeciem;
+      nettoPrzedPrzyjeciem += poz.kwoty.netto;
+    }
+    // Full VAT needs the mileage record kept for that day.
+    const double ewOd = s.MDate[kElementPoczatkuEwidencji], ewDo = s.MDate[kElementKoncaEwidencji];
+    if (w.profil && wylacznie(d) &&
+        (ewOd == 0 || d < Dzien(ewOd) || (ewDo != 0 && d > Dzien(ewDo))))
+      ++bezEwidencji;
+  }
+  if (przedPrzyjeciem > 0)
+    Dodaj(w.uwagi,
+          Formatuj(cp("koszty sprzed wprowadzenia samochodu do ewidencji %s (%d, netto "
+                      "%s): mogą należeć do jego wartości początkowej"),
+                   DataKrotko(p.dataPrzyjecia), przedPrzyjeciem, KwotaTekst(nettoPrzedPrzyjeciem)));
+  if (bezEwidencji > 0)
+    Dodaj(w.uwagi, Formatuj(cp("VAT odliczony w 100 %% bez ewidencji przebiegu pojazdu na dzień "
+                               "wydatku (%d kosztów): ustawa o VAT art. 86a ust. 4 pkt 1 i ust. 6 "
+                               "wymaga jej od pierwszego wydatku"),
+                            bezEwidencji));
   if (poZbyciu > 0)
     Dodaj(w.uwagi, Formatuj(cp("koszty z dni po zbyciu samochodu (%d, netto %s, oznaczone "
                                "\"po zbyciu\"): policzone jak pozostałe, sprawdź, czy dotyczą "
@@ -662,8 +683,8 @@ void Podsumowanie(Sekcje& s, const RozliczeniePodatkowe& r) {
                                      KwotaLubMyslnik(r.kosztNaKm), std::to_string(r.km)));
 }
 
-WierszWykazu WierszPolecenia(const TSamochod& s, const RozliczeniePodatkowe& r) {
-  return {s.MStr[1],
+WierszWykazu WierszPolecenia(const std::string& numer, const RozliczeniePodatkowe& r) {
+  return {numer,
           KwotaTekst(r.brutto),
           KwotaTekst(r.netto),
           KwotaTekst(r.vat),
@@ -696,7 +717,7 @@ WydrukRozliczeniaPodatkowego::WydrukRozliczeniaPodatkowego(tQpdList& lista,
   }
   if (samochod) {
     const RozliczeniePodatkowe r = RozliczSamochod(*samochod, od_, do_, dzis, zasady);
-    polecenie_.push_back(WierszPolecenia(*samochod, r));
+    polecenie_.push_back(WierszPolecenia(samochod->MStr[1], r));
     tabela_.push_back({"lp", "data", "wydatek, rodzaj", "netto", "VAT", "VAT odliczony",
                        cp("VAT do kosztów"), "w kosztach podatkowych", "zasada"});
     std::vector<const PozycjaPodatkowa*> pozycje;
@@ -745,14 +766,35 @@ WydrukRozliczeniaPodatkowego::WydrukRozliczeniaPodatkowego(tQpdList& lista,
                        cp("koszt<br>miesięczny"), "koszt<br>za 1 km"});
     std::vector<std::pair<std::string, std::string>> uwagi;
     std::vector<const ZasadaPodatkowa*> uzyte;
+    // Totals of the cars: a figure absent for one car is absent in the total.
+    RozliczeniePodatkowe suma;
+    suma.vatOdliczony = suma.vatDoKosztow = suma.eksploatacjaWKosztach = suma.odpisyWKosztach = 0;
     for (const auto* s : samochody) {
       const RozliczeniePodatkowe r = RozliczSamochod(*s, od_, do_, dzis, zasady);
-      polecenie_.push_back(WierszPolecenia(*s, r));
+      polecenie_.push_back(WierszPolecenia(s->MStr[1], r));
       tabela_.push_back(polecenie_.back());
       tabela_.back()[0] = "<b>" + s->MStr[1] + "</b>";
+      if (r.limit > 0)
+        tabela_.back()[0] += Formatuj(cp("<br><i>limit %s / wartość %s</i>"), Zl(r.limit),
+                                      KwotaTekst(r.wartoscPoczatkowa));
+      suma.brutto += r.brutto;
+      suma.netto += r.netto;
+      suma.vat += r.vat;
+      Dodaj(suma.vatOdliczony, r.vatOdliczony);
+      Dodaj(suma.vatDoKosztow, r.vatDoKosztow);
+      Dodaj(suma.eksploatacjaWKosztach, r.eksploatacjaWKosztach);
+      suma.odpisy += r.odpisy;
+      Dodaj(suma.odpisyWKosztach, r.odpisyWKosztach);
       for (const auto& u : r.uwagi) uwagi.emplace_back(s->MStr[1], u);
       for (const auto* z : r.zasady)
         if (std::find(uzyte.begin(), uzyte.end(), z) == uzyte.end()) uzyte.push_back(z);
+    }
+    if (!samochody.empty()) {
+      WierszWykazu razem = WierszPolecenia("razem", suma);
+      razem[7] = KwotaTekst(suma.odpisy);
+      razem[9] = razem[10] = "";
+      for (auto& k : razem) k = "<b>" + k + "</b>";
+      tabela_.push_back(std::move(razem));
     }
     Sekcje sekcje{tabela_, 11, 0, 6};
     if (!uwagi.empty()) sekcje.Naglowek("Uwagi");

@@ -36,7 +36,7 @@ const WierszWykazu& WykazSamochodow::Naglowek() {
     for (const char* t :
          {"lp<br>stan</b>", "numer rej<br>marka, model</b>", "właściciel<br>użytkownik</b>",
           "polisa do<br>badanie do</b>", "rata do<br>kwota raty</b>", "przebieg<br>przegląd do</b>",
-          "koszty<br>limit kosztu</b>", "do odliczenia<br>do przeniesienia</b>",
+          "koszty<br>w kosztach podatkowych</b>", "VAT odliczony<br>VAT do kosztów</b>",
           "koszt miesięczny<br>koszt za 1 km</b>"})
       w.push_back(cp(t));
     return w;

@@ -485,6 +485,45 @@ TEST_F(RozliczeniePodatkowe_, KosztPoZbyciuOznaczonyNaWydruku) {
       << Cp1250NaUtf8(tekst);
 }
 
+// The all-cars printout: each car's limit and initial value, a totals row.
+TEST_F(RozliczeniePodatkowe_, WszystkieSamochodyZSumaIUwagamiOKosztach) {
+  tQpdList lista;
+  auto* a = new TSamochod;
+  a->MStr[1] = "KR 1";
+  UstawProfilPodatkowy(*a, p);
+  TDaneAmortyzacji blok;
+  ASSERT_TRUE(PrzeliczAmortyzacje(blok, D(2026, 3, 16), Zl(200700), 60));
+  a->Amortyzacja = blok.bajty();
+  a->MaAmortyzacje = true;
+  Koszt(*a, D(2026, 3, 1), RodzajKosztu::Paliwo, 1000, 230);  // before the entry
+  auto* b = new TSamochod;
+  b->MStr[1] = "KR 2";
+  ProfilPodatkowy q = p;
+  q.uzycie = UzycieVat::WylacznieDzialalnosc;
+  q.dataVat26 = D(2026, 3, 20);
+  UstawProfilPodatkowy(*b, q);
+  Koszt(*b, D(2026, 5, 4), RodzajKosztu::Paliwo, 100, 23);  // 100 % VAT, no mileage record
+  lista.Add(a);
+  lista.Add(b);
+  const WydrukRozliczeniaPodatkowego w(lista, nullptr, D(2026, 1, 1), D(2026, 12, 31), dzis,
+                                       zasady);
+  const auto t = w.Tabela();
+  ASSERT_GE(t.size(), 4u);
+  EXPECT_NE(t[1][0].find(cp("<i>limit 100")), std::string::npos);
+  EXPECT_NE(t[1][0].find(cp(" zł / wartość ") + KwotaTekst(Zl(200700))), std::string::npos)
+      << Cp1250NaUtf8(t[1][0]);
+  EXPECT_EQ(t[3][0], "<b>razem</b>");
+  EXPECT_EQ(t[3][1], "<b>" + KwotaTekst(Zl(1230 + 123)) + "</b>");
+  EXPECT_EQ(t[3][4], "<b>" + KwotaTekst(Zl(115 + 23)) + "</b>");
+  EXPECT_EQ(t[3][7], "<b>" + KwotaTekst(Zl(30105)) + "</b>");  // April to December
+  EXPECT_EQ(w.TabelaPolecenia().size(), 3u);                   // the command: no totals row
+  std::string tekst;
+  for (const auto& wiersz : t)
+    for (const auto& k : wiersz) tekst += k + "\n";
+  EXPECT_NE(tekst.find(cp("koszty sprzed wprowadzenia samochodu do ewidencji")), std::string::npos);
+  EXPECT_NE(tekst.find(cp("bez ewidencji przebiegu pojazdu")), std::string::npos);
+}
+
 TEST(KwotyKosztu, NettoIVatDajaBruttoBezRozbiciaCaloscNetto) {
   TKosztSamochodu k;
   k.Cur[1] = Zl(123);

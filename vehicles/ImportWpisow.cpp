@@ -68,7 +68,9 @@ bool CzytajTak(const std::string& tekst, bool& tak) {
   return false;
 }
 
-double DataPola(const PolaWpisu& pola, const std::string& nazwa, bool wymagana) {
+// `godzina`: the field holds an hour too (a trip); a cost's field is a day only.
+double DataPola(const PolaWpisu& pola, const std::string& nazwa, bool wymagana,
+                bool godzina = true) {
   const std::string t = Pole(pola, nazwa);
   if (t.empty()) {
     if (wymagana) throw Wyjatek(cp("brak pola \"") + nazwa + "\"");
@@ -77,7 +79,8 @@ double DataPola(const PolaWpisu& pola, const std::string& nazwa, bool wymagana) 
   double d = 0;
   if (!CzytajDate(t, d))
     throw Wyjatek(cp("niepoprawna data \"") + t + cp("\" w polu \"") + nazwa +
-                  cp("\" (RRRR-MM-DD GG:MM lub DD.MM.RRRR GG:MM)"));
+                  (godzina ? cp("\" (RRRR-MM-DD GG:MM lub DD.MM.RRRR GG:MM)")
+                           : cp("\" (RRRR-MM-DD lub DD.MM.RRRR)")));
   return d;
 }
 
@@ -138,7 +141,7 @@ std::unique_ptr<TqpdGenericItem> ZbudujKoszt(const PolaWpisu& pola) {
   if (Pole(pola, "kwota").empty()) throw Wyjatek(cp("brak pola \"kwota\""));
   const int64_t kwota = KwotaPola(pola, "kwota");
   e.eKwota = static_cast<double>(kwota) / 10000.0;
-  e.eData = std::floor(DataPola(pola, "data", true));
+  e.eData = std::floor(DataPola(pola, "data", true, false));
   const bool maNetto = !Pole(pola, "netto").empty(), maVat = !Pole(pola, "vat").empty();
   if (maNetto != maVat) throw Wyjatek(cp("kwotę netto i VAT podaje się razem"));
   const int64_t netto = KwotaPola(pola, "netto"), vat = KwotaPola(pola, "vat");

@@ -31,16 +31,20 @@ int64_t KwotaProfilu(int64_t wartosc) {
   return wartosc >= 0 && wartosc <= kNajwiekszaWartosc ? wartosc : 0;
 }
 
-bool DzienProfilu(double d) {
-  return std::isfinite(d) && d >= KodujDate(kPierwszyRokProfilu, 1, 1) &&
-         d < KodujDate(kOstatniRokProfilu + 1, 1, 1);
-}
-
 double Dzien(double wartosc) {
   return DzienProfilu(wartosc) ? std::floor(wartosc) : 0;
 }
 
 }  // namespace
+
+bool DzienProfilu(double d) {
+  return std::isfinite(d) && d >= KodujDate(kPierwszyRokProfilu, 1, 1) &&
+         d < KodujDate(kOstatniRokProfilu + 1, 1, 1);
+}
+
+bool KwotaWZakresie(int64_t kwota) {
+  return kwota >= -kNajwiekszaWartosc && kwota <= kNajwiekszaWartosc;
+}
 
 std::string NazwaUzyciaVat(UzycieVat u) {
   switch (u) {

@@ -63,6 +63,11 @@ enum class Naped {
 // How the car left the firm's register.
 enum class RodzajZbycia { Brak = 0, Sprzedaz = 1, Wycofanie = 2, KoniecLeasingu = 3 };
 
+// A day a car's record can hold (the years above); NaN and infinities are none.
+bool DzienProfilu(double dzien);
+// An amount within ±kNajwiekszaWartosc: what the figures can add without overflow.
+bool KwotaWZakresie(int64_t kwota);
+
 std::string NazwaUzyciaVat(UzycieVat u);
 std::string NazwaRezimu(RezimPodatkowy r);
 std::string NazwaNapedu(Naped n);

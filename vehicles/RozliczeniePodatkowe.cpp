@@ -122,7 +122,7 @@ double PierwszyWydatekSamochodu(const TSamochod& s, bool* zKosztow) {
   tQpdList* lista = s.Koszty.get();
   for (int i = 0; lista && i < lista->N(); ++i) {
     const auto* k = dynamic_cast<const TKosztSamochodu*>(lista->Get(i));
-    if (!k || k->Bool[1] || Dzien(k->Date[1]) <= 0) continue;
+    if (!k || k->Bool[1] || !DzienProfilu(k->Date[1])) continue;
     if (pierwszy == 0 || Dzien(k->Date[1]) < pierwszy) pierwszy = Dzien(k->Date[1]);
   }
   const double nabycie = ProfilPodatkowySamochodu(s).dataPrzyjecia;
@@ -285,11 +285,14 @@ RozliczeniePodatkowe RozliczSamochod(const TSamochod& s, double od, double doDni
     return false;
   };
   const bool prywatny = p.rezim == RezimPodatkowy::PrywatnyWlasciciela;
-  const int64_t wartosc = p.WartoscPoczatkowa() > 0
-                              ? p.WartoscPoczatkowa()
-                              : TDaneAmortyzacji(s.Amortyzacja).WartoscPoczatkowa();
+  const int64_t wartoscBloku = TDaneAmortyzacji(s.Amortyzacja).WartoscPoczatkowa();
+  const int64_t wartosc = p.WartoscPoczatkowa() > 0      ? p.WartoscPoczatkowa()
+                          : KwotaWZakresie(wartoscBloku) ? wartoscBloku
+                                                         : 0;
   w.wartoscPoczatkowa = wartosc;
-  const double dataPrzyjecia = p.dataPrzyjecia != 0 ? p.dataPrzyjecia : s.MDate[2];
+  const double dataPrzyjecia = p.dataPrzyjecia != 0       ? p.dataPrzyjecia
+                               : DzienProfilu(s.MDate[2]) ? Dzien(s.MDate[2])
+                                                          : 0;
 
   // The write-offs: the schedule when the car has one, else the costs of that kind.
   const TDaneAmortyzacji blok(s.Amortyzacja);
@@ -305,6 +308,13 @@ RozliczeniePodatkowe RozliczSamochod(const TSamochod& s, double od, double doDni
     poz.kwoty = KwotyKosztuSamochodu(*k);
     poz.poZbyciu = zbyty != 0 && Dzien(k->Date[1]) > zbyty;
     const KwotyKosztu& q = poz.kwoty;
+    // A damaged record's amounts are left out, never added up past what money can hold.
+    if (!KwotaWZakresie(q.brutto) || !KwotaWZakresie(q.netto) || !KwotaWZakresie(q.vat) ||
+        !KwotaWZakresie(q.kapitalLeasingu)) {
+      Dodaj(w.uwagi, cp("pominięto koszt z kwotą spoza zakresu (ponad 100 mln zł): wpis może "
+                        "być uszkodzony"));
+      continue;
+    }
     w.brutto += q.brutto;
     w.netto += q.netto;
     w.vat += q.vat;
@@ -444,9 +454,10 @@ RozliczeniePodatkowe RozliczSamochod(const TSamochod& s, double od, double doDni
   if (liczOdpisy && (harmonogram || kosztyOdpisow)) {
     const bool wgWprowadzenia = !z.Zasada(zasada::kLimitWgDniaWprowadzenia, dzis) ||
                                 zasada(zasada::kLimitWgDniaWprowadzenia, dzis) != 0;
-    const double dzienLimitu = wgWprowadzenia && dataPrzyjecia != 0
-                                   ? dataPrzyjecia
-                                   : (harmonogram ? blok.DataPoczatkowa() : 0);
+    const double dzienLimitu =
+        wgWprowadzenia && dataPrzyjecia != 0
+            ? dataPrzyjecia
+            : (harmonogram && DzienProfilu(blok.DataPoczatkowa()) ? blok.DataPoczatkowa() : 0);
     if (wartosc <= 0 || dzienLimitu == 0)
       Dodaj(w.uwagi, cp("brak wartości początkowej albo dnia wprowadzenia do ewidencji: części "
                         "odpisów w kosztach nie policzono"));
@@ -463,6 +474,11 @@ RozliczeniePodatkowe RozliczSamochod(const TSamochod& s, double od, double doDni
     int64_t przed = 0, razem = 0;
     for (int k = 1; k <= blok.LiczbaOdpisow(); ++k) {
       const TOdpisAmortyzacji o = blok.Odpis(k);
+      if (!DzienProfilu(o.data) || !KwotaWZakresie(o.kwota)) {
+        Dodaj(w.uwagi, cp("harmonogram amortyzacji ma odpis spoza zakresu (uszkodzony?): dalsze "
+                          "odpisy pominięto"));
+        break;
+      }
       // Write-offs end with the month the car left the register.
       if (Dzien(o.data) > w.doDnia || (zbyty != 0 && Dzien(o.data) > OstatniDzienMiesiaca(zbyty)))
         break;

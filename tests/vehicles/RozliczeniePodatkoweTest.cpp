@@ -694,10 +694,16 @@ TEST(ProfilPodatkowy_, ElementySpozaZakresuCzytaneJakoNiepodane) {
   EXPECT_EQ(q.WartoscPoczatkowa(), 0);
   for (double d : {q.dataVat26, q.dataPrzyjecia, q.dataZmianyUzycia, q.dataZbycia}) EXPECT_EQ(d, 0);
   Koszt(s, D(2026, 3, 1), RodzajKosztu::Paliwo, 100, 23);
+  // Damaged costs: amounts past what money can add up, a day that is no number.
+  Koszt(s, D(2026, 3, 2), RodzajKosztu::Paliwo, 0, 0).Cur[1] = INT64_MAX;
+  Koszt(s, D(2026, 3, 3), RodzajKosztu::Paliwo, 0, 0).Cur[kElementNetto] = INT64_MIN;
+  Koszt(s, 0, RodzajKosztu::Paliwo, 1, 0).Date[1] = std::numeric_limits<double>::quiet_NaN();
   const ZasadyPodatkowe zasady = WczytajZasadyPodatkowe();
   const RozliczeniePodatkowe r =
       RozliczSamochod(s, D(2026, 1, 1), D(2026, 12, 31), D(2026, 12, 13), zasady);
   EXPECT_EQ(r.wartoscPoczatkowa, 0);
+  EXPECT_EQ(r.brutto, Zl(123));  // only the sound cost
+  EXPECT_EQ(PierwszyWydatekSamochodu(s), D(2026, 3, 1));
 }
 
 TEST(ProfilPodatkowy_, ZbycieWymagaDniaIRodzaju) {

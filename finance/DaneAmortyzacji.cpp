@@ -86,6 +86,8 @@ bool PrzeliczAmortyzacje(TDaneAmortyzacji& blok, double dataOd, int64_t wartosc,
   }
   if (miesiace > TDaneAmortyzacji::kMaksOdpisow)
     Blad(cp("Okres amortyzacji może wynosić najwyżej 246 miesięcy (20 lat i 6 miesięcy)!"));
+  // A negative value would plan negative write-offs.
+  if (wartosc < 0) Blad(cp("Wartość początkowa nie może być ujemna!"));
   blok.UstawHarmonogram(true);
   blok.UstawMiesiace(miesiace);
   blok.UstawDatePoczatkowa(dataOd);

@@ -240,7 +240,9 @@ void KalkulatorKredytu::Przelicz(bool zHarmonogramem) {
       !(std::fabs(procentProwizji) < kMaksKwota))
     Blad(ZbytDuzeLiczby());
 
-  // Negative charges would raise the amount paid out above the sum.
+  // A negative sum is a typing error, not a loan: the sign is not dropped. Negative
+  // charges would raise the amount paid out above the sum.
+  if (s < 0) Blad(cp("Suma kredytu nie może być ujemna!"));
   if (oplata < 0) Blad(cp("Opłata nie może być ujemna!"));
   if (procentProwizji < 0) Blad(cp("Prowizja nie może być ujemna!"));
   // The commission is the percentage of the sum as typed (2,5 % of 10 000 zł is 250 zł),

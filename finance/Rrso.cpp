@@ -11,11 +11,11 @@
 namespace drogowid {
 namespace {
 
-// The same day and month `lat` years earlier; 29 February falls back to the 28th.
-double LataWstecz(double data, int lat) {
+// The same day and month `lat` years later; 29 February falls back to the 28th.
+double LataNaprzod(double data, int lat) {
   int r = 0, m = 0, d = 0;
   DekodujDate(data, r, m, d);
-  const int rok = r - lat;
+  const int rok = r + lat;
   return KodujDate(rok, m, std::min(d, DniMiesiaca(rok, m)));
 }
 
@@ -33,17 +33,12 @@ long double LataOd(double od, double data) {
   DekodujDate(poczatek, rOd, mOd, dOd);
   DekodujDate(koniec, r, m, d);
   int lat = r - rOd;
-  while (lat > 0 && LataWstecz(koniec, lat) < poczatek) --lat;
-  // The days left over are counted in the calendar years they fall in: a day of a leap
-  // year is 1/366 of a year, any other day 1/365.
-  const double reszta = LataWstecz(koniec, lat);
-  long double ulamek = 0;
-  for (int rok = rOd; rok <= r; ++rok) {
-    const double od1 = std::max(poczatek, KodujDate(rok, 1, 1));
-    const double do1 = std::min(reszta, KodujDate(rok, 12, 31) + 1);
-    if (do1 > od1) ulamek += static_cast<long double>(do1 - od1) / (RokPrzestepny(rok) ? 366 : 365);
-  }
-  return lat + ulamek;
+  while (lat > 0 && LataNaprzod(poczatek, lat) > koniec) --lat;
+  // The days after the last anniversary are a part of the running year: 366 days when
+  // it holds a 29 February, else 365.
+  const double rocznica = LataNaprzod(poczatek, lat);
+  const double nastepna = LataNaprzod(poczatek, lat + 1);
+  return lat + static_cast<long double>(koniec - rocznica) / (nastepna - rocznica);
 }
 
 std::optional<long double> ObliczRrso(const PrzeplywyKredytu& p, double dataKredytu) {
@@ -102,8 +97,8 @@ std::string TekstRrso(long double x) {
 
 std::string OpisCzasuRrso() {
   return cp(
-      "RRSO: czas w latach od dnia udzielenia kredytu; dni ponad pełne lata liczone w "
-      "latach kalendarzowych: dzień roku przestępnego to 1/366, innego 1/365 roku.");
+      "Czas liczony od dnia udzielenia kredytu: pełne lata od tego dnia, a dni ponad nie jako "
+      "część bieżącego roku (366 dni, gdy obejmuje on 29 lutego, inaczej 365).");
 }
 
 }  // namespace drogowid

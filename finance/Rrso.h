@@ -1,9 +1,10 @@
 #pragma once
 // The annual percentage rate of charge of a consumer credit ("RRSO"): the rate X at which
 // the amount paid out equals the payments, each discounted by (1 + X)^t with t its time
-// in years from the day the credit is granted. Time counts whole years back from the
-// payment's date and divides the days left by the length (365 or 366) of the year ending
-// on the last of them. Solved to full precision, beside the calculator's own rate.
+// in years from the day the credit is granted. Time counts whole years forward from
+// that day, then divides the days left by the length of the running year (366 when it
+// holds a 29 February, else 365). Solved to full precision, beside the calculator's own
+// rate.
 
 #include <optional>
 #include <string>
@@ -12,8 +13,8 @@
 
 namespace drogowid {
 
-// Years from one day to a later one (whole days of both): whole years counted back from the
-// later day, then each day left as 1/366 of a year in a leap year, 1/365 in any other.
+// Years from one day to a later one (whole days of both): whole years counted forward
+// from the earlier day, then the days left over the length of the running year.
 long double LataOd(double od, double data);
 
 // X for the payments of a loan granted on `dataKredytu`: the sum is paid out at once,

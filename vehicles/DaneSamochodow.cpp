@@ -70,8 +70,9 @@ TSamochod* ZnajdzSamochod(const std::string& numerRejestracyjny) {
 }
 
 TSamochod* ZnajdzSamochod(tQpdList& lista, const std::string& numerRejestracyjny) {
+  const std::string klucz = KluczNumeruRejestracyjnego(numerRejestracyjny);
   for (TSamochod* s : SamochodyListy(lista))
-    if (TenSamTekst(s->MStr[1], numerRejestracyjny)) return s;
+    if (KluczNumeruRejestracyjnego(s->MStr[1]) == klucz) return s;
   return nullptr;
 }
 

@@ -42,7 +42,8 @@ void OtworzDaneSamochodow();
 // Shutdown: forgets the two data file names, so nothing writes them any more.
 void ZamknijDaneSamochodow();
 
-// The first car whose registration number is the same text ignoring letter case.
+// The first car whose registration number is the same number ignoring letter case,
+// spaces and hyphens (KluczNumeruRejestracyjnego).
 TSamochod* ZnajdzSamochod(const std::string& numerRejestracyjny);
 TSamochod* ZnajdzSamochod(tQpdList& lista, const std::string& numerRejestracyjny);
 // Pickers; cancelling raises "Nie wybrałeś samochodu!" / "Nie wybrałeś trasy!" /

@@ -21,8 +21,10 @@ class EdycjaKosztu : public EdycjaRekordu<TKosztSamochodu> {
   // capital part (net) of a leasing instalment.
   double eNetto = 0, eVat = 0, eKapital = 0;
   int cbRodzaj = 0;  // RodzajKosztu
-  // Any two of net, VAT and gross give the third: net or VAT typed sets the gross; the
-  // gross typed with a net sets the VAT.
+  // Any two of net, VAT and gross give the third, and only the third: a field the
+  // editor filled follows the two typed ones, a field left empty is filled, a typed
+  // field is never changed (the gross typed from an invoice stays). Three typed amounts
+  // that do not add up are refused by OK with the three numbers.
   void ZmienionoNetto();
   void ZmienionoVat();
   void ZmienionoBrutto();
@@ -32,7 +34,10 @@ class EdycjaKosztu : public EdycjaRekordu<TKosztSamochodu> {
   void OK() override;
 
  private:
+  enum class Pole { Zadne, Netto, Vat, Brutto };
+  void Zmieniono(Pole pole);
   void Wczytaj(const TKosztSamochodu& k, bool data);
+  Pole wyliczone_ = Pole::Zadne;  // the amount the editor filled
 };
 
 }  // namespace drogowid

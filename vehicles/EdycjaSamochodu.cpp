@@ -1,6 +1,9 @@
 #include "vehicles/EdycjaSamochodu.h"
 
+#include <utility>
+
 #include <memory>
+#include <optional>
 
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
@@ -20,6 +23,23 @@ namespace {
 
 double Zl(int64_t kwota) {
   return static_cast<double>(kwota) / 10000.0;
+}
+
+// "licz amortyzację" ticked: the schedule of the header typed, made at save, so the tax
+// figures never meet a car without its write-offs. A schedule already made for that
+// header (perhaps with write-offs edited in its window) stays: nothing is returned.
+std::optional<TDaneAmortyzacji> HarmonogramDoZapisu(const PolaSamochodu& p,
+                                                    const TDaneAmortyzacji& obecny) {
+  if (!p.cbLiczAmortyzacje || p.ewEwidencjiOd == 0) return std::nullopt;
+  const int64_t wartosc = NaJednostki(p.eWartoscPoczatkowa);
+  if (obecny.MaHarmonogram() && obecny.LiczbaOdpisow() > 0 &&
+      obecny.DataPoczatkowa() == p.ewEwidencjiOd && obecny.WartoscPoczatkowa() == wartosc &&
+      obecny.Miesiace() == p.eAmortyzacjaIleMcy)
+    return std::nullopt;
+  TDaneAmortyzacji blok = obecny;
+  if (!PrzeliczAmortyzacje(blok, p.ewEwidencjiOd, wartosc, p.eAmortyzacjaIleMcy))
+    return std::nullopt;
+  return blok;
 }
 
 }  // namespace
@@ -122,6 +142,14 @@ void PolaSamochodu::SprawdzWartosci() const {
   // A negative lump sum would lift the cap on paid km; a negative rate would pay back.
   Sprawdz(eRyczaltPrac < 0, cp("Ryczałt miesięczny nie może być ujemny!"));
   Sprawdz(eStawkaKilometrowki < 0, cp("Stawka kilometrówki nie może być ujemna!"));
+  // A negative value would give a plan of negative write-offs; a negative instalment or sum
+  // insured has no meaning.
+  const std::pair<double, const char*> kwoty[] = {
+      {eSumaPolisy, "Suma polisy AC nie może być ujemna!"},
+      {eWartoscPoczatkowa, "Wartość początkowa nie może być ujemna!"},
+      {eSumaOdpisow, "Suma odpisów amortyzacyjnych nie może być ujemna!"},
+      {eNajblizszaRataIle, "Kwota najbliższej raty nie może być ujemna!"}};
+  for (const auto& [kwota, komunikat] : kwoty) Sprawdz(kwota < 0, cp(komunikat));
 }
 
 NowySamochodLogika::NowySamochodLogika(double dzis) {
@@ -189,7 +217,12 @@ TSamochod* NowySamochodLogika::Zapisz() {
   SprawdzProfilPodatkowy(pola.profil);
   auto& m = Qpd_dm_Samochod();
   SprawdzMiejsceNaLiscie(m.ListaSamochodow);
+  const std::optional<TDaneAmortyzacji> harmonogram = HarmonogramDoZapisu(pola, TDaneAmortyzacji());
   auto s = std::make_unique<TSamochod>();
+  if (harmonogram) {
+    s->Amortyzacja = harmonogram->bajty();
+    s->MaAmortyzacje = true;
+  }
   s->Wlasciciel = wlasciciel->Dane;
   s->Uzytkownik = uzytkownik->Dane;
   s->DaneSkarboweUzytkownika = uzytkownik->DaneSkarbowe;
@@ -248,6 +281,9 @@ void EdycjaSamochoduLogika::Zapisz() {
   Sprawdz(pola.eMarkaModel.empty(), cp("Musisz podać markę i model samochodu!"));
   pola.SprawdzWartosci();
   SprawdzProfilPodatkowy(pola.profil);
+  if (auto harmonogram = HarmonogramDoZapisu(
+          pola, amortyzacja_ ? *amortyzacja_ : TDaneAmortyzacji(samochod_.Amortyzacja.Odczyt())))
+    amortyzacja_ = std::move(harmonogram);
   pola.Zapisz(samochod_, false);
   samochod_.Wlasciciel = wlasciciel;
   samochod_.Uzytkownik = uzytkownik;

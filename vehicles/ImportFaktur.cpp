@@ -26,24 +26,12 @@ bool Alnum(char c) {
   return u >= 0x80 || std::isalnum(u);
 }
 
-char Wielka(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// The registration number as it is compared: capitals, no spaces or hyphens.
-std::string Numer(const std::string& numer) {
-  std::string w;
-  for (char c : numer)
-    if (c != ' ' && c != '-') w += Wielka(c);
-  return w;
-}
-
 // How many characters of `tekst` from `od` spell `numer` (spaces and hyphens inside
 // skipped), ending at a word boundary; 0 when they do not.
 size_t Dopasuj(const std::string& tekst, size_t od, const std::string& numer) {
   size_t i = od, j = 0;
   while (j < numer.size() && i < tekst.size()) {
-    if (Wielka(tekst[i]) == numer[j]) {
+    if (WielkaLitera(tekst[i]) == numer[j]) {
       ++i, ++j;
     } else if (j > 0 && (tekst[i] == ' ' || tekst[i] == '-')) {
       ++i;
@@ -166,8 +154,8 @@ RodzajKosztu ZgadnijRodzajKosztu(const std::string& nazwa) {
   };
   if (jest({"leasing", " rata ", " czynsz "})) return RodzajKosztu::Leasing;
   if (jest({" ac ", "autocasco", " gap "})) return RodzajKosztu::UbezpieczenieAC;
-  if (jest({"ubezpiecz", " oc ", " nnw ", "polis", "assistance", "składk"}))
-    return RodzajKosztu::UbezpieczenieOC;
+  if (jest({" nnw ", "assistance", "następstw"})) return RodzajKosztu::UbezpieczenieNNW;
+  if (jest({"ubezpiecz", " oc ", "polis", "składk"})) return RodzajKosztu::UbezpieczenieOC;
   if (jest({"olej napęd", "napędow", "benzyn", "paliw", " on ", " pb", " lpg ", "diesel", "adblue",
             " e95", "etylin", "tankow", "ładowanie", "verva", " gaz "}))
     return RodzajKosztu::Paliwo;
@@ -214,7 +202,7 @@ std::vector<TSamochod*> SamochodyWTekscie(const std::string& tekst,
     size_t najdluzszy = 0;
     std::vector<TSamochod*> tu;
     for (TSamochod* s : samochody) {
-      const std::string n = Numer(s->MStr[1]);
+      const std::string n = KluczNumeruRejestracyjnego(s->MStr[1]);
       if (n.size() < 3) continue;
       const size_t d = Dopasuj(tekst, i, n);
       if (d == 0 || d < najdluzszy) continue;

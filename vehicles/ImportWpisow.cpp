@@ -79,7 +79,9 @@ bool CzytajTak(const std::string& tekst, bool& tak) {
   return false;
 }
 
-double DataPola(const PolaWpisu& pola, const std::string& nazwa, bool wymagana) {
+// `godzina`: the field holds an hour too (a trip); a cost's field is a day only.
+double DataPola(const PolaWpisu& pola, const std::string& nazwa, bool wymagana,
+                bool godzina = true) {
   const std::string t = Pole(pola, nazwa);
   if (t.empty()) {
     if (wymagana) throw Wyjatek(cp("brak pola \"") + nazwa + "\"");
@@ -88,7 +90,8 @@ double DataPola(const PolaWpisu& pola, const std::string& nazwa, bool wymagana) 
   double d = 0;
   if (!CzytajDate(t, d))
     throw Wyjatek(cp("niepoprawna data \"") + t + cp("\" w polu \"") + nazwa +
-                  cp("\" (RRRR-MM-DD GG:MM lub DD.MM.RRRR GG:MM)"));
+                  (godzina ? cp("\" (RRRR-MM-DD GG:MM lub DD.MM.RRRR GG:MM)")
+                           : cp("\" (RRRR-MM-DD lub DD.MM.RRRR)")));
   // Day 0 is "no date" in the records: the years a car record can have exclude it.
   int rok = 0, miesiac = 0, dzien = 0;
   DekodujDate(std::floor(d), rok, miesiac, dzien);
@@ -161,7 +164,7 @@ std::unique_ptr<TqpdGenericItem> ZbudujKoszt(const PolaWpisu& pola) {
   if (Pole(pola, "kwota").empty()) throw Wyjatek(cp("brak pola \"kwota\""));
   const int64_t kwota = KwotaPola(pola, "kwota", kMaksKwotyKosztu, true);
   e.eKwota = static_cast<double>(kwota) / 10000.0;
-  e.eData = std::floor(DataPola(pola, "data", true));
+  e.eData = std::floor(DataPola(pola, "data", true, false));
   const bool maNetto = !Pole(pola, "netto").empty(), maVat = !Pole(pola, "vat").empty();
   if (maNetto != maVat) throw Wyjatek(cp("kwotę netto i VAT podaje się razem"));
   const int64_t netto = KwotaPola(pola, "netto", kMaksKwotyKosztu, true),

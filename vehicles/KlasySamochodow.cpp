@@ -26,12 +26,12 @@ void Zarejestruj(const std::string& nazwa) {
 }
 
 // A car is the same car in two versions of the file when its registration number is
-// the same ignoring letter case; its trips and costs are merged one by one, the rest of
-// it as one.
+// the same ignoring letter case, spaces and hyphens; its trips and costs are merged one
+// by one, the rest of it as one.
 void DodajRegulySamochodow() {
   RegulaScalania samochod;
   samochod.klucz = [](const tQpdObject& o) {
-    return WielkieLitery(static_cast<const TSamochod&>(o).MStr[1]);
+    return KluczNumeruRejestracyjnego(static_cast<const TSamochod&>(o).MStr[1]);
   };
   samochod.listy = [](tQpdObject& o) {
     auto& s = static_cast<TSamochod&>(o);

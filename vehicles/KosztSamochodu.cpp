@@ -17,7 +17,9 @@ std::string NazwaRodzajuKosztu(RodzajKosztu rodzaj) {
     case RodzajKosztu::Serwis:
       return "serwis, naprawa";
     case RodzajKosztu::UbezpieczenieOC:
-      return "ubezpieczenie OC/NNW";
+      return "ubezpieczenie OC";
+    case RodzajKosztu::UbezpieczenieNNW:
+      return "ubezpieczenie NNW";
     case RodzajKosztu::UbezpieczenieAC:
       return "ubezpieczenie AC/GAP";
     case RodzajKosztu::Leasing:
@@ -33,7 +35,7 @@ std::string NazwaRodzajuKosztu(RodzajKosztu rodzaj) {
 KwotyKosztu KwotyKosztuSamochodu(const TKosztSamochodu& k) {
   KwotyKosztu w;
   const int32_t rodzaj = k.Int[kElementRodzajuKosztu];
-  if (rodzaj >= 1 && rodzaj <= static_cast<int32_t>(RodzajKosztu::Amortyzacja))
+  if (rodzaj >= 1 && rodzaj <= static_cast<int32_t>(RodzajKosztu::UbezpieczenieNNW))
     w.rodzaj = static_cast<RodzajKosztu>(rodzaj);
   w.brutto = k.Cur[1];
   w.rozbity = k.Cur[kElementNetto] != 0 || k.Cur[kElementVat] != 0;

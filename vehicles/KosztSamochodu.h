@@ -36,20 +36,19 @@ inline constexpr int kElementFakturyKorygowanej = 7;
 enum class RodzajKosztu {
   Inny = 0,
   Paliwo = 1,
-  Serwis = 2,           // service, repair, parts
-  UbezpieczenieOC = 3,  // OC, NNW
-  UbezpieczenieAC = 4,  // AC, GAP
-  Leasing = 5,          // instalment: capital part and interest part
-  Amortyzacja = 6,      // a depreciation write-off entered as a cost
+  Serwis = 2,            // service, repair, parts
+  UbezpieczenieOC = 3,   // compulsory OC (costs typed before NNW had a kind of its own)
+  UbezpieczenieAC = 4,   // AC, GAP
+  Leasing = 5,           // instalment: capital part and interest part
+  Amortyzacja = 6,       // a depreciation write-off entered as a cost
+  UbezpieczenieNNW = 7,  // NNW, assistance
 };
-inline constexpr RodzajKosztu kRodzajeKosztow[] = {RodzajKosztu::Paliwo,
-                                                   RodzajKosztu::Serwis,
-                                                   RodzajKosztu::UbezpieczenieOC,
-                                                   RodzajKosztu::UbezpieczenieAC,
-                                                   RodzajKosztu::Leasing,
-                                                   RodzajKosztu::Amortyzacja,
-                                                   RodzajKosztu::Inny};
-// "paliwo", "serwis, naprawa", "ubezpieczenie OC/NNW", ...
+inline constexpr RodzajKosztu kRodzajeKosztow[] = {
+    RodzajKosztu::Paliwo,           RodzajKosztu::Serwis,
+    RodzajKosztu::UbezpieczenieOC,  RodzajKosztu::UbezpieczenieAC,
+    RodzajKosztu::UbezpieczenieNNW, RodzajKosztu::Leasing,
+    RodzajKosztu::Amortyzacja,      RodzajKosztu::Inny};
+// "paliwo", "serwis, naprawa", "ubezpieczenie OC", ...
 std::string NazwaRodzajuKosztu(RodzajKosztu rodzaj);
 
 // The amounts of a cost, money in 1/10000 zł. A cost without a split (net and VAT both

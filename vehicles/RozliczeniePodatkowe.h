@@ -35,12 +35,14 @@ int64_t LimitWartosciSamochodu(const ProfilPodatkowy& profil, double dzien,
                                std::vector<const ZasadaPodatkowa*>* uzyte = nullptr,
                                std::vector<std::string>* uwagi = nullptr);
 
-// The car's first expense: the earliest day of its costs that are not private; 0 none.
-double PierwszyWydatekSamochodu(const TSamochod& samochod);
+// The car's first expense: the purchase or the lease (the profile's day of entry or
+// lease) or an earlier cost that is not private; without that day the earliest such
+// cost. 0 none. `zKosztow` tells that it was taken from the cost records.
+double PierwszyWydatekSamochodu(const TSamochod& samochod, bool* zKosztow = nullptr);
 
-// VAT-26 of a car set to only business use: the day the 7 days count from (the change
-// of use when given, else the first expense), the due day, and whether it was filed in
-// time. `odniesienie` 0 when there is no expense yet.
+// VAT-26 of a car set to only business use: the day the deadline counts from (the
+// change of use when given, else the first expense), the due day, and whether it was
+// filed in time. `odniesienie` 0 when there is no expense yet.
 struct TerminVat26 {
   double odniesienie = 0;
   double termin = 0;
@@ -48,9 +50,34 @@ struct TerminVat26 {
   // The first day of the 100 % deduction: the reference day when filed in time, the
   // filing day when late, 0 when not filed.
   double pelneOdliczenieOd = 0;
+  // The row that set the deadline; with vat26_dzien_miesiaca the JPK_V7 of the
+  // period bounds it too.
+  const ZasadaPodatkowa* zasada = nullptr;
+  bool jpk = false;
+  bool zKosztow = false;  // no purchase day: counted from the first recorded cost
 };
+// A period of one VAT use (vehicles/ProfilPodatkowy.h): before the first, the car counts
+// as of mixed use.
+struct OkresUzyciaVat {
+  double od = 0;      // 0: from the start
+  double doDnia = 0;  // the last day; 0 open
+  UzycieVat uzycie = UzycieVat::Brak;
+  double vat26 = 0;  // VAT-26 filed, or for a period that ends only business use its update
+};
+std::vector<OkresUzyciaVat> OkresyUzyciaVat(const ProfilPodatkowy& profil);
+
+// The VAT-26 of a period of only business use (the latest such period for the car).
+TerminVat26 TerminVat26Okresu(const TSamochod& samochod, const OkresUzyciaVat& okres,
+                              const ZasadyPodatkowe& zasady);
 std::optional<TerminVat26> TerminVat26Samochodu(const TSamochod& samochod,
                                                 const ZasadyPodatkowe& zasady);
+// The deadline for an expense of the day, and the row that set it (raises a message when
+// no row is in force).
+double TerminVat26Od(double odniesienie, const ZasadyPodatkowe& zasady,
+                     const ZasadaPodatkowa** zasada = nullptr);
+// "25-03-2026 (do 25. dnia miesiąca po miesiącu wydatku 20-02-2026, nie później niż w dniu
+// przesłania JPK_V7 za ten okres)".
+std::string OpisTerminuVat26(const TerminVat26& termin);
 
 // One cost of the period.
 struct PozycjaPodatkowa {
@@ -61,6 +88,7 @@ struct PozycjaPodatkowa {
   int64_t podstawa = 0;              // net + VAT not deducted
   std::optional<int64_t> wKosztach;  // deductible; none when data is missing
   std::string zasada;                // how it was counted ("75 %", "OC/NNW 100 %")
+  bool poZbyciu = false;             // dated after the car was sold or withdrawn
 };
 
 // One write-off of the schedule in the period.
@@ -86,8 +114,10 @@ struct RozliczeniePodatkowe {
   int64_t wartoscPoczatkowa = 0;  // the value the limit is set against
   // The cost to the firm (net + VAT not deducted + write-offs) and its deductible part.
   std::optional<int64_t> kosztyRazem, kosztyWKosztach;
-  int miesiace = 0;  // months of the period up to today
-  int64_t km = 0;    // from the mileage record
+  // Months of the period the car was in the firm (from its entry, up to its sale and
+  // today).
+  int miesiace = 0;
+  int64_t km = 0;  // from the mileage record
   std::optional<int64_t> kosztMiesieczny, kosztNaKm;
   std::vector<PozycjaPodatkowa> pozycje;
   std::vector<OdpisPodatkowy> odpisyLista;

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/Teksty.h"
 #include "store/QpdStream.h"
 
 namespace drogowid {
@@ -119,6 +120,13 @@ bool TSamochod::Equals(const TqpdGenericItem* inny) const {
 
 std::string OpisSamochodu(const TSamochod& samochod) {
   return samochod.MStr[1] + " - " + samochod.MStr[2];
+}
+
+std::string KluczNumeruRejestracyjnego(const std::string& numer) {
+  std::string klucz;
+  for (char c : numer)
+    if (c != ' ' && c != '-') klucz += WielkaLitera(c);
+  return klucz;
 }
 
 }  // namespace drogowid

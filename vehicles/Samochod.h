@@ -65,4 +65,8 @@ class TSamochod : public tQpdMegaItem {
 // "registration - make and model".
 std::string OpisSamochodu(const TSamochod& samochod);
 
+// A registration number as one number however it is spaced: capitals, without spaces and
+// hyphens ("wx 1234-a" and "WX1234A" are one car).
+std::string KluczNumeruRejestracyjnego(const std::string& numer);
+
 }  // namespace drogowid

@@ -42,7 +42,9 @@ std::string NazwaTerminu(const TerminSamochodu& t) {
     case RodzajTerminu::Rata:
       return t.kwota ? "rata kredytu " + KwotaTekst(t.kwota) + " do" : "rata kredytu do";
     case RodzajTerminu::Vat26:
-      return cp("VAT-26 (użytek wyłącznie w działalności) do złożenia do");
+      return cp(
+          "VAT-26 (użytek wyłącznie w działalności; nie później niż w dniu przesłania "
+          "JPK_V7 za okres pierwszego wydatku) do złożenia do");
   }
   return {};
 }

@@ -36,7 +36,7 @@ const WierszWykazu& WykazSamochodow::Naglowek() {
     for (const char* t :
          {"lp<br>stan</b>", "numer rej<br>marka, model</b>", "właściciel<br>użytkownik</b>",
           "polisa do<br>badanie do</b>", "rata do<br>kwota raty</b>", "przebieg<br>przegląd do</b>",
-          "koszty<br>limit kosztu</b>", "do odliczenia<br>do przeniesienia</b>",
+          "koszty<br>w kosztach podatkowych</b>", "VAT odliczony<br>VAT do kosztów</b>",
           "koszt miesięczny<br>koszt za 1 km</b>"})
       w.push_back(cp(t));
     return w;
@@ -116,7 +116,14 @@ TSamochod* WykazSamochodow::ZaznaczonySamochod(int r, bool wymagany) const {
 
 bool WykazSamochodow::Usun(int r) {
   TSamochod* s = ZaznaczonySamochod(r, true);
-  if (!Potwierdz(cp("Czy usunąć ten samochód?") + "\r\n" + OpisSamochodu(*s), true)) return false;
+  // Selling is not removing: a sold car stays in its year's tax figures.
+  if (!Potwierdz(cp("Czy usunąć ten samochód?") + "\r\n" + OpisSamochodu(*s) +
+                     cp("\n\nUsunięcie kasuje samochód z jego przejazdami i kosztami. Samochodu "
+                        "sprzedanego lub wycofanego z ewidencji nie usuwaj: wpisz w jego danych "
+                        "\"data zbycia / wycofania z ewidencji\" (Rozliczenia podatkowe), a "
+                        "zostanie w rozliczeniu roku."),
+                 true))
+    return false;
   auto& m = Qpd_dm_Samochod();
   if (m.BiezacySamochod == s) m.BiezacySamochod = nullptr;
   if (m.OstatniKoszt && s->Koszty && s->Koszty->IndexOf(m.OstatniKoszt) >= 0)

@@ -25,6 +25,10 @@ namespace zasada {
 inline constexpr char kVatMieszany[] = "vat_mieszany";
 inline constexpr char kVatWylacznie[] = "vat_wylacznie";
 inline constexpr char kVat26Dni[] = "vat26_dni";
+inline constexpr char kVat26DzienMiesiaca[] = "vat26_dzien_miesiaca";
+inline constexpr char kKorektaVatMiesiace[] = "korekta_vat_miesiace";
+inline constexpr char kAcWLimicieProcentowym[] = "ac_w_limicie_procentowym";
+inline constexpr char kNnwWLimicieProcentowym[] = "nnw_w_limicie_procentowym";
 inline constexpr char kKosztyMieszane[] = "koszty_mieszane";
 inline constexpr char kKosztyWylacznie[] = "koszty_wylacznie";
 inline constexpr char kKosztyPrywatny[] = "koszty_prywatny";

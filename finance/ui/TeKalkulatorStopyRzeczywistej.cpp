@@ -143,7 +143,8 @@ TeKalkulatorStopyRzeczywistej::TeKalkulatorStopyRzeczywistej(const TDaneKredytu&
   auto* podpisRrso = new QLabel(Q("RRSO:"), pInfo);
   const QString opisRrso =
       Q("Rzeczywista roczna stopa oprocentowania, jak ją liczy ustawa o kredycie "
-        "konsumenckim: czas w latach (rok 365 lub 366 dni), wynik z dokładnością do 0,01 %.");
+        "konsumenckim: czas w latach od dnia udzielenia kredytu (bieżący rok 365 lub 366 dni), "
+        "wynik z dokładnością do 0,01 %.");
   podpisRrso->setToolTip(opisRrso);
   lbRrso->setToolTip(opisRrso);
   info->addWidget(podpisRrso, 2, 0);

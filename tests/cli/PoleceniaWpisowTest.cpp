@@ -133,6 +133,11 @@ TEST_F(PoleceniaWpisow, OdmowyIKodyWyjscia) {
         "--nazwa", "X"},
        1,
        "Musisz podać kwotę!"},
+      // A cost's day has no hour: the hint quotes none.
+      {{"koszt", plik, "--samochod", "KR 12345", "--data", "2024-02-30", "--kwota", "5", "--nazwa",
+        "X"},
+       1,
+       "niepoprawna data \"2024-02-30\" w polu \"data\" (RRRR-MM-DD lub DD.MM.RRRR)"},
       {{"koszt", plik, "--samochod", "KR 12345", "--data", "2024-05-07", "--kwota", "123",
         "--netto", "100", "--vat", "20", "--nazwa", "X"},
        1,

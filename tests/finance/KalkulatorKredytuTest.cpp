@@ -194,15 +194,17 @@ TEST(KalkulatorKredytu, ZeroRateShowsOnlyTheEquivalents) {
   EXPECT_TRUE(k.siatka.empty());
 }
 
-TEST(KalkulatorKredytu, NegativeSumIsTakenAsPositiveForTheCommissionToo) {
+TEST(KalkulatorKredytu, NegativeSumIsRefusedNotTurnedPositive) {
   KalkulatorKredytu k;
   k.parametry = Przyklad(FormulaSplaty::Malejace);
   k.parametry.suma = -1000;
-  k.Przelicz();
-  EXPECT_EQ(k.Blok().Suma(), 10000000);
-  EXPECT_EQ(k.Blok().Prowizja(), 200000);
-  EXPECT_EQ(U(k.lbDoWziecia), "suma do wypłaty: 962,00 zł");
-  EXPECT_EQ(U(k.lbStopaRzeczywista), "29,59 %");
+  try {
+    k.Przelicz();
+    ADD_FAILURE() << "a negative sum was accepted";
+  } catch (const Wyjatek& w) {
+    EXPECT_EQ(U(w.Komunikat()), "%Suma kredytu nie może być ujemna!");
+  }
+  EXPECT_FALSE(k.Blok().Przeliczony());
 }
 
 TEST(KalkulatorKredytu, InformationAndScheduleTexts) {
@@ -224,8 +226,8 @@ TEST(KalkulatorKredytu, InformationAndScheduleTexts) {
             "\r\n"
             "Obliczona stopa rzeczywista: 29,59 %\r\n"
             "RRSO: 29,59 %\r\n"
-            "RRSO: czas w latach od dnia udzielenia kredytu; dni ponad pełne lata liczone w "
-            "latach kalendarzowych: dzień roku przestępnego to 1/366, innego 1/365 roku.\r\n"
+            "Czas liczony od dnia udzielenia kredytu: pełne lata od tego dnia, a dni ponad nie "
+            "jako część bieżącego roku (366 dni, gdy obejmuje on 29 lutego, inaczej 365).\r\n"
             "\r\n"
             "Całkowity koszt kredytu: 138,21 zł, 13,82 %\r\n");
   const std::string h = U(k.TekstHarmonogramu());

@@ -54,6 +54,12 @@ TEST(PoleceniaFinansow, LoanPrintsWhatTheWindowCopies) {
   EXPECT_EQ(stop.kod, 1);
   EXPECT_EQ(stop.wyjscie, "Opłaty przekroczyły sumę kredytu!\n");
   EXPECT_EQ(Uruchom("kredyt --suma 100").kod, 2);
+  // The sign of a negative sum is not dropped: no schedule for +10 000.
+  const auto ujemna = Uruchom(
+      "kredyt --suma -10000 --raty 12 --procent 18,5 --prowizja 2 --oplata 18 --data 2002-06-23 "
+      "--formula stale");
+  EXPECT_EQ(ujemna.kod, 1);
+  EXPECT_EQ(ujemna.wyjscie, "Suma kredytu nie może być ujemna!\n");
 }
 
 TEST(PoleceniaFinansow, DepreciationLines) {
@@ -65,6 +71,9 @@ TEST(PoleceniaFinansow, DepreciationLines) {
             "2\t29-02-2004\t333,33 zł\t333,34 zł\n"
             "3\t31-03-2004\t333,34 zł\t0,00 zł\n");
   EXPECT_EQ(Uruchom("amortyzacja --wartosc 1000 --miesiace 247 --od 2003-12-10").kod, 1);
+  const auto ujemna = Uruchom("amortyzacja --wartosc -1000 --miesiace 3 --od 2003-12-10");
+  EXPECT_EQ(ujemna.kod, 1);
+  EXPECT_EQ(ujemna.wyjscie, "Wartość początkowa nie może być ujemna!\n");
   // The forms a date field takes; a day that does not exist is refused saying why.
   EXPECT_EQ(Uruchom("amortyzacja --wartosc 1000 --miesiace 3 --od 10.12.2003").wyjscie, w.wyjscie);
   const auto zla = Uruchom("amortyzacja --wartosc 1000 --miesiace 3 --od 2003-02-30");

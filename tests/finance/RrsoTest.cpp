@@ -18,24 +18,25 @@ std::string U(const std::string& cp1250) {
   return Cp1250NaUtf8(cp1250);
 }
 
-TEST(Rrso, WholeYearsBackThenDaysOfTheirCalendarYear) {
+TEST(Rrso, WholeYearsForwardThenDaysOfTheRunningYear) {
   struct Przypadek {
     double od, data;
     long double lata;
   } przypadki[] = {
       {KodujDate(2002, 6, 23), KodujDate(2002, 7, 23), 30.0L / 365},
       {KodujDate(2002, 6, 23), KodujDate(2003, 6, 23), 1},
-      // Days of a leap year are 1/366 of a year.
+      // The running year holds 29 February: its days are 1/366 of a year.
       {KodujDate(2024, 2, 15), KodujDate(2024, 3, 15), 29.0L / 366},
       {KodujDate(2023, 2, 15), KodujDate(2023, 3, 15), 28.0L / 365},
-      // 28 February 2021 less a year is before the start: no whole year yet; 307 days of
-      // 2020 and 58 of 2021.
-      {KodujDate(2020, 2, 29), KodujDate(2021, 2, 28), 307.0L / 366 + 58.0L / 365},
-      // A remainder across New Year's Eve: 1 day of 2023, 9 of 2024.
-      {KodujDate(2023, 12, 31), KodujDate(2024, 1, 10), 1.0L / 365 + 9.0L / 366},
+      {KodujDate(2023, 12, 31), KodujDate(2024, 1, 10), 10.0L / 366},
+      // The loan day after 29 February: its running year holds none, though 2020 is a
+      // leap year (the lender's example).
+      {KodujDate(2020, 4, 10), KodujDate(2020, 5, 10), 30.0L / 365},
+      // A year from 29 February is 28 February.
+      {KodujDate(2020, 2, 29), KodujDate(2021, 2, 28), 1},
       {KodujDate(2020, 2, 29), KodujDate(2024, 2, 29), 4},
-      // Two years back is 1 March 2020: 30 days after 31 January in a year holding 29 Feb.
-      {KodujDate(2020, 1, 31), KodujDate(2022, 3, 1), 2 + 30.0L / 366},
+      // Two years forward is 31 January 2022: 29 days of a running year without 29 Feb.
+      {KodujDate(2020, 1, 31), KodujDate(2022, 3, 1), 2 + 29.0L / 365},
       {KodujDate(2020, 1, 31) + 0.75, KodujDate(2020, 1, 31), 0},
   };
   for (const auto& p : przypadki)
@@ -109,25 +110,26 @@ INSTANTIATE_TEST_SUITE_P(
                      KodujDate(2002, 6, 23), 3.9864845916998929372e+48L,
                      "ponad 1\u00a0000\u00a0000\u00a0000\u00a0000 %"},
         PrzykladRrso{"500_rat", 100000, 500, 7.5, 1, 100, FormulaSplaty::Stale,
-                     KodujDate(2020, 1, 31), 0.078740778857133119253L, "7,87 %"}),
+                     KodujDate(2020, 1, 31), 0.078746390130914359483L, "7,87 %"}),
     [](const auto& przyklad) { return std::string(przyklad.param.nazwa); });
 
 // A lender's published representative example (2 000 zł, 20 zł + 120 zł up front, 3,99 %,
-// 11 × 170,30 zł and 170,28 zł), the credit granted on 10 May 2020; the independent figure
-// of rrso_niezalezne.py, printed with two decimals and the time counting beside it.
+// 11 × 170,30 zł and 170,28 zł), calculated on 10 April 2020, the first instalment on
+// 10 May 2020: the lender's 19,21 %, the independent figure of rrso_niezalezne.py,
+// printed with two decimals and the time counting beside it.
 TEST(Rrso, LendersExampleToTheHundredth) {
   PrzeplywyKredytu p;
   p.suma = 2000;
   p.kwoty = {140};
   p.dni = {0};
-  const double od = KodujDate(2020, 5, 10);
+  const double od = KodujDate(2020, 4, 10);
   for (int k = 1; k <= 12; ++k) {
     p.kwoty.push_back(k < 12 ? 170.30L : 170.28L);
     p.dni.push_back(static_cast<int>(DodajMiesiace(k, od) - od));
   }
   const auto x = ObliczRrso(p, od);
   ASSERT_TRUE(x.has_value());
-  EXPECT_NEAR(static_cast<double>(*x), 0.19209491922304747384, 1e-12);
+  EXPECT_NEAR(static_cast<double>(*x), 0.19212149342414772097, 1e-12);
   EXPECT_EQ(U(TekstRrso(*x)), "19,21 %");
 
   KalkulatorKredytu k;
@@ -139,7 +141,7 @@ TEST(Rrso, LendersExampleToTheHundredth) {
   k.parametry.data = od;
   k.Przelicz();
   const std::string i = U(k.TekstInformacji());
-  EXPECT_NE(i.find("\r\nRRSO: " + U(k.lbRrso) + "\r\nRRSO: czas w latach od dnia udzielenia"),
+  EXPECT_NE(i.find("\r\nRRSO: " + U(k.lbRrso) + "\r\nCzas liczony od dnia udzielenia"),
             std::string::npos)
       << i;
 }

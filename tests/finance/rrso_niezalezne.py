@@ -2,8 +2,9 @@
 """Independent APRC figures for the loan tests (RrsoTest.cpp).
 
 Builds each loan's payments from the calculator's rules with Python's own calendar,
-measures time in years by counting whole years back from each payment date and counting
-each remaining day as 1/366 of a year in a leap year and 1/365 in any other, and solves  sum(a_k (1+X)^-t_k) = P - C - F  with mpmath's secant method at
+measures time in years from the loan day by counting whole years forward from it and the
+remaining days over the length of the running year (366 days when it holds a 29 February,
+else 365), and solves  sum(a_k (1+X)^-t_k) = P - C - F  with mpmath's secant method at
 50 digits. The XIRR-style figure (days / 365) is printed beside it as a cross-check.
 """
 import calendar
@@ -21,22 +22,17 @@ def plus_month(d):
     return dt.date(y, m, min(d.day, calendar.monthrange(y, m)[1]))
 
 
-def minus_years(d, n):
-    y = d.year - n
+def plus_years(d, n):
+    y = d.year + n
     return dt.date(y, d.month, min(d.day, calendar.monthrange(y, d.month)[1]))
 
 
 def years(start, end):
     whole = end.year - start.year
-    while minus_years(end, whole) < start:
+    while whole > 0 and plus_years(start, whole) > end:
         whole -= 1
-    rest_end = minus_years(end, whole)
-    frac = mpmath.mpf(0)
-    d = start
-    while d < rest_end:
-        frac += mpmath.mpf(1) / (366 if calendar.isleap(d.year) else 365)
-        d += dt.timedelta(days=1)
-    return mpmath.mpf(whole) + frac
+    a, b = plus_years(start, whole), plus_years(start, whole + 1)
+    return mpmath.mpf(whole) + mpmath.mpf((end - a).days) / (b - a).days
 
 
 def payments(suma, n, r, kind, start):
@@ -98,9 +94,10 @@ CASES = [
 ]
 
 def lender_example():
-    """A lender's published representative example: 2 000 zł paid out, 20 zł + 120 zł
-    charged up front, 11 x 170,30 zł and 170,28 zł monthly from 10 May 2020."""
-    start = dt.date(2020, 5, 10)
+    """A lender's published representative example: 2 000 zł lent on 10 April 2020,
+    20 zł + 120 zł charged up front, 11 x 170,30 zł and 170,28 zł monthly from 10 May
+    2020."""
+    start = dt.date(2020, 4, 10)
     flows, d = [], start
     for k in range(12):
         d = plus_month(d)

@@ -72,10 +72,14 @@ TEST_F(DaneSamochodow, PierwszyStartTworzyObaPlikiTrasyPrzedSamochodami) {
   EXPECT_TRUE(m.ListaSamochodow.FileName.empty());
 }
 
-TEST_F(DaneSamochodow, ZnajdzSamochodBezWielkosciLiter) {
+// One number however it is spaced: the duplicate check of both car dialogs, the CLI and
+// the imports all find a car through this.
+TEST_F(DaneSamochodow, ZnajdzSamochodBezWielkosciLiterSpacjiIMyslnikow) {
   TSamochod* s = DodajSamochod("WA 12345", "Fiat 126p");
-  EXPECT_EQ(ZnajdzSamochod("wa 12345"), s);
+  for (const char* numer : {"wa 12345", "WA12345", "wa-123 45", " W A 1 2 3 4 5 "})
+    EXPECT_EQ(ZnajdzSamochod(numer), s) << numer;
   EXPECT_EQ(ZnajdzSamochod("WA 1234"), nullptr);
+  EXPECT_EQ(ZnajdzSamochod("WA.12345"), nullptr);
   EXPECT_EQ(OpisSamochodu(*s), "WA 12345 - Fiat 126p");
 }
 

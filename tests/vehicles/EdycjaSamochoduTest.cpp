@@ -229,6 +229,39 @@ TEST_F(EdycjaSamochodu, AmortyzacjaZostajePoZapisz) {
   EXPECT_EQ(a->MInt[7], 36);  // a cancelled window changes nothing
 }
 
+// "licz amortyzację" ticked: the schedule is made when the car is saved, without opening
+// "Raty amortyzacji..."; negative amounts are refused naming the field, the car unchanged.
+TEST_F(EdycjaSamochodu, HarmonogramPowstajePrzyZapisieUjemneKwotyOdrzucone) {
+  TSamochod* a = Istniejacy("WA 1");
+  const struct {
+    double wartosc, polisa, rata;
+    const char* komunikat;
+  } zle[] = {
+      {-1000, 0, 0, "Wartość początkowa nie może być ujemna!"},
+      {1000, -1, 0, "Suma polisy AC nie może być ujemna!"},
+      {1000, 0, -5, "Kwota najbliższej raty nie może być ujemna!"},
+  };
+  for (const auto& c : zle) {
+    EdycjaSamochoduLogika e(*a);
+    e.pola.eWartoscPoczatkowa = c.wartosc;
+    e.pola.eSumaPolisy = c.polisa;
+    e.pola.eNajblizszaRataIle = c.rata;
+    EXPECT_EQ(Komunikat([&] { e.Zapisz(); }), c.komunikat);
+  }
+  EXPECT_EQ(a->MCur[2], 0);
+  EdycjaSamochoduLogika e(*a);
+  e.pola.ewEwidencjiOd = KodujDate(2026, 1, 10);
+  e.pola.eWartoscPoczatkowa = 200700;
+  e.pola.eAmortyzacjaIleMcy = 60;
+  e.pola.cbLiczAmortyzacje = true;
+  e.Zapisz();
+  ASSERT_TRUE(a->MaAmortyzacje);
+  const TDaneAmortyzacji blok(a->Amortyzacja.Odczyt());
+  ASSERT_EQ(blok.LiczbaOdpisow(), 60);
+  EXPECT_EQ(blok.Odpis(1).kwota, 33450000);
+  EXPECT_EQ(blok.Odpis(1).data, KodujDate(2026, 2, 28));
+}
+
 // "Anuluj" (the logic dropped without "Zapisz") leaves the car as it was after the owner,
 // the user, the depreciation and the loan were changed from the dialog; "Zapisz" stores
 // them all, and a second opening of a window starts from what the first returned.

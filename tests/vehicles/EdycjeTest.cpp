@@ -159,7 +159,7 @@ TEST_F(Edycje, KosztSprawdzeniaIKwoty) {
   EXPECT_EQ(e.eData, KodujDate(2026, 2, 10));
   EXPECT_EQ(Komunikat([&] { e.OK(); }), "Musisz podać nazwę kosztu!");
   e.eNazwa = "Paliwo";
-  for (double kwota : {0.0, 0.99, -5.0}) {
+  for (double kwota : {0.0, 0.99}) {
     e.eKwota = kwota;
     EXPECT_EQ(Komunikat([&] { e.OK(); }), "Musisz podać kwotę!") << kwota;
   }
@@ -173,7 +173,8 @@ TEST_F(Edycje, KosztSprawdzeniaIKwoty) {
 }
 
 // An imported correction invoice lowers the cost: it opens and saves again with its
-// negative amount (only zero is refused), while any other cost still needs 1 zł.
+// negative amount (only zero is refused). A negative amount typed (a refund, a fuel-card
+// credit) is a correction too; a positive one still needs 1 zł.
 TEST_F(Edycje, KorektaZapisujeSieZUjemnaKwota) {
   TKosztSamochodu korekta;
   korekta.Str[1] = "Paliwo";
@@ -190,9 +191,14 @@ TEST_F(Edycje, KorektaZapisujeSieZUjemnaKwota) {
   e.eKwota = e.eNetto = e.eVat = 0;
   EXPECT_EQ(Komunikat([&] { e.OK(); }), "Musisz podać kwotę!");
 
-  TKosztSamochodu zwykly = korekta;
-  zwykly.Str[kElementFakturyKorygowanej].clear();
-  EdycjaKosztu z(&zwykly, KodujDate(2026, 2, 10));
+  TKosztSamochodu zwrot = korekta;
+  zwrot.Str[kElementFakturyKorygowanej].clear();
+  EdycjaKosztu z(&zwrot, KodujDate(2026, 2, 10));
+  z.eKwota = -0.5;
+  z.eNetto = z.eVat = 0;
+  z.OK();
+  EXPECT_EQ(zwrot.Cur[1], -5000);
+  z.eKwota = 0.5;
   EXPECT_EQ(Komunikat([&] { z.OK(); }), "Musisz podać kwotę!");
 }
 

@@ -256,6 +256,7 @@ TEST(CzytnikFaktur, RodzajZNazwyPozycji) {
       {"Wymiana opon", RodzajKosztu::Serwis},
       {"Olej silnikowy 5W30", RodzajKosztu::Serwis},
       {"Polisa OC", RodzajKosztu::UbezpieczenieOC},
+      {"Ubezpieczenie NNW kierowcy", RodzajKosztu::UbezpieczenieNNW},
       {"Ubezpieczenie AC", RodzajKosztu::UbezpieczenieAC},
       {"Rata leasingowa 12/36", RodzajKosztu::Leasing},
       {"Kawa", RodzajKosztu::Inny},

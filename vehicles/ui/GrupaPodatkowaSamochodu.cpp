@@ -38,9 +38,15 @@ GrupaPodatkowaSamochodu::GrupaPodatkowaSamochodu(QWidget* r, int kolumny) {
   cbUzycieVat = Lista(grupa, "cbUzycieVat", UzycieVat::WylacznieDzialalnosc, NazwaUzyciaVat);
   cbRezim = Lista(grupa, "cbRezim", RezimPodatkowy::PrywatnyWlasciciela, NazwaRezimu);
   cbNaped = Lista(grupa, "cbNaped", Naped::Wodorowy, NazwaNapedu);
+  cbZbycie = Lista(grupa, "cbZbycie", RodzajZbycia::KoniecLeasingu, NazwaRodzajuZbycia);
+  cbKolejneUzycie =
+      Lista(grupa, "cbKolejneUzycie", UzycieVat::WylacznieDzialalnosc, NazwaUzyciaVat);
+  eDataKolejnejZmiany = Nazwany(new PoleDaty(grupa), "eDataKolejnejZmiany");
+  eDataVat26Zmiany = Nazwany(new PoleDaty(grupa), "eDataVat26Zmiany");
   eDataVat26 = Nazwany(new PoleDaty(grupa), "eDataVat26");
   eDataZmianyUzycia = Nazwany(new PoleDaty(grupa), "eDataZmianyUzycia");
   eDataPrzyjecia = Nazwany(new PoleDaty(grupa), "eDataPrzyjecia");
+  eDataZbycia = Nazwany(new PoleDaty(grupa), "eDataZbycia");
   eCo2 = Nazwany(PoleCalkowite(" g/km", 0, 1000, grupa), "eCo2");
   eMoc = Nazwany(PoleCalkowite(" kW", 0, 2000, grupa), "eMoc");
   eRokProdukcji = Nazwany(PoleCalkowite("", 0, 2200, grupa), "eRokProdukcji");
@@ -50,6 +56,9 @@ GrupaPodatkowaSamochodu::GrupaPodatkowaSamochodu(QWidget* r, int kolumny) {
       {"użytek w VAT:", cbUzycieVat},
       {"VAT-26 złożony:", eDataVat26},
       {"zmiana sposobu użytku:", eDataZmianyUzycia},
+      {"kolejna zmiana użytku od:", eDataKolejnejZmiany},
+      {"użytek od kolejnej zmiany:", cbKolejneUzycie},
+      {"VAT-26 / aktualizacja złożona:", eDataVat26Zmiany},
       {"podatek dochodowy:", cbRezim},
       {"napęd:", cbNaped},
       {"emisja CO2 (dowód rej. V.7):", eCo2},
@@ -58,6 +67,8 @@ GrupaPodatkowaSamochodu::GrupaPodatkowaSamochodu(QWidget* r, int kolumny) {
       {"wartość początkowa netto:", eWartoscNetto},
       {"VAT nieodliczony przy zakupie:", eVatNieodliczony},
       {"w ewidencji / w leasingu od:", eDataPrzyjecia},
+      {"data zbycia / wycofania z ewidencji:", eDataZbycia},
+      {"rodzaj zbycia:", cbZbycie},
   };
   // Rows run down one form after another, left to right.
   const int ile = static_cast<int>(std::size(wiersze));
@@ -73,6 +84,11 @@ GrupaPodatkowaSamochodu::GrupaPodatkowaSamochodu(QWidget* r, int kolumny) {
     f->addRow(Q(wiersze[i].first), wiersze[i].second);
   }
   eCo2->setToolTip(Q("0: brak danych o emisji (limit wg zasady limit_bez_co2)"));
+  eDataVat26Zmiany->setToolTip(
+      Q("Nowy okres użytku wyłącznie w działalności: dzień złożenia VAT-26; koniec takiego "
+        "okresu: dzień złożenia VAT-26 aktualizacja"));
+  eDataZbycia->setToolTip(
+      Q("Samochód sprzedany lub wycofany zostaje w bazie: odpisy kończą się z miesiącem zbycia"));
 }
 
 void GrupaPodatkowaSamochodu::Pokaz(const ProfilPodatkowy& p) {
@@ -82,6 +98,11 @@ void GrupaPodatkowaSamochodu::Pokaz(const ProfilPodatkowy& p) {
   eDataVat26->UstawDate(p.dataVat26);
   eDataZmianyUzycia->UstawDate(p.dataZmianyUzycia);
   eDataPrzyjecia->UstawDate(p.dataPrzyjecia);
+  eDataZbycia->UstawDate(p.dataZbycia);
+  eDataKolejnejZmiany->UstawDate(p.zmiana.od);
+  cbKolejneUzycie->setCurrentIndex(static_cast<int>(p.zmiana.uzycie));
+  eDataVat26Zmiany->UstawDate(p.zmiana.vat26);
+  cbZbycie->setCurrentIndex(static_cast<int>(p.zbycie));
   eCo2->UstawWartosc(p.co2);
   eMoc->UstawWartosc(p.mocKw);
   eRokProdukcji->UstawWartosc(p.rokProdukcji);
@@ -96,6 +117,11 @@ void GrupaPodatkowaSamochodu::Czytaj(ProfilPodatkowy& p) const {
   p.dataVat26 = eDataVat26->Data("VAT-26 złożony:");
   p.dataZmianyUzycia = eDataZmianyUzycia->Data("zmiana sposobu użytku:");
   p.dataPrzyjecia = eDataPrzyjecia->Data("w ewidencji / w leasingu od:");
+  p.zmiana.od = eDataKolejnejZmiany->Data("kolejna zmiana użytku od:");
+  p.zmiana.uzycie = static_cast<UzycieVat>(cbKolejneUzycie->currentIndex());
+  p.zmiana.vat26 = eDataVat26Zmiany->Data("VAT-26 / aktualizacja złożona:");
+  p.dataZbycia = eDataZbycia->Data("data zbycia / wycofania z ewidencji:");
+  p.zbycie = static_cast<RodzajZbycia>(cbZbycie->currentIndex());
   p.co2 = static_cast<int>(eCo2->Wartosc());
   p.mocKw = static_cast<int>(eMoc->Wartosc());
   p.rokProdukcji = static_cast<int>(eRokProdukcji->Wartosc());

@@ -18,8 +18,9 @@ class GrupaPodatkowaSamochodu {
   explicit GrupaPodatkowaSamochodu(QWidget* rodzic, int kolumny = 1);
 
   QGroupBox* grupa;
-  QComboBox *cbUzycieVat, *cbRezim, *cbNaped;
-  PoleDaty *eDataVat26, *eDataZmianyUzycia, *eDataPrzyjecia;
+  QComboBox *cbUzycieVat, *cbRezim, *cbNaped, *cbZbycie, *cbKolejneUzycie;
+  PoleDaty *eDataVat26, *eDataZmianyUzycia, *eDataPrzyjecia, *eDataZbycia;
+  PoleDaty *eDataKolejnejZmiany, *eDataVat26Zmiany;
   PoleLiczby *eCo2, *eMoc, *eRokProdukcji, *eWartoscNetto, *eVatNieodliczony;
 
   void Pokaz(const ProfilPodatkowy& p);

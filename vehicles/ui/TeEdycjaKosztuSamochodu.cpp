@@ -5,6 +5,8 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "base/Kodowanie.h"
 #include "finance/ui/PoleLiczby.h"
 #include "vehicles/EdycjaKosztu.h"
@@ -78,10 +80,22 @@ void TeEdycjaKosztuSamochodu::Dopelnij(void (EdycjaKosztu::*zmiana)()) {
   logika_.eVat = eVat->Wartosc();
   (logika_.*zmiana)();
   eKwota->UstawWartosc(logika_.eKwota);
+  eNetto->UstawWartosc(logika_.eNetto);
   eVat->UstawWartosc(logika_.eVat);
 }
 
 void TeEdycjaKosztuSamochodu::Czytaj() {
+  // An amount still being edited (Ctrl+Enter from it) counts as typed before the check,
+  // so the check sees the numbers on screen.
+  const std::pair<PoleLiczby*, void (EdycjaKosztu::*)()> kwoty[] = {
+      {eKwota, &EdycjaKosztu::ZmienionoBrutto},
+      {eNetto, &EdycjaKosztu::ZmienionoNetto},
+      {eVat, &EdycjaKosztu::ZmienionoVat}};
+  for (const auto& [pole, zmiana] : kwoty)
+    if (pole->hasFocus() && pole->isModified()) {
+      Dopelnij(zmiana);
+      pole->setModified(false);
+    }
   TeEdycjaWpisu::Czytaj();
   logika_.eKwota = eKwota->Wartosc();
   logika_.eData = eData->Data("Data:");

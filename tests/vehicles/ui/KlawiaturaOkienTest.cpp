@@ -63,7 +63,7 @@ void Wpisz(const char* cyfry) {
 TEST_F(KlawiaturaOkien, NowySamochodTabWedlugUkladu) {
   TeNowySamochod okno;
   test::Aktywuj(&okno, okno.pola.eNumerRej);
-  EXPECT_EQ(test::Tabem(53), Lista({"eMarkaModel",
+  EXPECT_EQ(test::Tabem(58), Lista({"eMarkaModel",
                                     "eNumerNadwozia",
                                     "eNumerSilnika",
                                     "eDataRejestracji",
@@ -106,6 +106,9 @@ TEST_F(KlawiaturaOkien, NowySamochodTabWedlugUkladu) {
                                     "cbUzycieVat",
                                     "eDataVat26",
                                     "eDataZmianyUzycia",
+                                    "eDataKolejnejZmiany",
+                                    "cbKolejneUzycie",
+                                    "eDataVat26Zmiany",
                                     "cbRezim",
                                     "cbNaped",
                                     "eCo2",
@@ -114,6 +117,8 @@ TEST_F(KlawiaturaOkien, NowySamochodTabWedlugUkladu) {
                                     "eWartoscNetto",
                                     "eVatNieodliczony",
                                     "eDataPrzyjecia",
+                                    "eDataZbycia",
+                                    "cbZbycie",
                                     "bZapisz",
                                     "bAnuluj"}));
   EXPECT_EQ(test::Tabem(1, Qt::ShiftModifier), Lista({"bZapisz"}));

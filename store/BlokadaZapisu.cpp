@@ -272,8 +272,8 @@ BlokadaZapisu::BlokadaZapisu(const std::filesystem::path& plikDanych)
     std::string przeszkoda, tresc;
     struct stat st {};
     if (::lstat(plik_.c_str(), &st) != 0) {
-      if (errno == ENOENT) continue;  // released meanwhile
-      przeszkoda = cp("nie mogę jej sprawdzić (") + Powod(errno) + ")";
+      // Released meanwhile (tried again after the pause below), or not to be looked at.
+      if (errno != ENOENT) przeszkoda = cp("nie mogę jej sprawdzić (") + Powod(errno) + ")";
     } else if (const std::string rodzaj = Rodzaj(st); !rodzaj.empty()) {
       przeszkoda = "jest " + rodzaj + cp(", nie plik blokady");
     } else {

@@ -74,18 +74,26 @@ bool WczytajZmianyZPliku(tQpdList& lista) {
   const bool przeczytany = deskryptor >= 0 && ::fstat(deskryptor, &st) == 0;
   if (deskryptor >= 0) ::close(deskryptor);
   OdpowiedziScalania odpowiedzi;
+  odpowiedzi.bezUsuwaniaZListami = true;
   if (!przeczytany || Scal(lista, *podstawa, *ich, &odpowiedzi) != WynikScalania::Scalono)
     return false;
   // The version read stays the base of the next save: what was taken in now is then the
   // same on both sides, and a window's "Anuluj" that puts back its older entries takes
   // back nothing of the file's.
-  Wczytane()[&lista] = Stan{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec,
-                            st.st_mtim.tv_nsec};
+  Wczytane()[&lista] =
+      Stan{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
   return true;
+}
+
+int& PracaNaTabelach() {
+  static int ile = 0;
+  return ile;
 }
 
 std::vector<tQpdList*> OdswiezOtwarteTabele() {
   std::vector<tQpdList*> odswiezone;
+  // A table being read or written (whose status line lets events through) is left alone.
+  if (PracaNaTabelach() > 0) return odswiezone;
   for (const auto* listy : {&OpenLists(), &LazyLists()})
     for (tQpdList* l : std::vector<tQpdList*>(*listy))
       if (WczytajZmianyZPliku(*l)) odswiezone.push_back(l);

@@ -25,6 +25,16 @@ bool WczytajZmianyZPliku(tQpdList& lista);
 // tables refreshed. Each listener is then told once when any was.
 std::vector<tQpdList*> OdswiezOtwarteTabele();
 
+// While above 0 a table is being read or written: no refresh runs (the status line of a
+// long load or save lets the event loop run). See PracujeNaTabeli.
+int& PracaNaTabelach();
+struct PracujeNaTabeli {
+  PracujeNaTabeli() { ++PracaNaTabelach(); }
+  ~PracujeNaTabeli() { --PracaNaTabelach(); }
+  PracujeNaTabeli(const PracujeNaTabeli&) = delete;
+  PracujeNaTabeli& operator=(const PracujeNaTabeli&) = delete;
+};
+
 // Told after a refresh changed any table (a window refills). Returns a number for
 // UsunSluchaczaOdswiezenia.
 int DodajSluchaczaOdswiezenia(std::function<void()> sluchacz);

@@ -313,6 +313,7 @@ void tQpdList::Open(int rodzaj, std::string& nazwaPliku) {
 }
 
 bool tQpdList::LoadFromFile(const std::string& nazwaPliku, bool tylkoGdyPusta) {
+  const PracujeNaTabeli praca;
   try {
     return Wczytaj(nazwaPliku, tylkoGdyPusta);
   } catch (const std::exception& e) {
@@ -356,6 +357,7 @@ void UstawKopiePrzedZapisem(std::function<void(const std::string& plikDanych)> k
 }
 
 bool tQpdList::SaveToFile(const std::string& nazwaPliku, bool zKopia) {
+  const PracujeNaTabeli praca;
   try {
     return Zapisz(nazwaPliku, zKopia);
   } catch (const std::exception& e) {

@@ -548,6 +548,13 @@ WynikScalania Scal(tQpdList& moja, tQpdList& podstawa, tQpdList& ich,
     return WynikScalania::Anulowano;
   }
   if (odpowiedzi && !odpowiedzi->pytania.empty()) return WynikScalania::Pytania;
+  if (odpowiedzi && odpowiedzi->bezUsuwaniaZListami)
+    for (const auto& [l, w] : plan.listy) {
+      const std::unordered_set<const TObject*> zostaja(w.begin(), w.end());
+      for (int i = 0; i < l->N(); ++i)
+        if (!zostaja.count(l->Get(i)) && !ListyRekordu(l->Get(i)).empty())
+          return WynikScalania::Pytania;
+    }
   Porzucone().clear();
   Wykonaj(plan, ich);
   return WynikScalania::Scalono;

@@ -75,6 +75,9 @@ struct PytanieScalania {
 struct OdpowiedziScalania {
   std::map<std::string, int> odpowiedzi;  // key -> 0 mine, 1 the file's, 2 both
   std::vector<PytanieScalania> pytania;   // left unanswered by the last merge
+  // A merge that would drop a record holding lists of its own (a car whose trips a window
+  // may show) ends in Pytania instead (a refresh leaves that to the next save).
+  bool bezUsuwaniaZListami = false;
 };
 
 // Merges into `moja` (this program's records, which also receive the result) the

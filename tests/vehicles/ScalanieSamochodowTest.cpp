@@ -340,6 +340,14 @@ TEST_F(ScalanieSamochodow, OdswiezenieZPlikuBezZapisu) {
   EXPECT_TRUE(ZmienionaNaDysku(b.lista));
   EXPECT_EQ(Nazwy(b.Przejazdy("WA 1")), "t1:70,t2,t3,a,b");
   EXPECT_TRUE(u.pokazaneWybory.empty());
+
+  // A car removed elsewhere stays (its trips may be on screen) until the next save.
+  Program c(plik), d(plik);
+  c.lista.Delete(1);
+  ASSERT_TRUE(c.Zapisz());
+  TSamochod* wa2 = &d.Auto("WA 2");
+  EXPECT_FALSE(WczytajZmianyZPliku(d.lista));
+  EXPECT_EQ(ZnajdzSamochod(d.lista, "WA 2"), wa2);
 }
 
 TEST_F(ScalanieSamochodow, NieczytelnyPlikToDawnePytanie) {

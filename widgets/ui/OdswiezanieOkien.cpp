@@ -28,8 +28,7 @@ QStringList FolderyTabel() {
   for (const auto* listy : {&OpenLists(), &LazyLists()})
     for (const tQpdList* l : *listy) {
       if (l->FileName.empty()) continue;
-      const QString f =
-          QString::fromStdString(DoSystemuPlikow(l->FileName).parent_path().string());
+      const QString f = QString::fromStdString(DoSystemuPlikow(l->FileName).parent_path().string());
       if (!f.isEmpty() && !foldery.contains(f)) foldery.push_back(f);
     }
   return foldery;

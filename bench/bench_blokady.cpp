@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/DuzaBaza.h"
+#include "store/BlokadaZapisu.h"
 #include "store/QpdList.h"
 #include "store/ZapisPliku.h"
 #include "vehicles/DaneSamochodow.h"
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
   {
     tQpdList samochody;
     for (int n = 0; n < Samochodow; ++n) samochody.Add(Samochod(n));
+    // The safe writer gives a table's file only to the holder of its lock.
+    BlokadaZapisu blokada{fs::path(plik)};
     ZapiszBezBlokady(samochody, plik);
   }
 

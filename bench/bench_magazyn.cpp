@@ -39,6 +39,7 @@
 #include "base/Kodowanie.h"
 #include "bench/DuzaBaza.h"
 #include "bench/Pomiary.h"
+#include "store/BlokadaZapisu.h"
 #include "store/QpdItem.h"
 #include "store/QpdList.h"
 #include "store/ZapisPliku.h"
@@ -58,6 +59,8 @@ namespace {
 void Zapisz(tQpdList& lista, const std::string& plik) {
   tQpdStream s;
   lista.WriteToStream(s);
+  // A table's file is written under its lock, here as everywhere.
+  BlokadaZapisu blokada{fs::path(plik)};
   ZapiszPlikBezpiecznie(fs::path(plik), s.Bajty());
 }
 

@@ -14,10 +14,12 @@
 #include "base/Teksty.h"
 #include "cli/Konsola.h"
 #include "cli/Polecenia.h"
+#include "store/BlokadaZapisu.h"
 #include "store/Foldery.h"
 #include "store/QpdList.h"
 #include "store/QpdStream.h"
 #include "store/RodzajeTabel.h"
+#include "store/ScalanieList.h"
 #include "store/ZapisPliku.h"
 #include "vehicles/DaneSamochodow.h"
 #include "vehicles/ImportFaktur.h"
@@ -80,12 +82,10 @@ int Faktury(const Argumenty& a) {
   InterakcjaKonsoli konsola;
   RejestrujKlasyProgramu();
   const std::filesystem::path plik = plikDanych ? *plikDanych : PlikSamochodow();
-  tQpdList samochody;
   if (!std::filesystem::exists(plik)) {
     std::fprintf(stderr, "Brak pliku danych samochodów: %s\n", plik.string().c_str());
     return 2;
   }
-  if (!Wczytaj(plik, samochody)) return 2;
   // The firm's own NIPs: the users base beside the data file, else the program's own.
   std::filesystem::path plikUzytkownikow =
       plik.parent_path() / DoSystemuPlikow(cp("Użytkownicy.dat"));
@@ -96,36 +96,51 @@ int Faktury(const Argumenty& a) {
   if (std::filesystem::exists(plikUzytkownikow) && !Wczytaj(plikUzytkownikow, uzytkownicy))
     return 2;
 
-  TSamochod* domyslny = nullptr;
-  if (numer) {
-    domyslny = ZnajdzSamochod(samochody, *numer);
-    if (!domyslny) {
-      std::fprintf(stderr, "Nie ma samochodu o numerze rejestracyjnym \"%s\" w pliku %s.\n",
-                   Cp1250NaUtf8(*numer).c_str(), plik.string().c_str());
+  // The invoices are matched against the file and saved under one lock, so that two
+  // imports never both add one invoice: when another program saved between the reading
+  // and the lock, the file is read and the invoices matched again under the lock.
+  std::unique_ptr<tQpdList> samochody;
+  std::unique_ptr<ImportFaktur> import;
+  std::optional<BlokadaZapisu> blokada;
+  for (;;) {
+    import.reset();
+    samochody = std::make_unique<tQpdList>();
+    if (!samochody->LoadFromFile(ZSystemuPlikow(plik), false)) {
+      std::fprintf(stderr, "%s: %s\n", plik.string().c_str(),
+                   Cp1250NaUtf8(LastStoreError()).c_str());
       return 2;
     }
+    TSamochod* domyslny = nullptr;
+    if (numer) {
+      domyslny = ZnajdzSamochod(*samochody, *numer);
+      if (!domyslny) {
+        std::fprintf(stderr, "Nie ma samochodu o numerze rejestracyjnym \"%s\" w pliku %s.\n",
+                     Cp1250NaUtf8(*numer).c_str(), plik.string().c_str());
+        return 2;
+      }
+    }
+    import = std::make_unique<ImportFaktur>(*samochody, NipyFirmy(uzytkownicy), domyslny);
+    for (const auto& s : sciezki) import->DodajSciezke(ZSystemuPlikow(s));
+    if (naProbe || import->Policz().doDodania == 0 || blokada) break;
+    blokada.emplace(plik);
+    if (PlikToPodstawa(samochody.get(), plik)) break;
   }
-  ImportFaktur import(samochody, NipyFirmy(uzytkownicy), domyslny);
-  for (const auto& s : sciezki) import.DodajSciezke(ZSystemuPlikow(s));
 
   bool cokolwiek = false;
-  for (const auto& f : import.Faktury()) cokolwiek |= f.przeczytana;
+  for (const auto& f : import->Faktury()) cokolwiek |= f.przeczytana;
   int dodane = 0;
-  if (!naProbe && import.Policz().doDodania > 0) {
+  if (!naProbe && import->Policz().doDodania > 0) {
     try {
-      dodane = import.Zapisz([&] {
-        tQpdStream s;
-        samochody.WriteToStream(s);
-        return ZapiszPlikAtomowo(ZSystemuPlikow(plik), s.Zabierz());
-      });
+      dodane = import->Zapisz([&] { return samochody->SaveToFile(samochody->FileName, true); });
     } catch (const std::exception& e) {
       std::fprintf(stderr, "%s\n", Cp1250NaUtf8(e.what()).c_str());
       return 2;
     }
   }
+  blokada.reset();
 
   bool wszystkieDobre = true;
-  for (const auto& f : import.Faktury()) {
+  for (const auto& f : import->Faktury()) {
     const bool dobra = f.stan == StanFaktury::Dodana || f.stan == StanFaktury::Duplikat ||
                        (naProbe && f.stan == StanFaktury::DoDodania);
     wszystkieDobre &= dobra;
@@ -148,7 +163,7 @@ int Faktury(const Argumenty& a) {
       linia(k.samochod->MStr[1], Pole(KwotaTekst(k.netto)), Pole(KwotaTekst(k.vat)),
             Pole(KwotaTekst(k.brutto)));
   }
-  const auto l = import.Policz();
+  const auto l = import->Policz();
   std::fprintf(stderr, "dodane: %d, duplikaty: %d, bez samochodu: %d, odrzucone: %d%s\n",
                naProbe ? l.doDodania : dodane, l.duplikaty, l.bezSamochodu, l.odrzucone,
                naProbe ? " (na próbę, nic nie zapisano)" : "");

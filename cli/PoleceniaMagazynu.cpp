@@ -21,6 +21,7 @@
 #include "base/Wyjatek.h"
 #include "cli/Konsola.h"
 #include "cli/Polecenia.h"
+#include "store/BlokadaZapisu.h"
 #include "store/QpdList.h"
 #include "store/RejestrKlas.h"
 #include "store/ZapisPliku.h"
@@ -283,6 +284,8 @@ int Przepisz(const Argumenty& a) {
                  a[0].c_str());
   tQpdStream s;
   w.lista->WriteToStream(s);
+  // The copy may be a table of the program: written under its lock, as every table is.
+  BlokadaZapisu blokada{fs::path(a[1])};
   ZapiszPlikBezpiecznie(fs::path(a[1]), s.Bajty());
   return 0;
 }

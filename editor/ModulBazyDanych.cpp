@@ -11,6 +11,7 @@
 #include "base/Teksty.h"
 #include "journal/DziennikItem.h"
 #include "parties/BazyReferencyjne.h"
+#include "store/BlokadaZapisu.h"
 #include "store/Foldery.h"
 #include "store/PlikEksportu.h"
 #include "store/QpdItem.h"
@@ -18,6 +19,7 @@
 #include "store/Rejestr.h"
 #include "store/RodzajeTabel.h"
 #include "store/ZapisPliku.h"
+#include "store/ZawartoscTabeli.h"
 
 namespace drogowid {
 namespace {
@@ -111,6 +113,7 @@ const TDane* DaneZrodla(const TObject* o, int cel) {
 void KopiujISprawdz(const std::string& stary, const std::string& nowy) {
   if (PlikIstnieje(nowy))
     throw Wyjatek(cp("W wybranym katalogu już jest plik o tej nazwie: ") + nowy);
+  BlokadaZapisu blokada(DoSystemuPlikow(nowy));
   if (!KopiujPlikAtomowo(stary, nowy))
     throw Wyjatek(cp("Nie udało się skopiować pliku ") + stary + "\r\ndo " + nowy);
   bool zgodne = false;
@@ -453,6 +456,59 @@ std::vector<std::string> ModulBazyDanych::PrzeniesBazy() {
   }
   Odswiez();
   return przeniesione;
+}
+
+std::vector<std::string> ModulBazyDanych::UzyjWspolnegoFolderu() {
+  ZadaniePliku p;
+  p.katalog = true;
+  p.podpis = cp("Wybierz wspólny folder danych");
+  p.folder = DoSystemuPlikow(ProgramFolder()).string();
+  const auto wybrany = Uzytkownik().Plik(p);
+  if (!wybrany) return {};
+  const std::string folder = ZUkosnikiem(ZSystemuPlikow(*wybrany));
+  if (!FolderIstnieje(folder)) Blad(folder + "\r\n" + "Ten katalog nie istnieje!");
+  // Every table the folder holds is read whole first: one damaged file changes nothing.
+  std::vector<std::pair<int, std::string>> tabele;
+  for (int rodzaj = 0; rodzaj < LiczbaTypowTabel; ++rodzaj) {
+    if (!PoprawnyTypTabeli(rodzaj) || rodzaj == tts_Brak) continue;
+    const std::string biezacy =
+        ResolveTableFile(rodzaj, CurrentPaths()[static_cast<size_t>(rodzaj)], false);
+    const std::string nowy = folder + NazwaZeSciezki(biezacy);
+    if (!PlikIstnieje(nowy)) continue;
+    try {
+      SprawdzPlikTabeli(rodzaj, DoSystemuPlikow(nowy));
+    } catch (const Wyjatek& e) {
+      Blad(e.Komunikat() + "\r\n" + cp("Nie zmieniłem żadnej ścieżki."));
+    }
+    tabele.emplace_back(rodzaj, nowy);
+  }
+  if (tabele.empty()) Blad(folder + "\r\n" + cp("W tym folderze nie ma plików danych programu."));
+  std::string lista;
+  for (const auto& [rodzaj, plik] : tabele) lista += "\r\n" + NazwaZeSciezki(plik);
+  if (!PotwierdzZInfo(cp("Czy używać baz danych z folderu ") + folder + "?" + lista,
+                      cp("Ten program będzie zapisywał w tych plikach, tak jak inne stanowiska, "
+                         "które ich używają. Żaden plik nie zostanie skopiowany ani nadpisany; "
+                         "dotychczasowe pliki zostaną tam, gdzie są."),
+                      ""))
+    return {};
+  std::vector<std::string> uzyte;
+  for (const auto& [rodzaj, plik] : tabele) {
+    PrzestawSciezke(rodzaj, plik);
+    if (tQpdList* l = FindOpenList(rodzaj)) {
+      // What was read from the old file goes; the shared file is read in its place.
+      if (LeniwyTyp(rodzaj)) {
+        l->Unload();
+      } else {
+        l->FreeAll();
+        l->FileDate = 0;
+        l->FileSize = 0;
+        l->LoadFromFile(plik, false);
+      }
+    }
+    uzyte.push_back(plik);
+  }
+  Odswiez();
+  return uzyte;
 }
 
 void ModulBazyDanych::UzyjInnegoZestawu() {

@@ -72,6 +72,10 @@ class ModulBazyDanych {
 
   // Header: "Przenieś bazy danych do jednego katalogu...": the files moved, in order.
   std::vector<std::string> PrzeniesBazy();
+  // Header: "Użyj wspólnego folderu danych…": the tables of a folder another workstation
+  // already uses (checked, nothing copied over them) become this program's tables; the
+  // files now used, in order. The tables the folder does not hold stay where they are.
+  std::vector<std::string> UzyjWspolnegoFolderu();
   void UzyjInnegoZestawu();
   void WylaczZestaw();
   void UzyjPustegoZestawu();

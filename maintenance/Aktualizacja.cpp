@@ -15,6 +15,7 @@
 #include "maintenance/Archiwum.h"
 #include "maintenance/KopieZapasowe.h"
 #include "maintenance/UstawieniaProgramu.h"
+#include "store/BlokadaZapisu.h"
 #include "store/Foldery.h"
 #include "store/PlikiIni.h"
 #include "store/Rejestr.h"
@@ -344,7 +345,11 @@ std::string PobieranyPlik::Zainstaluj() {
       throw Wyjatek(cp("Nie udało się wykonać kopii zapasowej pliku ") + cel + "\r\n" +
                     "Aktualizacja przerwana!");
   }
-  tymczasowy_->plik.Zatwierdz();
+  {
+    // A downloaded table replaces the old one under its lock, as every save writes it.
+    BlokadaZapisu blokada(DoSystemuPlikow(cel));
+    tymczasowy_->plik.Zatwierdz();
+  }
   std::string tekst = cp("Pobrałem plik ") +
                       Formatuj("OK: %s, %.3f kB", cel, static_cast<double>(odebrano_) / 1000) +
                       "\r\n" + cp("Uruchom program ponownie, aby zobaczyć zmiany.");

@@ -17,6 +17,7 @@
 #include "base/Teksty.h"
 #include "base/Wyjatek.h"
 #include "maintenance/SumyKontrolneCab.h"
+#include "store/BlokadaZapisu.h"
 #include "store/Foldery.h"
 #include "store/ZapisPliku.h"
 
@@ -258,7 +259,9 @@ bool WypakujCzlonek(const std::string& archiwum, const std::string& nazwa, const
                   std::to_string(ec ? 0 : rozmiar) + ".");
   if (sprawdz) sprawdz(wypakowany);
   if (cel.empty()) return true;  // checked only
-  // Copied in pieces: the member is never held whole in memory.
+  // Copied in pieces: the member is never held whole in memory. A table is replaced
+  // under its lock, as every save writes it.
+  BlokadaZapisu blokada(DoSystemuPlikow(cel));
   PlikDoOdczytu zrodlo(wypakowany);
   PlikTymczasowy docelowy(DoSystemuPlikow(cel));
   std::vector<char> bufor(1 << 16);

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <random>
 #include <set>
 #include <system_error>
@@ -17,7 +16,6 @@
 #include "maintenance/Archiwum.h"
 #include "maintenance/MalaKopia.h"
 #include "maintenance/UstawieniaProgramu.h"
-#include "store/BlokadaZapisu.h"
 #include "store/Foldery.h"
 #include "store/ProgramyPakietu.h"
 #include "store/QpdList.h"
@@ -321,9 +319,7 @@ std::string OdtworzPlikKopii(const std::string& archiwum, const std::string& naz
       return {};
     }
     if (!EnsureWritable(cel)) return cp("plik docelowy jest tylko do odczytu.");
-    // Another program saving this table meanwhile would interleave with the restore.
-    std::optional<BlokadaZapisu> blokada;
-    if (typ >= 0) blokada.emplace(DoSystemuPlikow(cel));
+    // The member replaces the file under the file's save lock (WypakujCzlonek takes it).
     if (!WypakujCzlonek(archiwum, nazwa, cel, sprawdz)) return cp("nie ma go w archiwum.");
   } catch (const std::exception& e) {
     return e.what();

@@ -35,6 +35,7 @@
 #include "vehicles/ui/CzesciSamochodow.h"
 #include "vehicles/ui/PodlaczWydruki.h"
 #include "vehicles/ui/TeTerminy.h"
+#include "widgets/ui/OdswiezanieOkien.h"
 
 using namespace drogowid;
 
@@ -156,6 +157,8 @@ int main(int argc, char** argv) {
     sygnaly.UstawOknoGlowne(&okno);
     QApplication::setQuitOnLastWindowClosed(true);
     okno.show();
+    // Several workstations on one folder: what the others save shows here.
+    ObserwujTabele(&okno);
     QTimer::singleShot(0, &okno, [&okno] { PokazPowitanieJesliPierwszyStart(&okno); });
     kod = QApplication::exec();
     sygnaly.UstawOknoGlowne(nullptr);

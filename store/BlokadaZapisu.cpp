@@ -9,13 +9,17 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 
 #include "base/Interakcja.h"
 #include "base/Kodowanie.h"
+#include "base/Teksty.h"
 #include "base/Wyjatek.h"
 #include "store/Foldery.h"
+#include "store/QpdList.h"
+#include "store/RodzajeTabel.h"
 #include "store/TozsamoscProcesu.h"
 
 namespace drogowid {
@@ -47,10 +51,16 @@ std::string Tresc(const OpisBlokady& o) {
   return s.str();
 }
 
-// Up to 4 KB of a lock file; empty when it is gone.
+// Up to 4 KB of a lock file; empty when it is gone or is no regular file. Never follows
+// a link nor waits on a pipe.
 std::string CzytajMalyPlik(const std::filesystem::path& p) {
-  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return {};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return {};
+  }
   std::string t(4096, '\0');
   ssize_t r;
   do {
@@ -59,6 +69,45 @@ std::string CzytajMalyPlik(const std::filesystem::path& p) {
   ::close(fd);
   t.resize(r > 0 ? static_cast<size_t>(r) : 0);
   return t;
+}
+
+std::string Powod(int blad) {
+  return Utf8NaCp1250(std::strerror(blad)).value_or("?");
+}
+
+// What lies under a lock's name when it is not a lock file; empty for a regular file.
+std::string Rodzaj(const struct stat& st) {
+  if (S_ISREG(st.st_mode)) return {};
+  if (S_ISLNK(st.st_mode)) return cp("dowiązanie symboliczne");
+  if (S_ISDIR(st.st_mode)) return "folder";
+  if (S_ISFIFO(st.st_mode)) return cp("potok (FIFO)");
+  return "plik specjalny";
+}
+
+// The locks this thread holds, by their absolute path, with how often each was taken.
+std::map<std::string, int>& Trzymane() {
+  thread_local std::map<std::string, int> t;
+  return t;
+}
+
+// The same for the whole process (threads other than the one asking).
+std::mutex& MutexProcesu() {
+  static std::mutex m;
+  return m;
+}
+std::map<std::string, int>& TrzymaneWProcesie() {
+  static auto* t = new std::map<std::string, int>;
+  return *t;
+}
+bool TrzymanaWProcesie(const std::string& klucz) {
+  std::lock_guard<std::mutex> l(MutexProcesu());
+  return TrzymaneWProcesie().count(klucz) != 0;
+}
+
+std::string Klucz(const std::filesystem::path& plikBlokady) {
+  std::error_code ec;
+  const auto p = std::filesystem::absolute(plikBlokady, ec);
+  return (ec ? plikBlokady : p).lexically_normal().string();
 }
 
 bool ZapiszCaly(int fd, const std::string& t) {
@@ -82,10 +131,12 @@ std::string LosowyZnacznik() {
 
 // A lock of this computer is stale only when its process is gone (or its id now belongs
 // to another process); a lock of another computer when it was not refreshed for the bound.
-bool Nieaktualna(const std::string& tresc, const struct stat& st, double bezZmian) {
+bool Nieaktualna(const std::string& tresc, const struct stat& st, double bezZmian,
+                 bool trzymanaTutaj) {
   OpisBlokady o;
   if (CzytajOpisBlokady(tresc, o) && o.komputer == NazwaKomputera()) {
-    if (o.proces == ::getpid()) return true;  // left by this process: it holds none now
+    // Left by this process, unless another of its threads holds it now.
+    if (o.proces == ::getpid()) return !trzymanaTutaj;
     if (o.proces <= 0) return true;
     if (::kill(static_cast<pid_t>(o.proces), 0) != 0 && errno == ESRCH) return true;
     const int64_t start = StartProcesuLubZero(o.proces);
@@ -96,21 +147,32 @@ bool Nieaktualna(const std::string& tresc, const struct stat& st, double bezZmia
 
 // Removes a stale lock, provided it still says `widziana`. Takers of one stale lock
 // go one at a time through a takeover mark, so that none removes a lock another has
-// just taken.
-void ZdejmijNieaktualna(const std::filesystem::path& blokada, const std::string& widziana) {
+// just taken. Answers what keeps the lock from being removed (empty when it was, or when
+// another taker is at it).
+std::string ZdejmijNieaktualna(const std::filesystem::path& blokada, const std::string& widziana) {
   std::filesystem::path znak = blokada;
   znak += ".przejecie";
-  const int fd = ::open(znak.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+  const int fd =
+      ::open(znak.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (fd < 0) {
+    const int blad = errno;
     struct stat st {};
-    if (errno == EEXIST && ::stat(znak.c_str(), &st) == 0 &&
-        SekundyTeraz() - CzasZmiany(st) > kWaznoscPrzejecia)
-      ::unlink(znak.c_str());
-    return;
+    if (blad != EEXIST || ::lstat(znak.c_str(), &st) != 0)
+      return cp("nie mogę utworzyć znacznika przejęcia ") + ZSystemuPlikow(znak) + " (" +
+             Powod(blad) + ")";
+    if (const std::string r = Rodzaj(st); !r.empty())
+      return cp("w miejscu znacznika przejęcia ") + ZSystemuPlikow(znak) + " jest " + r;
+    if (SekundyTeraz() - CzasZmiany(st) > kWaznoscPrzejecia && ::unlink(znak.c_str()) != 0)
+      return cp("nieaktualnego znacznika przejęcia ") + ZSystemuPlikow(znak) +
+             cp(" nie da się usunąć (") + Powod(errno) + ")";
+    return {};
   }
   ::close(fd);
-  if (CzytajMalyPlik(blokada) == widziana) ::unlink(blokada.c_str());
+  std::string przeszkoda;
+  if (CzytajMalyPlik(blokada) == widziana && ::unlink(blokada.c_str()) != 0)
+    przeszkoda = cp("nieaktualnej blokady nie da się usunąć (") + Powod(errno) + ")";
   ::unlink(znak.c_str());
+  return przeszkoda;
 }
 
 }  // namespace
@@ -164,8 +226,33 @@ int64_t StartProcesuLubZero(int64_t proces) {
   return static_cast<int64_t>(StartProcesu(static_cast<long>(proces)).value_or(0));
 }
 
+bool TrzymamBlokade(const std::filesystem::path& plikDanych) {
+  return Trzymane().count(Klucz(PlikBlokady(plikDanych))) != 0;
+}
+
+void SprawdzZapisTabeli(const std::filesystem::path& cel) {
+  if (TrzymamBlokade(cel)) return;
+  const std::string nazwa = ZSystemuPlikow(cel.filename());
+  bool tabela = false;
+  for (int t = 0; t < LiczbaTypowTabel && !tabela; ++t)
+    tabela = PoprawnyTypTabeli(t) && TenSamTekst(OpisTabeli(t).plikDomyslny, nazwa);
+  const std::string klucz = Klucz(cel);
+  for (const auto* listy : {&OpenLists(), &LazyLists()})
+    for (const tQpdList* l : *listy)
+      tabela = tabela || (!l->FileName.empty() && Klucz(DoSystemuPlikow(l->FileName)) == klucz);
+  if (tabela)
+    throw Wyjatek(cp("Plik tabeli ") + ZSystemuPlikow(cel) +
+                  cp(" zapisuje się tylko pod jego blokadą (zapis, który łączy zmiany innych "
+                     "programów). Nic nie zapisano."));
+}
+
 BlokadaZapisu::BlokadaZapisu(const std::filesystem::path& plikDanych)
-    : plik_(PlikBlokady(plikDanych)) {
+    : plik_(PlikBlokady(plikDanych)), klucz_(Klucz(plik_)) {
+  if (auto it = Trzymane().find(klucz_); it != Trzymane().end()) {
+    ++it->second;
+    zagniezdzona_ = true;
+    return;
+  }
   opis_.komputer = NazwaKomputera();
   opis_.proces = ::getpid();
   opis_.startProcesu = StartProcesuLubZero(opis_.proces);
@@ -181,36 +268,60 @@ BlokadaZapisu::BlokadaZapisu(const std::filesystem::path& plikDanych)
     opis_.czas = static_cast<int64_t>(SekundyTeraz());
     tresc_ = Tresc(opis_);
     if (SprobujUtworzyc()) break;
+    // What is in the way: a live holder (empty) or something that is no lock of ours.
+    std::string przeszkoda, tresc;
     struct stat st {};
-    if (::stat(plik_.c_str(), &st) == 0) {
-      const std::string tresc = CzytajMalyPlik(plik_);
+    if (::lstat(plik_.c_str(), &st) != 0) {
+      // Released meanwhile (tried again after the pause below), or not to be looked at.
+      if (errno != ENOENT) przeszkoda = cp("nie mogę jej sprawdzić (") + Powod(errno) + ")";
+    } else if (const std::string rodzaj = Rodzaj(st); !rodzaj.empty()) {
+      przeszkoda = "jest " + rodzaj + cp(", nie plik blokady");
+    } else {
+      tresc = CzytajMalyPlik(plik_);
       if (tresc != widziana || CzasZmiany(st) != widzianyCzas) {
         widziana = tresc;
         widzianyCzas = CzasZmiany(st);
         bezZmianOd = Zegar::now();
       }
-      if (Nieaktualna(tresc, st, Sekundy(Zegar::now() - bezZmianOd))) {
-        ZdejmijNieaktualna(plik_, tresc);
-        continue;
+      if (Nieaktualna(tresc, st, Sekundy(Zegar::now() - bezZmianOd), TrzymanaWProcesie(klucz_))) {
+        przeszkoda = ZdejmijNieaktualna(plik_, tresc);
+        if (przeszkoda.empty()) continue;
       }
-      const double czekam = Sekundy(Zegar::now() - poczatek);
-      if (czekam > 0.3) {
+    }
+    const double czekam = Sekundy(Zegar::now() - poczatek);
+    if (czekam > 0.3) {
+      std::string tekst, anulowany;
+      if (przeszkoda.empty()) {
         OpisBlokady kto;
-        std::string tekst = cp("Inny program zapisuje teraz plik ") + ZSystemuPlikow(plikDanych);
+        tekst = cp("Inny program zapisuje teraz plik ") + ZSystemuPlikow(plikDanych);
         if (CzytajOpisBlokady(tresc, kto))
           tekst += " (komputer " + kto.komputer + ", proces " + std::to_string(kto.proces) + ")";
         tekst += cp(". Czekam, aż skończy...");
-        pokazano = true;
-        if (!Uzytkownik().Czekanie(tekst, czekam)) {
-          Uzytkownik().KoniecCzekania();
-          throw Wyjatek(cp("Zapis anulowany: plik ") + ZSystemuPlikow(plikDanych) +
-                        cp(" jest zablokowany przez inny program."));
-        }
+        anulowany = cp("Zapis anulowany: plik ") + ZSystemuPlikow(plikDanych) +
+                    cp(" jest zablokowany przez inny program.");
+      } else {
+        const std::string co = cp("blokada ") + ZSystemuPlikow(plik_) + ": " + przeszkoda;
+        tekst = cp("Nie mogę zablokować pliku ") + ZSystemuPlikow(plikDanych) + " - " + co +
+                cp(". Usuń ją, a zapiszę plik. Czekam...");
+        anulowany = cp("Zapis anulowany: nie mogę zablokować pliku ") + ZSystemuPlikow(plikDanych) +
+                    " - " + co + ".";
+      }
+      pokazano = true;
+      if (!Uzytkownik().Czekanie(tekst, czekam)) {
+        Uzytkownik().KoniecCzekania();
+        throw Wyjatek(anulowany);
       }
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10 + los() % 20));
+    // Something that is no live lock does not go away by itself: no need to look often.
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(przeszkoda.empty() ? 10 + los() % 20 : 100 + los() % 50));
   }
   if (pokazano) Uzytkownik().KoniecCzekania();
+  Trzymane()[klucz_] = 1;
+  {
+    std::lock_guard<std::mutex> l(MutexProcesu());
+    ++TrzymaneWProcesie()[klucz_];
+  }
   odswiezanie_ = std::thread([this] { Odswiezaj(); });
 }
 
@@ -244,7 +355,7 @@ bool BlokadaZapisu::SprobujUtworzyc() {
     wynik = 0;
   }
   if (wynik != 0) return false;
-  fd_ = ::open(plik_.c_str(), O_RDWR | O_CLOEXEC);
+  fd_ = ::open(plik_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   return true;
 }
 
@@ -257,6 +368,14 @@ void BlokadaZapisu::Odswiezaj() {
 }
 
 BlokadaZapisu::~BlokadaZapisu() {
+  if (auto it = Trzymane().find(klucz_); it != Trzymane().end() && --it->second > 0) return;
+  Trzymane().erase(klucz_);
+  {
+    std::lock_guard<std::mutex> l(MutexProcesu());
+    if (auto it = TrzymaneWProcesie().find(klucz_);
+        it != TrzymaneWProcesie().end() && --it->second <= 0)
+      TrzymaneWProcesie().erase(it);
+  }
   {
     std::lock_guard<std::mutex> l(mutex_);
     koniec_ = true;

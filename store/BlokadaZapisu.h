@@ -8,6 +8,10 @@
 // and is taken over, when its process is gone (a lock of this computer) or when it was
 // not refreshed for kWaznoscBlokady seconds (a lock of another computer: by its age, or
 // by watching it stay unchanged that long, whatever the other computer's clock says).
+//
+// Whatever else may lie under the lock's name (a link, a folder, a pipe, a lock that
+// cannot be removed) is never followed, opened for long or spun on: it is named in the
+// wait, which the user (or the command line's bound) can give up.
 
 #include <atomic>
 #include <condition_variable>
@@ -39,11 +43,19 @@ bool CzytajOpisBlokady(const std::string& tresc, OpisBlokady& opis);
 const std::string& NazwaKomputera();
 int64_t StartProcesuLubZero(int64_t proces);
 
+// Whether this thread holds the lock of `plikDanych` (every write of a table must).
+bool TrzymamBlokade(const std::filesystem::path& plikDanych);
+// Every file replaced through store/ZapisPliku.h passes here: a table's file (by a table
+// kind's file name, or as an open table's file) written by a thread that does not hold
+// its lock raises Wyjatek, so no writer can go around the locked, merging save.
+void SprawdzZapisTabeli(const std::filesystem::path& cel);
+
 class BlokadaZapisu {
  public:
   // Takes the lock of `plikDanych` (a local path). While another holder has it, waits,
   // showing the wait through Interakcja::Czekanie; a cancelled wait throws Wyjatek
-  // and leaves nothing behind.
+  // and leaves nothing behind. A thread that holds the lock already takes it again at
+  // once (the file is read, checked and saved under one lock).
   explicit BlokadaZapisu(const std::filesystem::path& plikDanych);
   // Releases the lock (removes its file).
   ~BlokadaZapisu();
@@ -57,6 +69,8 @@ class BlokadaZapisu {
   void Odswiezaj();
 
   std::filesystem::path plik_;
+  std::string klucz_;
+  bool zagniezdzona_ = false;
   std::string tresc_;
   OpisBlokady opis_;
   int fd_ = -1;

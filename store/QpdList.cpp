@@ -18,6 +18,7 @@
 #include "base/Teksty.h"
 #include "store/BlokadaZapisu.h"
 #include "store/Foldery.h"
+#include "store/OdswiezanieTabel.h"
 #include "store/PulaPamieci.h"
 #include "store/QpdGenericItem.h"
 #include "store/RodzajeTabel.h"
@@ -312,6 +313,7 @@ void tQpdList::Open(int rodzaj, std::string& nazwaPliku) {
 }
 
 bool tQpdList::LoadFromFile(const std::string& nazwaPliku, bool tylkoGdyPusta) {
+  const PracujeNaTabeli praca;
   try {
     return Wczytaj(nazwaPliku, tylkoGdyPusta);
   } catch (const std::exception& e) {
@@ -355,6 +357,7 @@ void UstawKopiePrzedZapisem(std::function<void(const std::string& plikDanych)> k
 }
 
 bool tQpdList::SaveToFile(const std::string& nazwaPliku, bool zKopia) {
+  const PracujeNaTabeli praca;
   try {
     return Zapisz(nazwaPliku, zKopia);
   } catch (const std::exception& e) {
@@ -380,31 +383,103 @@ bool tQpdList::Zapisz(const std::string& nazwaPliku, bool zKopia) {
                 cp("Czy mam spróbować zapisać plik w bieżącym katalogu programu?")))
     plik = ProgramFolder() + NazwaZeSciezki(plik);
 
-  // Nothing is written without the lock; other programs' saves wait for it.
-  std::optional<BlokadaZapisu> blokada;
-  try {
-    blokada.emplace(DoSystemuPlikow(plik));
-  } catch (const std::exception& e) {
-    LastStoreError() = e.what();
-    Potwierdz(cp("Niestety, zapisanie danych nie było możliwe.") + "\r\n" + LastStoreError());
-    return false;
-  }
-
-  const bool istnieje = PlikIstnieje(plik);
-  const bool zPodstawa = MaPodstawe(this) && plik == FileName;
-  const bool zmieniony =
-      istnieje && (zPodstawa ? !PlikToPodstawa(this, DoSystemuPlikow(plik))
-                             : FileDate != 0 && FileSize != 0 &&
-                                   (FileTimeOf(plik) != FileDate || FileSizeOf(plik) != FileSize));
-  if (zmieniony) {
-    // Another program saved meanwhile: its records and ours are merged. Only a file the
-    // merge cannot read brings the question of old.
-    const WynikScalenia scalenie = zPodstawa ? ScalZPlikiem(plik) : WynikScalenia::Nieczytelny;
-    if (scalenie == WynikScalenia::Anulowano) {
-      LastStoreError() = cp("Zapis anulowany.");
+  // Nothing is written without the lock; other programs' saves wait for it. Under the
+  // lock only what needs no person is decided: a question releases it, and once it is
+  // answered the save starts again with the file as it is then.
+  OdpowiedziScalania odpowiedzi;
+  bool nadpiszMimoZmian = false, mimoRozmiaru = false, mimoAtrybutow = false;
+  bool wynik = false;
+  for (;;) {
+    std::optional<BlokadaZapisu> blokada;
+    try {
+      blokada.emplace(DoSystemuPlikow(plik));
+    } catch (const std::exception& e) {
+      LastStoreError() = e.what();
+      Potwierdz(cp("Niestety, zapisanie danych nie było możliwe.") + "\r\n" + LastStoreError());
       return false;
     }
-    if (scalenie == WynikScalenia::Nieczytelny) {
+    enum class Pytanie { Brak, Scalenie, Nadpisanie, Rozmiar, Atrybuty } pytanie = Pytanie::Brak;
+    std::string tekstPytania;
+
+    const bool istnieje = PlikIstnieje(plik);
+    const bool zPodstawa = MaPodstawe(this) && plik == FileName;
+    const bool zmieniony =
+        istnieje &&
+        (zPodstawa ? !PlikToPodstawa(this, DoSystemuPlikow(plik))
+                   : FileDate != 0 && FileSize != 0 &&
+                         (FileTimeOf(plik) != FileDate || FileSizeOf(plik) != FileSize));
+    if (zmieniony) {
+      // Another program saved meanwhile: its records and ours are merged. Only a file the
+      // merge cannot read brings the question of old.
+      const WynikScalenia scalenie =
+          zPodstawa ? ScalZPlikiem(plik, odpowiedzi) : WynikScalenia::Nieczytelny;
+      if (scalenie == WynikScalenia::Anulowano) {
+        LastStoreError() = cp("Zapis anulowany.");
+        return false;
+      }
+      if (scalenie == WynikScalenia::Pytania)
+        pytanie = Pytanie::Scalenie;
+      else if (scalenie == WynikScalenia::Nieczytelny && !nadpiszMimoZmian)
+        pytanie = Pytanie::Nadpisanie;
+    }
+
+    if (pytanie == Pytanie::Brak && zKopia && PlikIstnieje(plik)) {
+      UstawKursor(kursor::Crd(1));
+      if (KopiaPrzedZapisem()) KopiaPrzedZapisem()(plik);
+      UstawKursor(kursor::Domyslny);
+    }
+
+    if (pytanie == Pytanie::Brak) {
+      try {
+        // The body goes straight into a temporary file beside the old one, which it
+        // replaces only when everything was written and the user agreed.
+        UstawKursor(kursor::Save);
+        PlikTymczasowy tymczasowy(DoSystemuPlikow(plik));
+        tQpdStream s(tymczasowy.Zapis());
+        WriteToStream(s);
+        s.Oproznij();
+        const int64_t rozmiarPliku = FileSizeOf(plik);
+        if (!mimoRozmiaru && PlikIstnieje(plik) &&
+            static_cast<int64_t>(s.Size()) * 2 < rozmiarPliku) {
+          const std::string szczegol = plik + ": plik ma " + std::to_string(rozmiarPliku) +
+                                       ", zapisywane dane " + std::to_string(s.Size()) +
+                                       cp(" bajtów.");
+          tekstPytania =
+              cp("Plik, który chcesz zapisać, zawiera dużo mniej danych, niż już istniejący plik "
+                 "o tej samej nazwie. Czy mimo wszystko zapisać ten plik?\r\n") +
+              szczegol;
+          pytanie = Pytanie::Rozmiar;
+        } else if (!mimoAtrybutow && AtrybutyBlokujaZapis(plik)) {
+          // The file is replaced by a rename, which its permissions would not stop: a file
+          // the user keeps read-only stays unwritten.
+          pytanie = Pytanie::Atrybuty;
+        } else {
+          tymczasowy.Zatwierdz();
+          FileName = plik;
+          FileSize = static_cast<int32_t>(FileSizeOf(plik));
+          FileDate = FileTimeOf(plik);
+          // Still under the lock: the file is what was just written.
+          ZapamietajPodstawe(this, ::open(DoSystemuPlikow(plik).c_str(), O_RDONLY | O_CLOEXEC));
+          wynik = true;
+        }
+      } catch (const std::exception& e) {
+        LastStoreError() = e.what();
+      }
+      UstawKursor(kursor::Domyslny);
+      if (pytanie == Pytanie::Brak) break;
+    }
+
+    blokada.reset();
+    if (pytanie == Pytanie::Scalenie) {
+      if (!ZadajPytania(odpowiedzi)) {
+        LastStoreError() = cp("Zapis anulowany.");
+        Potwierdz(cp("!Zmian nie zapisano w pliku ") + plik + "\r\n" +
+                  cp("Pytanie o zapis zmieniony w dwóch miejscach zamknięto przyciskiem Anuluj, "
+                     "więc plik został taki, jakim zapisał go inny program. Twoje zmiany są "
+                     "nadal w tym programie: następny zapis zapyta o nie ponownie."));
+        return false;
+      }
+    } else if (pytanie == Pytanie::Nadpisanie) {
       const std::string tekst =
           cp("Wykryłem próbę zapisu danych do pliku, do którego w międzyczasie zapisywała inna "
              "aplikacja. Czy zapisać plik mimo wszystko?\r\nJeśli odtwarzałeś właśnie dane z kopii "
@@ -417,49 +492,21 @@ bool tQpdList::Zapisz(const std::string& nazwaPliku, bool zKopia) {
         SaveEmergencyCopy(plik);
         return false;
       }
+      nadpiszMimoZmian = true;
+    } else if (pytanie == Pytanie::Rozmiar) {
+      DopiszDoExce(tekstPytania);
+      if (!Potwierdz(tekstPytania)) {
+        LastStoreError() = cp("Nie zapisuję nowego pliku!");
+        break;
+      }
+      mimoRozmiaru = true;
+    } else if (pytanie == Pytanie::Atrybuty) {
+      if (!EnsureWritable(plik)) {
+        LastStoreError() = cp("Atrybuty pliku uniemożliwiają zapis do niego. ") + plik;
+        break;
+      }
+      mimoAtrybutow = true;
     }
-  }
-
-  if (zKopia && PlikIstnieje(plik)) {
-    UstawKursor(kursor::Crd(1));
-    if (KopiaPrzedZapisem()) KopiaPrzedZapisem()(plik);
-    UstawKursor(kursor::Domyslny);
-  }
-
-  bool wynik = false;
-  try {
-    // The body goes straight into a temporary file beside the old one, which it
-    // replaces only when everything was written and the user agreed.
-    UstawKursor(kursor::Save);
-    PlikTymczasowy tymczasowy(DoSystemuPlikow(plik));
-    tQpdStream s(tymczasowy.Zapis());
-    WriteToStream(s);
-    s.Oproznij();
-    const int64_t rozmiarPliku = FileSizeOf(plik);
-    if (PlikIstnieje(plik) && static_cast<int64_t>(s.Size()) * 2 < rozmiarPliku) {
-      const std::string szczegol = plik + ": plik ma " + std::to_string(rozmiarPliku) +
-                                   ", zapisywane dane " + std::to_string(s.Size()) + cp(" bajtów.");
-      const std::string tekst =
-          cp("Plik, który chcesz zapisać, zawiera dużo mniej danych, niż już istniejący plik o "
-             "tej samej nazwie. Czy mimo wszystko zapisać ten plik?\r\n") +
-          szczegol;
-      DopiszDoExce(tekst);
-      if (!Potwierdz(tekst)) throw Wyjatek(cp("Nie zapisuję nowego pliku!"));
-    }
-    // The file is replaced by a rename, which its permissions would not stop: a file
-    // the user keeps read-only stays unwritten.
-    if (!EnsureWritable(plik))
-      throw Wyjatek(cp("Atrybuty pliku uniemożliwiają zapis do niego. ") + plik);
-    tymczasowy.Zatwierdz();
-    FileName = plik;
-    FileSize = static_cast<int32_t>(FileSizeOf(plik));
-    FileDate = FileTimeOf(plik);
-    // Still under the lock: the file is what was just written.
-    ZapamietajPodstawe(this, ::open(DoSystemuPlikow(plik).c_str(), O_RDONLY | O_CLOEXEC));
-    UstawKursor(kursor::Domyslny);
-    wynik = true;
-  } catch (const std::exception& e) {
-    LastStoreError() = e.what();
   }
   if (!wynik) {
     UstawKursor(kursor::Domyslny);
@@ -473,15 +520,11 @@ bool tQpdList::Zapisz(const std::string& nazwaPliku, bool zKopia) {
   return wynik;
 }
 
-tQpdList::WynikScalenia tQpdList::ScalZPlikiem(const std::string& plik) {
+tQpdList::WynikScalenia tQpdList::ScalZPlikiem(const std::string& plik,
+                                               OdpowiedziScalania& odpowiedzi) {
   std::optional<std::string> bajty = BajtyPodstawy(this);
   if (!bajty) return WynikScalenia::Nieczytelny;
-  auto nowa = [this]() -> std::unique_ptr<tQpdList> {
-    if (dynamic_cast<tQpdGenericLIst*>(this)) return std::make_unique<tQpdGenericLIst>();
-    if (dynamic_cast<tQpdSortedList*>(this)) return std::make_unique<tQpdSortedList>();
-    return std::make_unique<tQpdList>();
-  };
-  std::unique_ptr<tQpdList> podstawa = nowa(), ich = nowa();
+  std::unique_ptr<tQpdList> podstawa = PustaListaJak(*this), ich = PustaListaJak(*this);
   try {
     tQpdStream sp(std::move(*bajty));
     podstawa->ReadFromStream(sp);
@@ -491,8 +534,15 @@ tQpdList::WynikScalenia tQpdList::ScalZPlikiem(const std::string& plik) {
   } catch (const std::exception&) {
     return WynikScalenia::Nieczytelny;
   }
-  return Scal(*this, *podstawa, *ich) == WynikScalania::Scalono ? WynikScalenia::Scalono
-                                                                : WynikScalenia::Anulowano;
+  switch (Scal(*this, *podstawa, *ich, &odpowiedzi)) {
+    case WynikScalania::Scalono:
+      return WynikScalenia::Scalono;
+    case WynikScalania::Pytania:
+      return WynikScalenia::Pytania;
+    case WynikScalania::Anulowano:
+      break;
+  }
+  return WynikScalenia::Anulowano;
 }
 
 bool tQpdList::SaveEmergencyCopy(const std::string& nazwaPliku) {
@@ -613,6 +663,12 @@ tQpdList* FindOpenList(int rodzaj) {
     for (tQpdList* l : *lista)
       if (l->Kind == rodzaj) return l;
   return nullptr;
+}
+
+bool AtrybutyBlokujaZapis(const std::string& nazwaPliku) {
+  struct stat st {};
+  if (::stat(DoSystemuPlikow(nazwaPliku).c_str(), &st) != 0) return false;
+  return NazwaZeSciezki(nazwaPliku).starts_with(".") || (st.st_mode & S_IWUSR) == 0;
 }
 
 bool EnsureWritable(const std::string& nazwaPliku) {

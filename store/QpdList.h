@@ -18,6 +18,7 @@
 namespace drogowid {
 
 class TqpdGenericItem;
+struct OdpowiedziScalania;
 
 // A list body counts its entries in 16 bits: no list holds more.
 inline constexpr int MaksymalnaLiczbaWpisow = 32767;
@@ -101,9 +102,10 @@ class tQpdList : public TObject {
  private:
   bool Wczytaj(const std::string& nazwaPliku, bool tylkoGdyPusta);
   bool Zapisz(const std::string& nazwaPliku, bool zKopia);
-  enum class WynikScalenia { Scalono, Anulowano, Nieczytelny };
-  // Merges what another program saved in `plik` since this list read it.
-  WynikScalenia ScalZPlikiem(const std::string& plik);
+  enum class WynikScalenia { Scalono, Anulowano, Nieczytelny, Pytania };
+  // Merges what another program saved in `plik` since this list read it; questions
+  // not answered in `odpowiedzi` are left there (Pytania).
+  WynikScalenia ScalZPlikiem(const std::string& plik, OdpowiedziScalania& odpowiedzi);
 };
 
 class tQpdSortedList : public tQpdList {
@@ -148,5 +150,7 @@ bool SaveAll();
 tQpdList* FindOpenList(int rodzaj);
 // May the file be written? Offers to clear a read-only or hidden file's attributes.
 bool EnsureWritable(const std::string& nazwaPliku);
+// Whether EnsureWritable would ask.
+bool AtrybutyBlokujaZapis(const std::string& nazwaPliku);
 
 }  // namespace drogowid

@@ -6,13 +6,16 @@
 
 #include <cerrno>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
+#include "store/QpdGenericItem.h"
 #include "store/QpdList.h"
 #include "store/QpdObject.h"
 #include "store/QpdStream.h"
@@ -86,17 +89,42 @@ std::string Opis(const TObject* o) {
 
 enum class Wybor { Moja, Ich, Obie };
 
-// Both sides changed one record: the user keeps one version, or both. Cancel stops the
-// whole merge.
-Wybor Zapytaj(const std::string& moja, const std::string& ich, bool obie) {
-  std::vector<std::string> pozycje = {cp("<b>zachowaj moją wersję</b><br>") + moja,
-                                      cp("<b>zachowaj wersję z pliku</b><br>") + ich};
-  if (obie) pozycje.push_back(cp("<b>zachowaj obie wersje</b>"));
-  const int i = WybierzZListy(
+// The answers of the merge under way; none: the user is asked at once.
+OdpowiedziScalania*& Biezace() {
+  static OdpowiedziScalania* o = nullptr;
+  return o;
+}
+
+// Both sides changed one record: the user keeps one version, or both; -1 on Cancel.
+int ZapytajTeraz(const PytanieScalania& p) {
+  std::vector<std::string> pozycje = {cp("<b>zachowaj moją wersję</b><br>") + p.moja,
+                                      cp("<b>zachowaj wersję z pliku</b><br>") + p.ich};
+  if (p.obie) pozycje.push_back(cp("<b>zachowaj obie wersje</b>"));
+  return WybierzZListy(
       &pozycje, cp("Ten sam zapis zmieniono w dwóch miejscach"),
       cp("Inny program zapisał w międzyczasie ten plik i zmienił ten sam zapis, który "
          "zmieniłeś tutaj. Którą wersję zachować?"),
       -2);
+}
+
+// Cancel stops the whole merge. With answers collected for later, a question not
+// answered yet is noted and answered "mine" for now: the merge is then dropped anyway.
+Wybor Zapytaj(const std::string& rodzaj, const std::string& bajtyMoje, const std::string& bajtyIch,
+              const std::string& moja, const std::string& ich, bool obie) {
+  PytanieScalania p{rodzaj + '\x01' + bajtyMoje + '\x01' + bajtyIch, moja, ich, obie};
+  int i;
+  if (OdpowiedziScalania* o = Biezace()) {
+    const auto it = o->odpowiedzi.find(p.klucz);
+    if (it == o->odpowiedzi.end()) {
+      bool jest = false;
+      for (const auto& q : o->pytania) jest = jest || q.klucz == p.klucz;
+      if (!jest) o->pytania.push_back(std::move(p));
+      return Wybor::Moja;
+    }
+    i = it->second;
+  } else {
+    i = ZapytajTeraz(p);
+  }
   if (i < 0) throw Anulowane{};
   return i == 0 ? Wybor::Moja : i == 1 ? Wybor::Ich : Wybor::Obie;
 }
@@ -108,7 +136,13 @@ std::string Usuniety() {
 struct Plan {
   std::vector<std::pair<tQpdList*, std::vector<TObject*>>> listy;  // new entries of my lists
   std::vector<std::pair<tQpdObject*, tQpdObject*>> wlasne;  // mine takes the other's own data
-  std::vector<tQpdList*> zrodlaIch;                         // inner lists of the file's records
+  struct Pole {
+    tQpdObject* moj;
+    tQpdObject* ich;
+    const PoleScalania* pole;
+  };
+  std::vector<Pole> pola;            // mine takes the other's element
+  std::vector<tQpdList*> zrodlaIch;  // inner lists of the file's records
   std::unordered_set<const TObject*> uzyte;
 };
 
@@ -223,7 +257,7 @@ std::vector<TObject*> ScalTresc(tQpdList& lm, tQpdList* lb, tQpdList& lt) {
           wynik.push_back(m[*i].o);
           continue;
         }
-        switch (Zapytaj(Opis(m[*i].o), Opis(t[j].o), true)) {
+        switch (Zapytaj("z", m[*i].b, t[j].b, Opis(m[*i].o), Opis(t[j].o), true)) {
           case Wybor::Moja:
             wynik.push_back(m[*i].o);
             break;
@@ -237,7 +271,8 @@ std::vector<TObject*> ScalTresc(tQpdList& lm, tQpdList* lb, tQpdList& lt) {
         }
       } else if (usunieteMoje[z->second] > 0) {
         --usunieteMoje[z->second];
-        if (Zapytaj(Usuniety(), Opis(t[j].o), false) == Wybor::Ich) wynik.push_back(t[j].o);
+        if (Zapytaj("u", z->second, t[j].b, Usuniety(), Opis(t[j].o), false) == Wybor::Ich)
+          wynik.push_back(t[j].o);
       } else {
         wynik.push_back(t[j].o);
       }
@@ -249,7 +284,8 @@ std::vector<TObject*> ScalTresc(tQpdList& lm, tQpdList* lb, tQpdList& lt) {
   // My changes of records the file no longer holds.
   for (const auto& [stary, i] : dm.zmiany) {
     if (zmianaUzyta[i]) continue;
-    if (Zapytaj(Opis(m[i].o), Usuniety(), false) == Wybor::Moja) wynik.push_back(m[i].o);
+    if (Zapytaj("d", m[i].b, stary, Opis(m[i].o), Usuniety(), false) == Wybor::Moja)
+      wynik.push_back(m[i].o);
   }
   // My additions; one the file got from elsewhere too is the same record.
   for (size_t i : dm.dodane) {
@@ -262,6 +298,31 @@ std::vector<TObject*> ScalTresc(tQpdList& lm, tQpdList* lb, tQpdList& lt) {
   return wynik;
 }
 
+// The own data element by element: false when the elements do not tell the versions
+// apart (the rule does not cover what differs), so the record is merged as one.
+bool ScalPola(tQpdObject& m, tQpdObject& b, tQpdObject& t, const RegulaScalania& r, Plan& plan) {
+  std::vector<Plan::Pole> przejete;
+  std::vector<std::pair<const PoleScalania*, bool>> sporne;  // asked below
+  for (const PoleScalania& p : r.pola) {
+    const std::string vm = p.bajty(m), vt = p.bajty(t);
+    if (vm == vt) continue;
+    const std::string vb = p.bajty(b);
+    if (vb == vm)
+      przejete.push_back({&m, &t, &p});
+    else if (vb != vt)
+      sporne.emplace_back(&p, false);
+  }
+  if (przejete.empty() && sporne.empty()) return false;
+  for (auto& [p, ich] : sporne) {
+    const std::string naglowek = Opis(&m) + "<br>" + p->nazwa + ": ";
+    if (Zapytaj("p" + p->nazwa, p->bajty(m), p->bajty(t), naglowek + p->tekst(m),
+                naglowek + p->tekst(t), false) == Wybor::Ich)
+      przejete.push_back({&m, &t, p});
+  }
+  plan.pola.insert(plan.pola.end(), przejete.begin(), przejete.end());
+  return true;
+}
+
 // One keyed record in my version and the file's (and the base's, when it had it).
 void ScalRekord(TObject* m, TObject* b, TObject* t, Plan& plan) {
   const std::string wm = WlasneBajty(m), wt = WlasneBajty(t);
@@ -269,15 +330,20 @@ void ScalRekord(TObject* m, TObject* b, TObject* t, Plan& plan) {
     const std::optional<std::string> wb = b ? std::optional(WlasneBajty(b)) : std::nullopt;
     auto* qm = dynamic_cast<tQpdObject*>(m);
     auto* qt = dynamic_cast<tQpdObject*>(t);
+    auto* qb = dynamic_cast<tQpdObject*>(b);
     const RegulaScalania* r = Regula(m);
     const bool moznaPrzejac = qm && qt && r && r->przejmijWlasne && typeid(*m) == typeid(*t);
     bool ich = false;
-    if (wb && *wb == wm)
+    if (wb && *wb == wm) {
       ich = true;
-    else if (wb && *wb == wt)
+    } else if (wb && *wb == wt) {
       ich = false;
-    else
-      ich = Zapytaj(Opis(m), Opis(t), false) == Wybor::Ich;
+    } else if (moznaPrzejac && qb && typeid(*b) == typeid(*m) && !r->pola.empty() &&
+               ScalPola(*qm, *qb, *qt, *r, plan)) {
+      ich = false;
+    } else {
+      ich = Zapytaj("r", wm, wt, Opis(m), Opis(t), false) == Wybor::Ich;
+    }
     if (ich && moznaPrzejac) plan.wlasne.emplace_back(qm, qt);
   }
   const std::vector<tQpdList*> lm = ListyRekordu(m), lt = ListyRekordu(t);
@@ -320,7 +386,8 @@ std::vector<TObject*> ScalKlucze(tQpdList& lm, tQpdList* lb, tQpdList& lt, Plan&
       wynik.push_back(ot);
     } else if (!om) {
       // Removed here: gone, unless the file changed it meanwhile.
-      if (Bajty(ot) != Bajty(ob) && Zapytaj(Usuniety(), Opis(ot), false) == Wybor::Ich)
+      const std::string bt = Bajty(ot);
+      if (bt != Bajty(ob) && Zapytaj("u", k, bt, Usuniety(), Opis(ot), false) == Wybor::Ich)
         wynik.push_back(ot);
     } else {
       ScalRekord(om, ob, ot, plan);
@@ -331,8 +398,11 @@ std::vector<TObject*> ScalKlucze(tQpdList& lm, tQpdList* lb, tQpdList& lt, Plan&
     if (wPliku.count(k)) continue;
     TObject* ob = bk.count(k) ? bk[k] : nullptr;
     // Removed in the file: gone, unless changed here meanwhile.
-    if (ob && (Bajty(om) == Bajty(ob) || Zapytaj(Opis(om), Usuniety(), false) == Wybor::Ich))
-      continue;
+    if (ob) {
+      const std::string bm = Bajty(om);
+      if (bm == Bajty(ob) || Zapytaj("d", bm, k, Opis(om), Usuniety(), false) == Wybor::Ich)
+        continue;
+    }
     wynik.push_back(om);
   }
   return wynik;
@@ -354,6 +424,7 @@ std::vector<TObject*> ScalLista(tQpdList& lm, tQpdList* lb, tQpdList& lt, Plan& 
 
 void Wykonaj(Plan& plan, tQpdList& ich) {
   for (const auto& [m, t] : plan.wlasne) Regula(m)->przejmijWlasne(*m, *t);
+  for (const auto& p : plan.pola) p.pole->przejmij(*p.moj, *p.ich);
   for (const auto& [l, w] : plan.listy)
     for (const TObject* o : w) plan.uzyte.insert(o);
   // The file's inner lists first, then its records: a record not taken is destroyed
@@ -388,21 +459,115 @@ bool TenSam(const struct stat& a, const struct stat& b) {
 
 }  // namespace
 
+namespace {
+
+template <typename Klasa, typename Grupa>
+void DodajGrupe(std::vector<PoleScalania>& pola, const std::map<std::string, std::string>& nazwy,
+                const char* grupa, Grupa Klasa::*pole, size_t ile,
+                std::string (*tekst)(const typename Grupa::value_type&)) {
+  for (size_t i = 0; i < ile; ++i) {
+    const std::string element = std::string(grupa) + "[" + std::to_string(i) + "]";
+    const auto nazwa = nazwy.find(element);
+    auto wartosc = [pole, i](const tQpdObject& o) -> const typename Grupa::value_type& {
+      return (static_cast<const Klasa&>(o).*pole)[i];
+    };
+    pola.push_back({nazwa == nazwy.end() ? element : nazwa->second,
+                    [wartosc](const tQpdObject& o) {
+                      const auto& v = wartosc(o);
+                      if constexpr (std::is_same_v<typename Grupa::value_type, std::string>)
+                        return v;
+                      else
+                        return std::string(reinterpret_cast<const char*>(&v), sizeof v);
+                    },
+                    [wartosc, tekst](const tQpdObject& o) { return tekst(wartosc(o)); },
+                    [pole, i](tQpdObject& cel, tQpdObject& zrodlo) {
+                      (static_cast<Klasa&>(cel).*pole)[i] =
+                          (static_cast<const Klasa&>(zrodlo).*pole)[i];
+                    }});
+  }
+}
+
+std::string TekstElementu(const std::string& v) {
+  return v.empty() ? cp("(puste)") : v;
+}
+std::string LiczbaElementu(const int32_t& v) {
+  return std::to_string(v);
+}
+std::string KwotaElementu(const int64_t& v) {
+  return KwotaTekst(v);
+}
+std::string FlagaElementu(const bool& v) {
+  return v ? "tak" : "nie";
+}
+std::string DataElementu(const double& v) {
+  return v == 0 ? cp("(brak)") : DataGodzina(v);
+}
+
+template <typename Klasa>
+void DodajGrupy(std::vector<PoleScalania>& pola, const std::map<std::string, std::string>& nazwy,
+                const std::string& przedrostek, size_t ile, auto str, auto in, auto cur, auto bo,
+                auto da) {
+  DodajGrupe<Klasa>(pola, nazwy, (przedrostek + "Str").c_str(), str, ile, TekstElementu);
+  DodajGrupe<Klasa>(pola, nazwy, (przedrostek + "Int").c_str(), in, ile, LiczbaElementu);
+  DodajGrupe<Klasa>(pola, nazwy, (przedrostek + "Cur").c_str(), cur, ile, KwotaElementu);
+  DodajGrupe<Klasa>(pola, nazwy, (przedrostek + "Bool").c_str(), bo, ile, FlagaElementu);
+  DodajGrupe<Klasa>(pola, nazwy, (przedrostek + "Date").c_str(), da, ile, DataElementu);
+}
+
+}  // namespace
+
+std::vector<PoleScalania> PolaElementow(bool mega,
+                                        const std::map<std::string, std::string>& nazwy) {
+  std::vector<PoleScalania> pola;
+  DodajGrupy<TqpdGenericItem>(pola, nazwy, "", TqpdGenericItem::Rozmiar, &TqpdGenericItem::Str,
+                              &TqpdGenericItem::Int, &TqpdGenericItem::Cur, &TqpdGenericItem::Bool,
+                              &TqpdGenericItem::Date);
+  if (mega)
+    DodajGrupy<tQpdMegaItem>(pola, nazwy, "M", tQpdMegaItem::RozmiarM, &tQpdMegaItem::MStr,
+                             &tQpdMegaItem::MInt, &tQpdMegaItem::MCur, &tQpdMegaItem::MBool,
+                             &tQpdMegaItem::MDate);
+  return pola;
+}
+
 void DodajReguleScalania(const std::type_info& klasa, RegulaScalania regula) {
   Reguly()[std::type_index(klasa)] = std::move(regula);
 }
 
-WynikScalania Scal(tQpdList& moja, tQpdList& podstawa, tQpdList& ich) {
-  Porzucone().clear();
+WynikScalania Scal(tQpdList& moja, tQpdList& podstawa, tQpdList& ich,
+                   OdpowiedziScalania* odpowiedzi) {
   Plan plan;
+  if (odpowiedzi) odpowiedzi->pytania.clear();
+  struct Ustaw {
+    explicit Ustaw(OdpowiedziScalania* o) { Biezace() = o; }
+    ~Ustaw() { Biezace() = nullptr; }
+  } ustaw(odpowiedzi);
   try {
     std::vector<TObject*> wynik = ScalLista(moja, &podstawa, ich, plan);
     plan.listy.emplace_back(&moja, std::move(wynik));
   } catch (const Anulowane&) {
     return WynikScalania::Anulowano;
   }
+  if (odpowiedzi && !odpowiedzi->pytania.empty()) return WynikScalania::Pytania;
+  if (odpowiedzi && odpowiedzi->bezUsuwaniaZListami)
+    for (const auto& [l, w] : plan.listy) {
+      const std::unordered_set<const TObject*> zostaja(w.begin(), w.end());
+      for (int i = 0; i < l->N(); ++i)
+        if (!zostaja.count(l->Get(i)) && !ListyRekordu(l->Get(i)).empty())
+          return WynikScalania::Pytania;
+    }
+  Porzucone().clear();
   Wykonaj(plan, ich);
   return WynikScalania::Scalono;
+}
+
+bool ZadajPytania(OdpowiedziScalania& odpowiedzi) {
+  for (const PytanieScalania& p : odpowiedzi.pytania) {
+    const int i = ZapytajTeraz(p);
+    if (i < 0) return false;
+    odpowiedzi.odpowiedzi[p.klucz] = i;
+  }
+  odpowiedzi.pytania.clear();
+  return true;
 }
 
 void ZapamietajPodstawe(const tQpdList* lista, int deskryptor) {

@@ -14,6 +14,7 @@
 
 #include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
+#include "store/BlokadaZapisu.h"
 #include "store/Foldery.h"
 
 namespace drogowid {
@@ -196,6 +197,7 @@ PlikTymczasowy::~PlikTymczasowy() {
 }
 
 void PlikTymczasowy::Zatwierdz() {
+  SprawdzZapisTabeli(cel_);
   ujscie_->Zakoncz();
   // The new file keeps the permissions the old one has now.
   struct stat st {};

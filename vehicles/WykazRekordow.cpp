@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "base/Daty.h"
@@ -24,6 +25,14 @@ std::string CzasPrzejazdu(double czas) {
   // A damaged duration (NaN, out of range) is shown as CzasTrwania shows it: "-".
   if (!std::isfinite(czas) || dni < 1) return CzasTrwania(czas);
   return Formatuj("%.0f", dni) + " dni, " + CzasTrwania(czas - dni);
+}
+
+// A trip lasts from its departure to its arrival; one without either (a trip added with
+// no arrival, or a damaged date) has no duration: "-", and it adds nothing to the total.
+std::optional<double> CzasTrwaniaPrzejazdu(const TqpdGenericItem& t) {
+  if (t.Date[1] == 0 || t.Date[2] == 0 || !PoprawnyDzien(t.Date[1]) || !PoprawnyDzien(t.Date[2]))
+    return std::nullopt;
+  return t.Date[2] - t.Date[1];
 }
 
 const char* const kDoPrawej = "<p align=\"alRight\">";
@@ -281,8 +290,7 @@ void WykazPrzejazdow::ZerujSume() {
 void WykazPrzejazdow::DodajDoSumy(const TqpdGenericItem& t) {
   DodajNasycajac(km_, t.Int[1], przepelnienieKm_);
   DodajNasycajac(koszt_, t.Cur[1], przepelnienie_);
-  // A trip without a calendar date adds no time (a damaged or hostile file).
-  if (PoprawnyDzien(t.Date[1]) && PoprawnyDzien(t.Date[2])) czas_ += t.Date[2] - t.Date[1];
+  if (const auto czas = CzasTrwaniaPrzejazdu(t)) czas_ += *czas;
 }
 
 std::string WykazPrzejazdow::KomorkaWiersza(int r, const TqpdGenericItem& t, int k) const {
@@ -303,8 +311,10 @@ std::string WykazPrzejazdow::KomorkaWiersza(int r, const TqpdGenericItem& t, int
       return DataGodzina(t.Date[2]);
     case 6:
       return std::to_string(t.Int[1]);
-    case 7:
-      return CzasPrzejazdu(t.Date[2] - t.Date[1]);
+    case 7: {
+      const auto czas = CzasTrwaniaPrzejazdu(t);
+      return czas ? CzasPrzejazdu(*czas) : "-";
+    }
     case 8:
       return kDoPrawej + KwotaTekst(t.Cur[1]) + "</b>";
     case 9:
@@ -319,7 +329,7 @@ std::string WykazPrzejazdow::KomorkaWiersza(int r, const TqpdGenericItem& t, int
 }
 
 void WykazPrzejazdow::DlugosciKomorek(int r, const TqpdGenericItem& t, int64_t* d) const {
-  const double czas = t.Date[2] - t.Date[1];
+  const double czas = CzasTrwaniaPrzejazdu(t).value_or(0);
   d[0] = DlugoscLiczby(r) + (t.Bool[1] ? 2 : 0);
   d[1] = DlugoscSkrotu(36, t.Str[1]);
   d[2] = DlugoscSkrotu(24, t.Str[3]);

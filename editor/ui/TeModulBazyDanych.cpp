@@ -66,6 +66,8 @@ TeModulBazyDanych::TeModulBazyDanych(QWidget* rodzic) : QDialog(rodzic) {
   };
   pozycja("Przenieś bazy danych do jednego katalogu...", "Przenies1",
           [this] { logika_.PrzeniesBazy(); });
+  pozycja("Użyj wspólnego folderu danych…", "WspolnyFolder1",
+          [this] { logika_.UzyjWspolnegoFolderu(); });
   menuNarzedzi_->addSeparator();
   pozycja("Użyj innego zestawu danych...", "InnyZestaw1", [this] { logika_.UzyjInnegoZestawu(); });
   pozycja("Wyłącz zestaw danych", "WylaczZestaw1", [this] { logika_.WylaczZestaw(); });

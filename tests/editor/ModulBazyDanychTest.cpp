@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
@@ -374,6 +376,52 @@ TEST_F(BazyDanych, PrzeniesienieDoTegoSamegoKataloguNicNiePyta) {
   OK(1);
   EXPECT_TRUE(m.PrzeniesBazy().empty());
   EXPECT_EQ(user.pokazaneKomunikaty.size(), 1u);
+}
+
+// A second workstation joins the folder the first one uses: the tables there are checked
+// and used as they are, nothing is copied over them, the others stay where they were.
+TEST_F(BazyDanych, WspolnyFolderDanych) {
+  fs::create_directory(folder / "wspolny");
+  const std::string wspolny = ZSystemuPlikow(folder / "wspolny") + "/";
+  const std::string plikKontrahentow = wspolny + OpisTabeli(tts_Kontrahenci).plikDomyslny;
+  {
+    // As another workstation leaves it: written, read and written again.
+    tQpdGenericLIst inna;
+    inna.Add(Strona("Klient Biura"));
+    ASSERT_TRUE(inna.SaveToFile(plikKontrahentow, false));
+    inna.FreeAll();
+    ASSERT_TRUE(inna.LoadFromFile(plikKontrahentow, false));
+    ASSERT_TRUE(inna.SaveToFile(plikKontrahentow, false));
+  }
+  const std::string tresc = test::CzytajPlik(DoSystemuPlikow(plikKontrahentow));
+  const std::string uzytkownicyPrzed = uzytkownicy.FileName;
+  ModulBazyDanych m;
+
+  // A damaged table in the folder changes nothing.
+  const std::string plikDziennika = wspolny + OpisTabeli(tts_Dziennik_Blankora).plikDomyslny;
+  test::ZapiszPlik(DoSystemuPlikow(plikDziennika), "uszkodzony");
+  user.pliki.push_back(DoSystemuPlikow(wspolny).string());
+  EXPECT_NE(Stop([&] { m.UzyjWspolnegoFolderu(); }).find("Nie zmieniłem żadnej ścieżki"),
+            std::string::npos);
+  EXPECT_NE(kontrahenci.FileName, plikKontrahentow);
+  fs::remove(DoSystemuPlikow(plikDziennika));
+
+  user.pliki.push_back(DoSystemuPlikow(wspolny).string());
+  OK(1);
+  EXPECT_EQ(m.UzyjWspolnegoFolderu(), std::vector<std::string>{plikKontrahentow});
+  EXPECT_EQ(kontrahenci.FileName, plikKontrahentow);
+  EXPECT_EQ(ResolveTableFile(tts_Kontrahenci, "", false), plikKontrahentow);
+  ASSERT_EQ(kontrahenci.N(), 1);
+  EXPECT_EQ(test::CzytajPlik(DoSystemuPlikow(plikKontrahentow)), tresc);
+  EXPECT_EQ(uzytkownicy.FileName, uzytkownicyPrzed);
+  // Saved where the other workstation saves, without a question.
+  user.pokazaneKomunikaty.clear();
+  kontrahenci.Add(Strona("Klient Drugiego Stanowiska"));
+  EXPECT_TRUE(kontrahenci.SaveToFile(kontrahenci.FileName, false));
+  EXPECT_TRUE(user.pokazaneKomunikaty.empty());
+  tQpdGenericLIst zPliku;
+  ASSERT_TRUE(zPliku.LoadFromFile(plikKontrahentow, false));
+  EXPECT_EQ(zPliku.N(), 2);
 }
 
 TEST_F(BazyDanych, PoleceniaInnychCzesci) {

@@ -6,9 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 
+#include "base/Kodowanie.h"
 #include "base/Wyjatek.h"
 #include "store/QpdList.h"
 #include "support/SkryptowanaInterakcja.h"
@@ -123,6 +128,97 @@ TEST(BlokadaZapisu, ZapisBezBlokadyNiePowstaje) {
   EXPECT_EQ(u.czekania.size(), 2u);
   EXPECT_FALSE(fs::exists(dane));
   EXPECT_NE(LastStoreError().find("zablokowany"), std::string::npos);
+}
+
+// Whatever lies under the lock's name instead of a lock: never followed, never blocked on,
+// never spun on; the wait names it and ends when the user gives up, and it is left as found.
+TEST(BlokadaZapisu, WrogieKsztaltyBlokady) {
+  struct Przypadek {
+    const char* co;
+    std::function<bool(const fs::path& blokada)> przygotuj;  // false: not possible here
+    const char* wKomunikacie;
+  };
+  const std::string stara = Blokada("inny-komputer", 1, 1);
+  auto staraBlokada = [&](const fs::path& b) {
+    test::ZapiszPlik(b, stara);
+    Postarz(b, static_cast<int>(kWaznoscBlokady) + 5);
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"dangling symlink",
+       [](const fs::path& b) { return ::symlink("/nie/ma/takiego/pliku", b.c_str()) == 0; },
+       "dowiązanie symboliczne"},
+      {"symlink loop", [](const fs::path& b) { return ::symlink(b.c_str(), b.c_str()) == 0; },
+       "dowiązanie symboliczne"},
+      {"FIFO", [](const fs::path& b) { return ::mkfifo(b.c_str(), 0644) == 0; }, "potok"},
+      {"directory", [](const fs::path& b) { return fs::create_directory(b); }, "folder"},
+      {"immutable stale lock",
+       [&](const fs::path& b) {
+         staraBlokada(b);
+         return std::system(("chattr +i '" + b.string() + "' 2>/dev/null").c_str()) == 0;
+       },
+       "nie da się usunąć"},
+      {"stale lock beside a takeover directory",
+       [&](const fs::path& b) {
+         staraBlokada(b);
+         fs::path znak = b;
+         znak += ".przejecie";
+         return fs::create_directory(znak);
+       },
+       "znacznika przejęcia"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.co);
+    test::FolderTestowy folder;
+    const fs::path dane = folder / "Samochody.dat";
+    if (!p.przygotuj(PlikBlokady(dane))) {
+      std::printf("pominięto (niemożliwe tutaj): %s\n", p.co);
+      continue;
+    }
+    test::SkryptowanaInterakcja u;
+    u.anulujPoCzekaniach = 3;
+    const auto poczatek = std::chrono::steady_clock::now();
+    try {
+      BlokadaZapisu b(dane);
+      ADD_FAILURE() << "lock taken";
+    } catch (const Wyjatek& e) {
+      EXPECT_NE(std::string(e.what()).find(cp(p.wKomunikacie)), std::string::npos) << e.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - poczatek, std::chrono::seconds(5));
+    struct stat st {};
+    EXPECT_EQ(::lstat(PlikBlokady(dane).c_str(), &st), 0);
+    std::system(("chattr -i '" + PlikBlokady(dane).string() + "' 2>/dev/null").c_str());
+    ASSERT_EQ(u.czekania.size(), 3u);
+    EXPECT_NE(u.czekania[0].find(cp(p.wKomunikacie)), std::string::npos) << u.czekania[0];
+  }
+}
+
+// A thread that holds a lock takes it again at once, and the lock stays until the outer one
+// is released; another thread of the process still waits for it.
+TEST(BlokadaZapisu, ZagniezdzonaWTymSamymWatku) {
+  test::FolderTestowy folder;
+  const fs::path dane = folder / "Samochody.dat";
+  {
+    BlokadaZapisu zewnetrzna(dane);
+    EXPECT_TRUE(TrzymamBlokade(dane));
+    { BlokadaZapisu wewnetrzna(dane); }
+    EXPECT_TRUE(fs::exists(PlikBlokady(dane)));
+    EXPECT_TRUE(TrzymamBlokade(dane));
+    bool wzieta = false;
+    std::thread inny([&] {
+      test::SkryptowanaInterakcja u;
+      u.anulujPoCzekaniach = 1;
+      EXPECT_FALSE(TrzymamBlokade(dane));
+      try {
+        BlokadaZapisu b(dane);
+        wzieta = true;
+      } catch (const Wyjatek&) {
+      }
+    });
+    inny.join();
+    EXPECT_FALSE(wzieta);
+  }
+  EXPECT_FALSE(TrzymamBlokade(dane));
+  EXPECT_FALSE(fs::exists(PlikBlokady(dane)));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ OdpowiedzKomunikatu SkryptowanaInterakcja::Komunikat(const ZadanieKomunikatu& za
 
 OdpowiedzWyboru SkryptowanaInterakcja::Wybor(const ZadanieWyboru& zadanie) {
   pokazaneWybory.push_back(zadanie);
+  if (przyWyborze) przyWyborze(zadanie);
   return Pobierz(wybory, OdpowiedzWyboru{});
 }
 

@@ -5,6 +5,7 @@
 // more was asked.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ class SkryptowanaInterakcja final : public Interakcja {
   std::deque<bool> listyKomunikatow;
   std::deque<std::optional<std::string>> pliki;
   std::deque<int> filtry;  // the filter each answered file was chosen under
+
+  // Run when a pick list is shown, before it is answered (what the test checks meanwhile).
+  std::function<void(const ZadanieWyboru&)> przyWyborze;
 
   void OdpowiedzOK() { komunikaty.push_back({WynikDialogu::OK, false, false}); }
   void OdpowiedzAnuluj() { komunikaty.push_back({WynikDialogu::Anuluj, false, false}); }

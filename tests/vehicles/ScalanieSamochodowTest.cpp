@@ -2,11 +2,15 @@
 // other saved meanwhile.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Kodowanie.h"
+#include "store/BlokadaZapisu.h"
+#include "store/OdswiezanieTabel.h"
 #include "store/QpdList.h"
 #include "store/QpdStream.h"
 #include "support/SkryptowanaInterakcja.h"
@@ -172,10 +176,12 @@ TEST_F(ScalanieSamochodow, ZmianaUsunietegoIAnulowanie) {
 
   static_cast<TStalaTrasa*>(b.Przejazdy("WA 1").Get(2))->Int[1] = 99;
   b.Auto("WA 2").MStr[2] = "Opel";
-  // Cancelling the question writes nothing and changes nothing in memory.
+  // Cancelling the question writes nothing and changes nothing in memory, and says so.
   ASSERT_FALSE(b.Zapisz());
   EXPECT_EQ(test::CzytajPlik(plik), poA);
   EXPECT_EQ(Nazwy(b.Przejazdy("WA 1")), "t1,t2,t3:99");
+  ASSERT_EQ(u.pokazaneKomunikaty.size(), 1u);
+  EXPECT_NE(u.pokazaneKomunikaty[0].tresc.find(cp("Zmian nie zapisano")), std::string::npos);
 
   // Keep my changed trip; keep the file's make.
   u.pokazaneWybory.clear();
@@ -207,6 +213,141 @@ TEST_F(ScalanieSamochodow, DaneSamochoduZPlikuBajtWBajt) {
   // A, which wrote them, reads the same bytes back as its own after its next save.
   ASSERT_TRUE(a.Zapisz());
   EXPECT_TRUE(test::RowneBajty(Bajty(a.lista), test::CzytajPlik(plik)));
+}
+
+// Two programs changed one car: element by element, only an element both changed
+// differently is asked about, by its name and both values.
+TEST_F(ScalanieSamochodow, PolaSamochoduScalanePoJednym) {
+  struct Przypadek {
+    const char* co;
+    std::function<void(Program&)> a, b;  // a saves first
+    int odpowiedz;                       // -1: no question expected
+    std::function<void(Program&)> sprawdz;
+  };
+  auto ladownosc = [](int v) { return [v](Program& p) { p.Auto("WA 2").MInt[3] = v; }; };
+  const std::vector<Przypadek> przypadki = {
+      {"different fields", ladownosc(450), [](Program& p) { p.Auto("WA 2").MInt[2] = 5; }, -1,
+       [](Program& p) {
+         EXPECT_EQ(p.Auto("WA 2").MInt[3], 450);
+         EXPECT_EQ(p.Auto("WA 2").MInt[2], 5);
+       }},
+      {"same field, same value", ladownosc(450), ladownosc(450), -1,
+       [](Program& p) { EXPECT_EQ(p.Auto("WA 2").MInt[3], 450); }},
+      {"same field, the file's kept", ladownosc(450),
+       [](Program& p) {
+         p.Auto("WA 2").MInt[3] = 500;
+         p.Auto("WA 2").MStr[2] = "Fiat";
+       },
+       1,
+       [](Program& p) {
+         EXPECT_EQ(p.Auto("WA 2").MInt[3], 450);
+         EXPECT_EQ(p.Auto("WA 2").MStr[2], "Fiat");
+       }},
+      {"same field, mine kept", ladownosc(450), ladownosc(500), 0,
+       [](Program& p) { EXPECT_EQ(p.Auto("WA 2").MInt[3], 500); }},
+      {"owner and register field", [](Program& p) { p.Auto("WA 2").Wlasciciel.Nazwa = "Firma"; },
+       ladownosc(500), -1,
+       [](Program& p) {
+         EXPECT_EQ(p.Auto("WA 2").Wlasciciel.Nazwa, "Firma");
+         EXPECT_EQ(p.Auto("WA 2").MInt[3], 500);
+       }},
+      {"deleted in the file, edited here, kept", [](Program& p) { p.lista.Delete(1); },
+       ladownosc(500), 0, [](Program& p) { EXPECT_EQ(p.Auto("WA 2").MInt[3], 500); }},
+      {"deleted in the file, edited here, gone", [](Program& p) { p.lista.Delete(1); },
+       ladownosc(500), 1, [](Program& p) { EXPECT_EQ(ZnajdzSamochod(p.lista, "WA 2"), nullptr); }},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.co);
+    SetUp();
+    Program a(plik), b(plik);
+    c.a(a);
+    ASSERT_TRUE(a.Zapisz());
+    c.b(b);
+    u.pokazaneWybory.clear();
+    if (c.odpowiedz >= 0) u.wybory.push_back({true, c.odpowiedz, {}});
+    ASSERT_TRUE(b.Zapisz());
+    ASSERT_EQ(u.pokazaneWybory.size(), c.odpowiedz >= 0 ? 1u : 0u);
+    Program p(plik);
+    c.sprawdz(p);
+    EXPECT_EQ(Nazwy(p.Przejazdy("WA 1")), "t1,t2,t3");
+  }
+  // The question names the element and shows both values.
+  SetUp();
+  Program a(plik), b(plik);
+  ladownosc(450)(a);
+  ASSERT_TRUE(a.Zapisz());
+  ladownosc(500)(b);
+  u.pokazaneWybory.clear();
+  u.wybory.push_back({true, 1, {}});
+  ASSERT_TRUE(b.Zapisz());
+  ASSERT_EQ(u.pokazaneWybory.size(), 1u);
+  const auto& pozycje = u.pokazaneWybory[0].pozycje;
+  ASSERT_EQ(pozycje.size(), 2u);
+  EXPECT_NE(pozycje[0].find(cp("ładowność: 500")), std::string::npos) << pozycje[0];
+  EXPECT_NE(pozycje[1].find(cp("ładowność: 450")), std::string::npos) << pozycje[1];
+}
+
+// While the user is asked, the file is not locked: another program saves meanwhile, and
+// the answer is merged with the file as it is then.
+TEST_F(ScalanieSamochodow, PytanieNieTrzymaBlokady) {
+  Program a(plik), b(plik);
+  static_cast<TStalaTrasa*>(a.Przejazdy("WA 1").Get(1))->Int[1] = 50;
+  ASSERT_TRUE(a.Zapisz());
+  static_cast<TStalaTrasa*>(b.Przejazdy("WA 1").Get(1))->Int[1] = 70;
+  int pytania = 0;
+  u.przyWyborze = [&](const ZadanieWyboru&) {
+    if (++pytania > 1) return;
+    EXPECT_FALSE(std::filesystem::exists(PlikBlokady(plik)));
+    Program c(plik);
+    c.Przejazdy("WA 1").Add(Przejazd("c"));
+    EXPECT_TRUE(c.Zapisz());
+  };
+  u.wybory.push_back({true, 0, {}});
+  ASSERT_TRUE(b.Zapisz());
+  EXPECT_EQ(pytania, 1);  // the same conflict is not asked again
+  EXPECT_TRUE(u.czekania.empty());
+  EXPECT_EQ(Nazwy(Program(plik).Przejazdy("WA 1")), "t1,t2:70,t3,c");
+  EXPECT_FALSE(std::filesystem::exists(PlikBlokady(plik)));
+}
+
+// What another program saved is brought into an open list without writing: this
+// program's unsaved changes stay on top, and its next save writes both.
+TEST_F(ScalanieSamochodow, OdswiezenieZPlikuBezZapisu) {
+  Program a(plik), b(plik);
+  TSamochod* autoB = &b.Auto("WA 1");
+  a.Przejazdy("WA 1").Add(Przejazd("a"));
+  a.Auto("WA 2").MInt[3] = 450;
+  ASSERT_TRUE(a.Zapisz());
+  const std::string poA = test::CzytajPlik(plik);
+  b.Przejazdy("WA 1").Add(Przejazd("b"));
+  EXPECT_TRUE(ZmienionaNaDysku(b.lista));
+  ASSERT_TRUE(WczytajZmianyZPliku(b.lista));
+  EXPECT_FALSE(ZmienionaNaDysku(b.lista));
+  EXPECT_FALSE(WczytajZmianyZPliku(b.lista));
+  EXPECT_EQ(&b.Auto("WA 1"), autoB);
+  EXPECT_EQ(Nazwy(b.Przejazdy("WA 1")), "t1,t2,t3,a,b");
+  EXPECT_EQ(b.Auto("WA 2").MInt[3], 450);
+  EXPECT_EQ(test::CzytajPlik(plik), poA);
+  ASSERT_TRUE(b.Zapisz());
+  EXPECT_TRUE(u.pokazaneWybory.empty());
+  EXPECT_EQ(Nazwy(Program(plik).Przejazdy("WA 1")), "t1,t2,t3,a,b");
+
+  // A change both made waits for the save, which asks: the refresh leaves it alone.
+  static_cast<TStalaTrasa*>(a.Przejazdy("WA 1").Get(0))->Int[1] = 50;
+  ASSERT_TRUE(a.Zapisz());
+  static_cast<TStalaTrasa*>(b.Przejazdy("WA 1").Get(0))->Int[1] = 70;
+  EXPECT_FALSE(WczytajZmianyZPliku(b.lista));
+  EXPECT_TRUE(ZmienionaNaDysku(b.lista));
+  EXPECT_EQ(Nazwy(b.Przejazdy("WA 1")), "t1:70,t2,t3,a,b");
+  EXPECT_TRUE(u.pokazaneWybory.empty());
+
+  // A car removed elsewhere stays (its trips may be on screen) until the next save.
+  Program c(plik), d(plik);
+  c.lista.Delete(1);
+  ASSERT_TRUE(c.Zapisz());
+  TSamochod* wa2 = &d.Auto("WA 2");
+  EXPECT_FALSE(WczytajZmianyZPliku(d.lista));
+  EXPECT_EQ(ZnajdzSamochod(d.lista, "WA 2"), wa2);
 }
 
 TEST_F(ScalanieSamochodow, NieczytelnyPlikToDawnePytanie) {

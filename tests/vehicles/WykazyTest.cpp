@@ -181,12 +181,16 @@ TEST_F(Wykazy, PrzejazdDluzszyNizDobaIBezDat) {
   Przejazd(l, "Długi", d, d + 1 + KodujCzas(14, 0, 0));
   Przejazd(l, "Bez dat", 0, 0);
   Przejazd(l, "Dwie doby", d, d + 2);
+  // Added with its departure only: it has no duration and adds none to the total.
+  Przejazd(l, "Bez przyjazdu", d + KodujCzas(8, 0, 0), 0);
   WykazPrzejazdow w(&l);
   w.Wypelnij({}, kDzis);
   EXPECT_EQ(w.Wiersz(1)[7], "1 dni, 14:00:00");
   EXPECT_EQ(w.Wiersz(2)[3], "-");
   EXPECT_EQ(w.Wiersz(2)[5], "-");
   EXPECT_EQ(w.Wiersz(3)[7], "2 dni, -");
+  EXPECT_EQ(w.Wiersz(4)[5], "-");
+  EXPECT_EQ(w.Wiersz(4)[7], "-");
   EXPECT_EQ(w.Suma()[7], "3 dni, 14:00:00");
   // The longest cell of the column is found without formatting it.
   EXPECT_EQ(w.NajdluzszeWiersze(1)[7].front(), 1);

@@ -15,6 +15,7 @@
 #include "vehicles/RozliczeniaSamochodu.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/ui/PolaSamochodow.h"
+#include "widgets/ui/OdswiezanieOkien.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
@@ -150,7 +151,11 @@ TeModulSamochody::TeModulSamochody(QWidget* rodzic) : QDialog(rodzic) {
     connect(l, &TqpdClickableLabel::Click, this,
             [] { WykonajZKomunikatem([] { NiedostepnyModul(2002, 11, 30); }); });
   connect(QpdRxSpeedButton2, &QToolButton::clicked, this, [] { SaveAll(); });
+  // What another workstation saved shows while the register is open.
+  odswiezanie_ = std::make_unique<OdswiezanieOkna>(this, obsluz(&TeModulSamochody::WypelnijListe));
 }
+
+TeModulSamochody::~TeModulSamochody() = default;
 
 void TeModulSamochody::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);

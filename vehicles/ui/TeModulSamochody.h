@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include "vehicles/WykazSamochodow.h"
 
 class QMenu;
@@ -12,6 +14,7 @@ namespace drogowid {
 
 class TSamochod;
 class TqpdClickableLabel;
+class OdswiezanieOkna;
 class TqpdHtmlGrid;
 class TqpdHtmlLabel;
 
@@ -20,6 +23,7 @@ class TeModulSamochody : public QDialog {
 
  public:
   explicit TeModulSamochody(QWidget* rodzic = nullptr);
+  ~TeModulSamochody() override;
 
   TqpdHtmlGrid* sg;
   QMenu* pm;
@@ -63,6 +67,7 @@ class TeModulSamochody : public QDialog {
  private:
   WykazSamochodow wykaz_;
   bool pokazany_ = false;
+  std::unique_ptr<OdswiezanieOkna> odswiezanie_;
 };
 
 }  // namespace drogowid

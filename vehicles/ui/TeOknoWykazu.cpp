@@ -23,6 +23,7 @@
 #include "vehicles/WykazRekordow.h"
 #include "vehicles/ui/PolaSamochodow.h"
 #include "widgets/ui/KolejnoscOkien.h"
+#include "widgets/ui/OdswiezanieOkien.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
@@ -143,9 +144,13 @@ TeOknoWykazu::TeOknoWykazu(WykazRekordow& wykaz, const Podpisy& p, QWidget* rodz
   connect(eNazwa, &QLineEdit::textEdited, this, wypelnij);
   connect(cbTylkoSluzbowe, &QCheckBox::clicked, this, wypelnij);
   if (cbOkres) connect(cbOkres, &TqpdHTMLComboBox::Change, this, wypelnij);
+  // What another workstation saved shows while the window is open.
+  odswiezanie_ = std::make_unique<OdswiezanieOkna>(this, wypelnij);
   PrzechodzEnterem(this);
   PrzygotujOkno(this);
 }
+
+TeOknoWykazu::~TeOknoWykazu() = default;
 
 TqpdClickableLabel* TeOknoWykazu::DodajWejscie(const char* podpis, const char* nazwa,
                                                std::function<void()> akcja) {

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace drogowid {
+
+class OdswiezanieOkna;
 
 class TObject;
 class TqpdGenericItem;
@@ -43,6 +46,7 @@ class TeOknoWykazu : public QDialog {
     const char* legenda = nullptr;  // under the grid: what a mark in the rows means
   };
   TeOknoWykazu(WykazRekordow& wykaz, const Podpisy& podpisy, QWidget* rodzic = nullptr);
+  ~TeOknoWykazu() override;
 
   TqpdHtmlGrid* sg;
   TqpdClickableLabel* lbIle;
@@ -95,6 +99,7 @@ class TeOknoWykazu : public QDialog {
   QVBoxLayout* uklBoku_;
   bool pokazany_ = false;
   std::vector<StanListy> stany_;
+  std::unique_ptr<OdswiezanieOkna> odswiezanie_;
 };
 
 }  // namespace drogowid

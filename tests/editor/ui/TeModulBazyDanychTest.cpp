@@ -33,10 +33,12 @@ TEST(TeModulBazyDanych, ZakladkiOpisyIPolecenia) {
   EXPECT_TRUE(
       okno.Opisy()[zKontrahenci]->text().startsWith(QStringLiteral("baza zawiera 1 pozycji<br>")));
   EXPECT_EQ(okno.Opisy()[zUzytkownicy]->text(), QStringLiteral("baza danych nie jest otwarta"));
-  // The postal codes carry no editing and no clearing; the tools menu has its four items.
+  // The postal codes carry no editing and no clearing; the tools menu has its five items.
   EXPECT_EQ(okno.findChildren<TqpdClickableLabel*>(QStringLiteral("bEdycja")).size(), 5);
   EXPECT_EQ(okno.findChildren<TqpdClickableLabel*>(QStringLiteral("bWyczysc")).size(), 3);
-  EXPECT_EQ(okno.MenuInneNarzedzia()->actions().size(), 5);
+  EXPECT_EQ(okno.MenuInneNarzedzia()->actions().size(), 6);
+  EXPECT_EQ(okno.MenuInneNarzedzia()->actions()[1]->text(),
+            QString::fromUtf8("Użyj wspólnego folderu danych…"));
 
   // A command refreshes the descriptions; its stop is shown, the window stays.
   kontrahenci.Add(std::make_unique<tQpdItem>());

@@ -16,6 +16,7 @@
 #include "app/ui/TeMain.h"
 #include "app/ui/TePowitanie.h"
 #include "app/ui/ZamykanieNaSygnal.h"
+#include "base/BledyZapisu.h"
 #include "base/Dialogi.h"
 #include "base/Wyjatek.h"
 #include "editor/ui/TeModulBazyDanych.h"
@@ -132,15 +133,20 @@ int main(int argc, char** argv) {
     std::_Exit(0);
   });
 
+  // A full or read-only disk fails every file at start: one window says what and why.
+  ZacznijZbieracBledyZapisu();
   try {
     UruchomStart();
+    PokazZebraneBledyZapisu();
   } catch (const KoniecProgramu& k) {
+    PokazZebraneBledyZapisu();
     // A switch's window ended a normal run; a declined second copy holds no mark.
     zapiszOpcjeKopii();
     blokada.Zwolnij();
     UstawUzytkownika(nullptr);
     return k.kod;
   } catch (...) {
+    PokazZebraneBledyZapisu();
     // Without its tables the program cannot go on.
     PokazWyjatek(std::current_exception());
     blokada.Zwolnij();

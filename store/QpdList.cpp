@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 
+#include "base/BledyZapisu.h"
 #include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
@@ -303,7 +304,13 @@ void tQpdList::Open(int rodzaj, std::string& nazwaPliku) {
           cp("Plik danych zostanie teraz utworzony. Następnym razem zostanie odczytany "
              "automatycznie.");
       const std::string klucz = "plikInit" + std::to_string(static_cast<int64_t>(Dzis()));
-      if (PotwierdzZKluczem(tekst, klucz, true)) SaveToFile(nazwaPliku, true);
+      // While the program starts, a table that cannot be created is one line of the list
+      // of what could not be written (its save gathers it), not a notice of its own.
+      if (ZbieranieBledowZapisu()) {
+        if (SaveToFile(nazwaPliku, true)) PotwierdzZKluczem(tekst, klucz, true);
+      } else if (PotwierdzZKluczem(tekst, klucz, true)) {
+        SaveToFile(nazwaPliku, true);
+      }
     }
   } catch (const std::exception&) {
   }
@@ -512,10 +519,11 @@ bool tQpdList::Zapisz(const std::string& nazwaPliku, bool zKopia) {
     UstawKursor(kursor::Domyslny);
     // The reason first; the guess about the path only when there is none.
     const std::string& powod = LastStoreError();
-    Potwierdz(cp("Niestety, zapisanie danych nie było możliwe: ") +
-              (powod.empty() ? cp("być może podałeś nieprawidłową ścieżkę.") : powod) + "\r\n" +
-              cp("Jeśli problem się powtarza, skorzystaj z pomocy technicznej na stronie "
-                 "producenta programu."));
+    if (!ZbierzBladZapisu(plik, powod.empty() ? cp("zapis się nie udał.") : powod))
+      Potwierdz(cp("Niestety, zapisanie danych nie było możliwe: ") +
+                (powod.empty() ? cp("być może podałeś nieprawidłową ścieżkę.") : powod) + "\r\n" +
+                cp("Jeśli problem się powtarza, skorzystaj z pomocy technicznej na stronie "
+                   "producenta programu."));
   }
   return wynik;
 }

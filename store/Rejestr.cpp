@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "base/BledyZapisu.h"
 #include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
@@ -291,6 +292,7 @@ void OstrzezOZapisie(const std::string& blad) {
   // said once a run.
   static std::set<std::string> pokazane;
   if (!pokazane.insert(blad).second) return;
+  if (ZbierzBladZapisu(cp("ustawienia programu"), blad)) return;
   wTrakcie = true;
   try {
     PotwierdzZKluczem(cp("Nie udała się wymiana danych z Rejestrem Windows! ") + blad,

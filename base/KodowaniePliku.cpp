@@ -51,7 +51,8 @@ KodowaniePliku ZgadnijKodowaniePliku(std::string_view t, bool znacznik) {
 }
 
 int LiniaBajtu(std::string_view t, size_t poz) {
-  return 1 + static_cast<int>(std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(poz), '\n'));
+  return 1 + static_cast<int>(
+                 std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(poz), '\n'));
 }
 
 }  // namespace drogowid

@@ -13,9 +13,9 @@
 namespace drogowid {
 
 struct KodowaniePliku {
-  bool utf8 = false;               // else Windows-1250
-  bool nieAscii = false;           // any byte above 127
-  std::optional<size_t> zlyBajt;   // the offset of a byte that is neither: refuse the file
+  bool utf8 = false;              // else Windows-1250
+  bool nieAscii = false;          // any byte above 127
+  std::optional<size_t> zlyBajt;  // the offset of a byte that is neither: refuse the file
 };
 
 // `bajty` without the mark; `znacznik`: the file began with it.

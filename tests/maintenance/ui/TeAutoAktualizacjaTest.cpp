@@ -185,6 +185,24 @@ TEST_F(AutoAktualizacja, NeverATableAndNoDownloadPastItsBound) {
   EXPECT_EQ(CzytajPlik(DoSystemuPlikow(ProgramFolder() + "pomoc.hlp")), "stara pomoc");
 }
 
+// A length announced beyond the setting is refused before a byte is written.
+TEST_F(AutoAktualizacja, AnAnnouncedLengthBeyondTheSettingIsRefused) {
+  Lista("Drogowid");
+  serwer.pliki["/pliki/pomoc.hlp"] = {"nowa pomoc", 21474836480L, ""};
+  ZapiszPlik(DoSystemuPlikow(ProgramFolder() + "pomoc.hlp"), "stara pomoc");
+  TeAutoAktualizacja okno("Drogowid");
+  u.OdpowiedzOK();
+  ASSERT_TRUE(okno.Polacz());
+  okno.cbZostawExe->setChecked(false);
+  okno.cbKopia->setChecked(false);
+  okno.clbPliki->UstawZaznaczona(0, false);
+  EXPECT_EQ(okno.Aktualizuj(), 0);
+  EXPECT_TRUE(
+      Pokazano("Serwer zapowiada plik pomoc.hlp (21474836480 bajtów) większy niż "
+               "dopuszcza ustawienie"));
+  EXPECT_EQ(CzytajPlik(DoSystemuPlikow(ProgramFolder() + "pomoc.hlp")), "stara pomoc");
+}
+
 // With a public key set, a list without its signature is refused.
 TEST_F(AutoAktualizacja, AnUnsignedListIsRefusedWhenAKeyIsSet) {
   Lista("Drogowid");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Daty.h"
 #include "base/Dialogi.h"
 #include "base/Kodowanie.h"
 #include "base/Teksty.h"
@@ -143,6 +144,9 @@ std::string EdycjaDanych::AdresTelefonu(const std::string& numer) {
 
 bool EdycjaDanych::Zastosuj() {
   const TDane& d = dane;
+  // The ID card's day is kept as typed, but only a day that exists.
+  if (!d.dowodDataW.empty() && !DataZTekstu(d.dowodDataW))
+    Blad(ZlaDataWPolu(d.dowodDataW, "Data wydania:"));
   if (d.Nazwa.empty() && d.ImieNazwisko.empty() && d.Firma.empty() && d.Adres.empty() &&
       d.Kod.empty() && d.Miasto.empty() &&
       !Potwierdz(cp("Nie wprowadziłeś żadnych z ważnych danych. Czy na pewno chcesz "

@@ -93,9 +93,9 @@ std::string NazwaRodzajuZbycia(RodzajZbycia r) {
     case RodzajZbycia::Sprzedaz:
       return cp("sprzedaż");
     case RodzajZbycia::Wycofanie:
-      return cp("wycofanie z ewidencji (np. przekazanie do majątku prywatnego)");
+      return cp("wycofanie z ewidencji");
     case RodzajZbycia::KoniecLeasingu:
-      return cp("koniec umowy leasingu (zwrot samochodu)");
+      return cp("koniec leasingu");
     case RodzajZbycia::Brak:
       break;
   }

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,9 +11,11 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "base/Daty.h"
 #include "base/Kodowanie.h"
 #include "journal/ui/DziennikOkna.h"
 #include "journal/ui/ObrazkiRodzajow.h"
+#include "widgets/ui/PoleDaty.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 #include "widgets/ui/TqpdClickableLabel.h"
@@ -25,11 +26,9 @@
 namespace drogowid {
 namespace {
 
-QDateEdit* PoleZakresu(QWidget* rodzic, const char* nazwa) {
-  auto* e = new QDateEdit(rodzic);
+PoleDaty* PoleZakresu(QWidget* rodzic, const char* nazwa) {
+  auto* e = new PoleDaty(rodzic);
   e->setObjectName(QLatin1String(nazwa));
-  e->setDisplayFormat(QStringLiteral("d-MM-yyyy"));
-  e->setCalendarPopup(true);
   return e;
 }
 
@@ -94,8 +93,8 @@ TeDziennikBlankora::TeDziennikBlankora(tQpdList& dziennik, QWidget* rodzic)
 
   deDziennikOd = PoleZakresu(this, "deDziennikOd");
   deDziennikDo = PoleZakresu(this, "deDziennikDo");
-  deDziennikOd->setDate(DataQt(logika_.deDziennikOd));
-  deDziennikDo->setDate(DataQt(logika_.deDziennikDo));
+  deDziennikOd->UstawDate(logika_.deDziennikOd);
+  deDziennikDo->UstawDate(logika_.deDziennikDo);
   eWTresci = new QLineEdit(this);
   eWTresci->setObjectName(QStringLiteral("eWTresci"));
   eWDAnych = new QLineEdit(this);
@@ -184,8 +183,8 @@ TeDziennikBlankora::TeDziennikBlankora(tQpdList& dziennik, QWidget* rodzic)
   for (QCheckBox* c :
        {cbPrzelewy, cbWplaty, cbZUSy, cbKasowe, cbFaktury, cbInneDruki, cbPoczta, cbSkracaj})
     connect(c, &QCheckBox::toggled, this, &TeDziennikBlankora::Odswiez);
-  connect(deDziennikOd, &QDateEdit::dateChanged, this, &TeDziennikBlankora::Odswiez);
-  connect(deDziennikDo, &QDateEdit::dateChanged, this, &TeDziennikBlankora::Odswiez);
+  connect(deDziennikOd, &QLineEdit::editingFinished, this, &TeDziennikBlankora::Odswiez);
+  connect(deDziennikDo, &QLineEdit::editingFinished, this, &TeDziennikBlankora::Odswiez);
   connect(eWTresci, &QLineEdit::textChanged, this, &TeDziennikBlankora::Odswiez);
   connect(eWDAnych, &QLineEdit::textChanged, this, &TeDziennikBlankora::Odswiez);
 
@@ -194,8 +193,12 @@ TeDziennikBlankora::TeDziennikBlankora(tQpdList& dziennik, QWidget* rodzic)
 
 void TeDziennikBlankora::Odswiez() {
   if (wypelnianie_) return;
-  logika_.deDziennikOd = DataZQt(deDziennikOd->date());
-  logika_.deDziennikDo = DataZQt(deDziennikDo->date());
+  // A day refused keeps the list as it was; an empty field bounds nothing.
+  const auto od = deDziennikOd->DataZKomunikatem("drukowane od");
+  const auto doDnia = od ? deDziennikDo->DataZKomunikatem("drukowane do") : std::nullopt;
+  if (!od || !doDnia) return;
+  logika_.deDziennikOd = *od;
+  logika_.deDziennikDo = *doDnia != 0 ? *doDnia : KodujDate(9999, 12, 31);
   // A character the files cannot hold can match nothing: it filters everything out.
   logika_.eWTresci = ZQt(eWTresci->text()).value_or(std::string("\x01"));
   logika_.eWDAnych = ZQt(eWDAnych->text()).value_or(std::string("\x01"));

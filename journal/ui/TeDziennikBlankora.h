@@ -8,12 +8,13 @@
 
 class QAction;
 class QCheckBox;
-class QDateEdit;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 
 namespace drogowid {
+
+class PoleDaty;
 
 class TqpdClickableLabel;
 class TqpdHtmlGrid;
@@ -29,8 +30,10 @@ class TeDziennikBlankora : public QDialog {
   DziennikBlankora& Logika() { return logika_; }
 
   TqpdClickableLabel* qpdClickableLabel1;
-  QDateEdit* deDziennikOd;
-  QDateEdit* deDziennikDo;
+  // The program's date field: a day typed stays that day, a day that does not exist is
+  // refused naming the field.
+  PoleDaty* deDziennikOd;
+  PoleDaty* deDziennikDo;
   QLineEdit* eWTresci;
   QLineEdit* eWDAnych;
   QCheckBox* cbPrzelewy;

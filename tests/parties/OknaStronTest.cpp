@@ -238,6 +238,18 @@ TEST_F(OknaStron, EdytorZastosujIOpcje) {
   EXPECT_FALSE(s.Bool[2]);
   EXPECT_EQ(s.StalyRabat, 5);
   EXPECT_EQ(uzytkownik.pokazaneKomunikaty.size(), 1u);
+  // The ID card's day: a day that does not exist is refused naming the field, a real one
+  // kept as typed.
+  e.dane.dowodDataW = "31-02-2026";
+  try {
+    e.Zastosuj();
+    ADD_FAILURE() << "31-02-2026 accepted";
+  } catch (const Wyjatek& w) {
+    EXPECT_NE(Cp1250NaUtf8(w.Komunikat()).find("w polu \"Data wydania:\""), std::string::npos);
+  }
+  e.dane.dowodDataW = "15.03.2026";
+  EXPECT_TRUE(e.Zastosuj());
+  EXPECT_EQ(e.dane.dowodDataW, "15.03.2026");
 
   e.dane.www = "www.FIRMA.pl/Strona";
   e.dane.Adres = "ul. polna 5";

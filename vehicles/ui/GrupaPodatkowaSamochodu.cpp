@@ -52,14 +52,15 @@ GrupaPodatkowaSamochodu::GrupaPodatkowaSamochodu(QWidget* r, int kolumny) {
   eRokProdukcji = Nazwany(PoleCalkowite("", 0, 2200, grupa), "eRokProdukcji");
   eWartoscNetto = Nazwany(PoleKwoty(grupa), "eWartoscNetto");
   eVatNieodliczony = Nazwany(PoleKwoty(grupa), "eVatNieodliczony");
+  // The wide lists share the first form, so that the group stays narrow.
   const std::pair<const char*, QWidget*> wiersze[] = {
       {"użytek w VAT:", cbUzycieVat},
       {"VAT-26 złożony:", eDataVat26},
       {"zmiana sposobu użytku:", eDataZmianyUzycia},
+      {"podatek dochodowy:", cbRezim},
       {"kolejna zmiana użytku od:", eDataKolejnejZmiany},
       {"użytek od kolejnej zmiany:", cbKolejneUzycie},
       {"VAT-26 / aktualizacja złożona:", eDataVat26Zmiany},
-      {"podatek dochodowy:", cbRezim},
       {"napęd:", cbNaped},
       {"emisja CO2 (dowód rej. V.7):", eCo2},
       {"moc silnika:", eMoc},
@@ -70,6 +71,7 @@ GrupaPodatkowaSamochodu::GrupaPodatkowaSamochodu(QWidget* r, int kolumny) {
       {"data zbycia / wycofania z ewidencji:", eDataZbycia},
       {"rodzaj zbycia:", cbZbycie},
   };
+
   // Rows run down one form after another, left to right.
   const int ile = static_cast<int>(std::size(wiersze));
   kolumny = std::clamp(kolumny, 1, ile);

@@ -216,12 +216,15 @@ void TeModulSamochody::bUsunClick() {
   if (wykaz_.Usun(sg->Wiersz())) WypelnijListe();
 }
 
+// The register's tax columns follow the trips (km) and costs just edited.
 void TeModulSamochody::PrzejazdyClick() {
   PokazPrzejazdy(ZaznaczonySamochod(true)->Przejazdy.get());
+  WypelnijListe();
 }
 
 void TeModulSamochody::KosztyClick() {
   PokazKoszty(ZaznaczonySamochod(true)->Koszty.get());
+  WypelnijListe();
 }
 
 void TeModulSamochody::EwidencjaVatClick() {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -49,7 +48,7 @@ class OknoDziennikaUi : public testing::Test {
 TEST_F(OknoDziennikaUi, FiltryOdswiezajaListeIPodglad) {
   TeDziennikBlankora okno(lista);
   EXPECT_EQ(okno.windowTitle(), QStringLiteral("Dziennik Blankora"));
-  EXPECT_EQ(okno.deDziennikOd->date(), QDate(2024, 3, 1));
+  EXPECT_EQ(okno.deDziennikOd->text(), QStringLiteral("1-03-2024"));
   EXPECT_EQ(okno.sgDZiennik->Wiersze(), 4);
   EXPECT_EQ(okno.sgDZiennik->Komorka(7, 0), QString::fromUtf8("tytułem"));
   EXPECT_TRUE(okno.lbSuma->text().contains(QStringLiteral("<b>3</b> druki")));
@@ -75,6 +74,20 @@ TEST_F(OknoDziennikaUi, FiltryOdswiezajaListeIPodglad) {
   EXPECT_EQ(okno.sgDZiennik->Wiersze(), 2);  // the one empty row
   EXPECT_TRUE(okno.lbSuma->text().startsWith(QString::fromUtf8("Nie znalazłem")));
   EXPECT_EQ(okno.lbZawartosc->Tekst(0), QString::fromUtf8("(podgląd)"));
+
+  // "drukowane od" takes the day typed, not the first of its month; a day that does not
+  // exist is refused naming the field, the list as it was.
+  okno.eWTresci->clear();
+  okno.deDziennikOd->setText(QStringLiteral("15-03-2024"));
+  emit okno.deDziennikOd->editingFinished();
+  EXPECT_EQ(okno.Logika().deDziennikOd, KodujDate(2024, 3, 15));
+  EXPECT_EQ(okno.sgDZiennik->Wiersze(), 2);  // the entry of 18 March
+  okno.deDziennikOd->setText(QStringLiteral("31-02-2024"));
+  emit okno.deDziennikOd->editingFinished();
+  EXPECT_EQ(okno.Logika().deDziennikOd, KodujDate(2024, 3, 15));
+  ASSERT_FALSE(user.pokazaneKomunikaty.empty());
+  EXPECT_NE(Cp1250NaUtf8(user.pokazaneKomunikaty.back().tresc).find("drukowane od"),
+            std::string::npos);
 }
 
 TEST_F(OknoDziennikaUi, EdycjaWpisuWOknie) {

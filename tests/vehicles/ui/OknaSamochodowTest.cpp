@@ -26,7 +26,9 @@
 #include "vehicles/EdycjaTrasy.h"
 #include "vehicles/EwidencjaVat.h"
 #include "vehicles/KlasySamochodow.h"
+#include "vehicles/KosztSamochodu.h"
 #include "vehicles/OknaSamochodow.h"
+#include "vehicles/ProfilPodatkowy.h"
 #include "vehicles/Samochod.h"
 #include "vehicles/StalaTrasa.h"
 #include "vehicles/ui/PolaSamochodow.h"
@@ -223,6 +225,34 @@ TEST_F(OknaSamochodowUi, RejestrZostawiaTenSamSamochodPoEdycji) {
   EXPECT_EQ(okno.sg->Wiersz(), 2);
   EXPECT_EQ(okno.ZaznaczonySamochod(true)->MStr[1], "B2");
   EXPECT_NE(okno.sg->Komorka(1, 2).indexOf(QStringLiteral("zmieniony")), -1);
+  okno.close();
+}
+
+// A cost added in the costs window shows in the register's tax columns at once.
+TEST_F(OknaSamochodowUi, RejestrOdswiezaKolumnyPodatkowePoKosztach) {
+  auto s = std::make_unique<TSamochod>();
+  s->MStr[1] = "A1";
+  ProfilPodatkowy p;
+  p.uzycie = UzycieVat::Mieszane;
+  p.rezim = RezimPodatkowy::SrodekTrwaly;
+  UstawProfilPodatkowy(*s, p);
+  Qpd_dm_Samochod().ListaSamochodow.Add(std::move(s));
+  Okna().koszty = [](tQpdList& koszty) {
+    auto* k = new TKosztSamochodu;
+    k->Str[1] = "paliwo";
+    k->Date[1] = Dzis();
+    KwotyKosztu q{RodzajKosztu::Paliwo, 10000000, 2300000, 12300000, 0, true};
+    UstawKwotyKosztu(*k, q);
+    koszty.Add(k);
+    return true;
+  };
+  TeModulSamochody okno;
+  okno.show();
+  okno.sg->UstawWiersz(1);
+  EXPECT_EQ(okno.sg->Komorka(6, 1).indexOf(QStringLiteral("115,00")), -1);
+  okno.KosztyClick();
+  EXPECT_NE(okno.sg->Komorka(6, 1).indexOf(QStringLiteral("115,00")), -1)
+      << okno.sg->Komorka(6, 1).toStdString();
   okno.close();
 }
 

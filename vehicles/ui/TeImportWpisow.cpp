@@ -104,7 +104,8 @@ void TeImportWpisow::Odswiez() {
   }
   lbWynik->setText(Q("Do dodania: ") + QString::number(import_.nowe.size()) +
                    Q(", pominięte (takie same już są na liście): ") +
-                   QString::number(import_.pominiete));
+                   QString::number(import_.pominiete) + Q(", innych samochodów (nie dodam): ") +
+                   QString::number(import_.inne.size()));
   bOK->setEnabled(!import_.nowe.empty());
 }
 

@@ -531,10 +531,22 @@ const std::vector<std::string>& NazwyPolWpisu(RodzajWpisow rodzaj) {
 
 std::map<std::string, std::string> CzytajMapeKolumn(RodzajWpisow rodzaj, const std::string& tekst) {
   std::map<std::string, std::string> mapa;
+  const auto& nazwy = NazwyPol(rodzaj);
+  // A comma ends a pair only before another field's name: "kwota=Wartość, zł" is one pair.
+  auto koniecPary = [&](size_t od) {
+    for (size_t k = tekst.find(',', od); k != std::string::npos; k = tekst.find(',', k + 1)) {
+      const size_t r = tekst.find('=', k + 1);
+      if (tekst.find_first_not_of(" ,", k) == std::string::npos) return k;
+      if (r != std::string::npos &&
+          std::find(nazwy.begin(), nazwy.end(), NazwaKolumny(tekst.substr(k + 1, r - k - 1))) !=
+              nazwy.end())
+        return k;
+    }
+    return tekst.size();
+  };
   size_t p = 0;
   while (p <= tekst.size()) {
-    size_t k = tekst.find(',', p);
-    if (k == std::string::npos) k = tekst.size();
+    const size_t k = koniecPary(p);
     const std::string para = tekst.substr(p, k - p);
     p = k + 1;
     if (para.empty()) continue;
@@ -542,7 +554,6 @@ std::map<std::string, std::string> CzytajMapeKolumn(RodzajWpisow rodzaj, const s
     if (r == std::string::npos)
       throw Wyjatek(cp("niepoprawne przypisanie kolumny \"") + para + cp("\" (pole=kolumna)"));
     const std::string pole = NazwaKolumny(para.substr(0, r));
-    const auto& nazwy = NazwyPol(rodzaj);
     if (std::find(nazwy.begin(), nazwy.end(), pole) == nazwy.end())
       throw Wyjatek(cp("nieznane pole \"") + pole + "\"");
     mapa[pole] = para.substr(r + 1);

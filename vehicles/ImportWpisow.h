@@ -101,7 +101,8 @@ struct ImportDoSamochodow {
 ImportDoSamochodow PrzygotujImportSamochodow(RodzajWpisow rodzaj, const std::string& bajty,
                                              const std::map<std::string, std::string>& kolumny,
                                              tQpdList& samochody, TSamochod* tylko);
-// "pole=kolumna,pole=kolumna" as a map; raises Wyjatek for an unknown field.
+// "pole=kolumna,pole=kolumna" as a map (a comma not followed by a field's name and "="
+// belongs to the column's name); raises Wyjatek for an unknown field.
 std::map<std::string, std::string> CzytajMapeKolumn(RodzajWpisow rodzaj, const std::string& tekst);
 
 // Appends the new records to the list (which takes them).

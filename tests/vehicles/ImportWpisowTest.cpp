@@ -307,3 +307,19 @@ TEST(ImportWpisow, EksportLokalizatora) {
 
 }  // namespace
 }  // namespace drogowid
+
+namespace drogowid {
+namespace {
+
+// A column whose name holds a comma can be mapped; a field name still ends a pair.
+TEST(ImportWpisow, MapaKolumnZPrzecinkiem) {
+  const auto m = CzytajMapeKolumn(RodzajWpisow::Koszty, "kwota=Wartość, zł,data=Dzień,nazwa=A,B");
+  EXPECT_EQ(m.at("kwota"), "Wartość, zł");
+  EXPECT_EQ(m.at("data"), "Dzień");
+  EXPECT_EQ(m.at("nazwa"), "A,B");
+  EXPECT_EQ(CzytajMapeKolumn(RodzajWpisow::Koszty, "kwota=A,").at("kwota"), "A");
+  EXPECT_THROW(CzytajMapeKolumn(RodzajWpisow::Koszty, "x=B,kwota=A"), Wyjatek);
+}
+
+}  // namespace
+}  // namespace drogowid

@@ -187,8 +187,8 @@ RodzajKosztu RodzajZKomorki(const std::string& tekst) {
   const std::string t = NazwaKolumny(tekst);
   for (RodzajKosztu r : kRodzajeKosztow)
     if (t == NazwaKolumny(NazwaRodzajuKosztu(r))) return r;
-  if (t == "inne" || t == "amortyzacja")
-    return t == "inne" ? RodzajKosztu::Inny : RodzajKosztu::Amortyzacja;
+  if (t == "inne") return RodzajKosztu::Inny;
+  if (t == "amortyzacja") return RodzajKosztu::Amortyzacja;
   const RodzajKosztu r = ZgadnijRodzajKosztu(tekst);
   if (r == RodzajKosztu::Inny)
     throw Wyjatek(cp("nieznany rodzaj kosztu \"") + tekst +

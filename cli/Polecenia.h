@@ -14,13 +14,15 @@ using Argumenty = std::vector<std::string>;
 using Wykonanie = std::function<int(const Argumenty&)>;
 
 struct Polecenie {
-  Polecenie(std::string nazwa, std::string skladnia, Wykonanie wykonanie);
+  // `pomoc`: lines the command's --help prints after its usage (UTF-8).
+  Polecenie(std::string nazwa, std::string skladnia, Wykonanie wykonanie, std::string pomoc = {});
 };
 
 struct OpisPolecenia {
   std::string nazwa;
   std::string skladnia;  // one line of usage, UTF-8
   Wykonanie wykonanie;
+  std::string pomoc;
 };
 const std::vector<OpisPolecenia>& WszystkiePolecenia();
 

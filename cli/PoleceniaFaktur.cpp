@@ -155,6 +155,18 @@ int Faktury(const Argumenty& a) {
                   netto.c_str(), vat.c_str(), brutto.c_str(), stan.c_str());
     };
     if (f.koszty.empty()) {
+      // No car: the invoice's own amounts (in its currency) and why it has none.
+      if (f.stan == StanFaktury::BrakSamochodu && f.faktura) {
+        if (!f.powod.empty()) stan += ": " + Pole(f.powod);
+        const FakturaKsef& x = *f.faktura;
+        auto kwota = [&](int64_t k) {
+          std::string t = Pole(KwotaTekst(k));
+          if (x.waluta != "PLN" && t.ends_with("zł")) t.replace(t.size() - 3, 3, x.waluta);
+          return t;
+        };
+        linia("", kwota(x.netto), kwota(x.vat), kwota(x.brutto));
+        continue;
+      }
       linia("", "", "", "");
       continue;
     }

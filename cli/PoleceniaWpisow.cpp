@@ -38,11 +38,11 @@ constexpr char kSkladniaPrzejazdu[] =
     "[--opis T] [--komentarz T]";
 constexpr char kSkladniaKosztu[] =
     "koszt [PLIK] --samochod NUMER_REJ --data RRRR-MM-DD --kwota K [--netto N --vat V] --nazwa T "
-    "[--prywatny] [--cel C] [--opis T] [--komentarz T]";
+    "[--rodzaj R] [--prywatny] [--cel C] [--opis T] [--komentarz T]";
 constexpr char kSkladniaImportuPrzejazdow[] =
-    "import-przejazdow [PLIK] --samochod NUMER_REJ PLIK.csv [--kolumny POLE=KOLUMNA,...]";
+    "import-przejazdow [PLIK] [--samochod NUMER_REJ] PLIK.csv [--kolumny POLE=KOLUMNA,...]";
 constexpr char kSkladniaImportuKosztow[] =
-    "import-kosztow [PLIK] --samochod NUMER_REJ PLIK.csv [--kolumny POLE=KOLUMNA,...]";
+    "import-kosztow [PLIK] [--samochod NUMER_REJ] PLIK.csv [--kolumny POLE=KOLUMNA,...]";
 
 // A refusal (exit 1) or an unreadable data file (exit 2), with its reason in UTF-8.
 struct Przerwanie {
@@ -93,8 +93,9 @@ struct DaneSamochodow {
   TSamochod* samochod = nullptr;
 };
 
+// The car of `numerUtf8` must be in the file; with no number, only the file is read.
 std::unique_ptr<DaneSamochodow> Wczytaj(const std::optional<std::string>& plikLokalny,
-                                        const std::string& numerUtf8) {
+                                        const std::optional<std::string>& numerUtf8) {
   RejestrujKlasyProgramu();
   auto d = std::make_unique<DaneSamochodow>();
   const std::filesystem::path sciezka =
@@ -105,10 +106,11 @@ std::unique_ptr<DaneSamochodow> Wczytaj(const std::optional<std::string>& plikLo
   if (!d->lista.LoadFromFile(d->plik, false))
     throw Przerwanie{2, "Nie mogę odczytać pliku danych " + sciezka.string() + ": " +
                             Cp1250NaUtf8(LastStoreError())};
-  const std::string numer = NaCp1250(numerUtf8, "Numer rejestracyjny");
+  if (!numerUtf8) return d;
+  const std::string numer = NaCp1250(*numerUtf8, "Numer rejestracyjny");
   d->samochod = ZnajdzSamochod(d->lista, numer);
   if (!d->samochod)
-    Odmow("Nie ma samochodu o numerze rejestracyjnym \"" + numerUtf8 + "\" w pliku " +
+    Odmow("Nie ma samochodu o numerze rejestracyjnym \"" + *numerUtf8 + "\" w pliku " +
           sciezka.string() + ".");
   return d;
 }
@@ -143,11 +145,12 @@ int DodajJeden(const Argumenty& a, RodzajWpisow rodzaj) {
   const char* skladnia = przejazd ? kSkladniaPrzejazdu : kSkladniaKosztu;
   return Wykonaj([&] {
     const std::set<std::string> zWartoscia =
-        przejazd ? std::set<std::string>{"--samochod", "--od",    "--do",   "--km",
-                                         "--skad",     "--dokad", "--cel",  "--kierowca",
-                                         "--koszt",    "--nazwa", "--opis", "--komentarz"}
-                 : std::set<std::string>{"--samochod", "--data", "--kwota", "--netto",    "--vat",
-                                         "--nazwa",    "--cel",  "--opis",  "--komentarz"};
+        przejazd
+            ? std::set<std::string>{"--samochod", "--od",    "--do",   "--km",
+                                    "--skad",     "--dokad", "--cel",  "--kierowca",
+                                    "--koszt",    "--nazwa", "--opis", "--komentarz"}
+            : std::set<std::string>{"--samochod", "--data", "--kwota", "--netto",     "--vat",
+                                    "--nazwa",    "--cel",  "--opis",  "--komentarz", "--rodzaj"};
     const OpcjePolecenia r = Rozbierz(a, zWartoscia, {"--prywatny"}, skladnia);
     const std::vector<std::string> wymagane =
         przejazd
@@ -162,7 +165,8 @@ int DodajJeden(const Argumenty& a, RodzajWpisow rodzaj) {
     for (const auto& [o, w] : r.opcje)
       if (o != "--samochod") pola[o.substr(2)] = NaCp1250(w, o);
     if (r.flagi.count("--prywatny")) pola["prywatny"] = "tak";
-    std::unique_ptr<TqpdGenericItem> wpis = ZbudujWpis(rodzaj, pola);
+    std::vector<std::string> uwagi;
+    std::unique_ptr<TqpdGenericItem> wpis = ZbudujWpis(rodzaj, pola, &uwagi);
 
     std::optional<std::string> plik;
     if (!r.pozycyjne.empty()) plik = r.pozycyjne[0];
@@ -178,7 +182,18 @@ int DodajJeden(const Argumenty& a, RodzajWpisow rodzaj) {
     ZamienTekst("</b>", "", tekst);
     std::printf("%s %s\n",
                 przejazd ? "Zapisano przejazd:" : "Zapisano koszt:", Cp1250NaUtf8(tekst).c_str());
+    for (const std::string& u : uwagi) std::printf("%s\n", Cp1250NaUtf8(u).c_str());
   });
+}
+
+// The fields a file's columns can be named or mapped to.
+std::string PomocImportu(RodzajWpisow rodzaj) {
+  std::string t = "pola:";
+  for (const std::string& pole : NazwyPolWpisu(rodzaj)) t += " " + pole;
+  t += "\nKolumna o innej nazwie niż pole: --kolumny pole=Nazwa kolumny (kilka po przecinku).\n"
+       "Bez --samochod każdy wiersz trafia do samochodu z kolumny numeru rejestracyjnego\n"
+       "(samochod); z --samochod wiersze innych samochodów są pomijane i wypisywane.\n";
+  return t;
 }
 
 int Importuj(const Argumenty& a, RodzajWpisow rodzaj) {
@@ -186,7 +201,7 @@ int Importuj(const Argumenty& a, RodzajWpisow rodzaj) {
   const char* skladnia = przejazdy ? kSkladniaImportuPrzejazdow : kSkladniaImportuKosztow;
   return Wykonaj([&] {
     const OpcjePolecenia r = Rozbierz(a, {"--samochod", "--kolumny"}, {}, skladnia);
-    if (!r.opcje.count("--samochod") || r.pozycyjne.empty() || r.pozycyjne.size() > 2)
+    if (r.pozycyjne.empty() || r.pozycyjne.size() > 2)
       Odmow(std::string("użycie: drogowid-cli ") + skladnia);
     std::optional<std::string> plik;
     if (r.pozycyjne.size() == 2) plik = r.pozycyjne[0];
@@ -201,19 +216,44 @@ int Importuj(const Argumenty& a, RodzajWpisow rodzaj) {
       Odmow("Nie mogę odczytać pliku " + csv + ": " + Powod(e));
     }
 
-    auto d = Wczytaj(plik, r.opcje.at("--samochod"));
-    tQpdList& lista = przejazdy ? *d->samochod->Przejazdy : *d->samochod->Koszty;
-    ImportWpisow import;
+    std::optional<std::string> numer;
+    if (r.opcje.count("--samochod")) numer = r.opcje.at("--samochod");
+    auto d = Wczytaj(plik, numer);
+    ImportDoSamochodow import;
     try {
-      import = PrzygotujImport(rodzaj, bajty, kolumny, lista);
+      import = PrzygotujImportSamochodow(rodzaj, bajty, kolumny, d->lista, d->samochod);
     } catch (const std::exception& e) {
       Odmow(csv + ": " + Powod(e) + "\nNic nie dodałem.");
     }
-    const size_t dodane = import.nowe.size();
-    DodajWpisy(import, lista);
+    auto lista = [&](TSamochod* s) -> tQpdList& { return przejazdy ? *s->Przejazdy : *s->Koszty; };
+    // Room on every car's list first: all is added or nothing.
+    for (auto& [s, i] : import.samochody)
+      if (lista(s).N() + static_cast<int>(i.nowe.size()) > 32767)
+        Odmow("Lista samochodu " + Cp1250NaUtf8(s->MStr[1]) +
+              " zmieści najwyżej 32767 pozycji: tyle wpisów nie dodam.\nNic nie dodałem.");
+    size_t dodane = 0;
+    int pominiete = 0;
+    std::string poSamochodach;
+    for (auto& [s, i] : import.samochody) {
+      const size_t n = i.nowe.size();
+      poSamochodach += Cp1250NaUtf8(s->MStr[1]) + ": dodano " + std::to_string(n) +
+                       ", pominięto takich samych: " + std::to_string(i.pominiete) + "\n";
+      dodane += n;
+      pominiete += i.pominiete;
+      DodajWpisy(i, lista(s));
+    }
     if (dodane > 0) Zapisz(*d);
+    for (const std::string& u : import.uwagi) std::printf("%s\n", Cp1250NaUtf8(u).c_str());
     std::printf("Dodano %s: %zu, pominięto takich samych jak już zapisane: %d\n",
-                przejazdy ? "przejazdów" : "kosztów", dodane, import.pominiete);
+                przejazdy ? "przejazdów" : "kosztów", dodane, pominiete);
+    if (!numer) std::printf("%s", poSamochodach.c_str());
+    if (!import.bezSamochodu.empty())
+      std::printf("Nie dodano wierszy innych samochodów lub bez samochodu: %zu\n",
+                  import.bezSamochodu.size());
+    for (const WierszBezSamochodu& w : import.bezSamochodu)
+      std::printf("  wiersz %d (%s): %s - %s\n", w.linia,
+                  w.numer.empty() ? "bez numeru" : Cp1250NaUtf8(w.numer).c_str(),
+                  Cp1250NaUtf8(w.opis).c_str(), Cp1250NaUtf8(w.powod).c_str());
   });
 }
 
@@ -221,10 +261,14 @@ Polecenie przejazd("przejazd", kSkladniaPrzejazdu,
                    [](const Argumenty& a) { return DodajJeden(a, RodzajWpisow::Przejazdy); });
 Polecenie koszt("koszt", kSkladniaKosztu,
                 [](const Argumenty& a) { return DodajJeden(a, RodzajWpisow::Koszty); });
-Polecenie importPrzejazdow("import-przejazdow", kSkladniaImportuPrzejazdow,
-                           [](const Argumenty& a) { return Importuj(a, RodzajWpisow::Przejazdy); });
-Polecenie importKosztow("import-kosztow", kSkladniaImportuKosztow,
-                        [](const Argumenty& a) { return Importuj(a, RodzajWpisow::Koszty); });
+Polecenie importPrzejazdow(
+    "import-przejazdow", kSkladniaImportuPrzejazdow,
+    [](const Argumenty& a) { return Importuj(a, RodzajWpisow::Przejazdy); },
+    PomocImportu(RodzajWpisow::Przejazdy));
+Polecenie importKosztow(
+    "import-kosztow", kSkladniaImportuKosztow,
+    [](const Argumenty& a) { return Importuj(a, RodzajWpisow::Koszty); },
+    PomocImportu(RodzajWpisow::Koszty));
 
 }  // namespace
 }  // namespace drogowid::cli

@@ -51,8 +51,10 @@ bool ProsbaOPomoc(const std::string& a) {
 
 }  // namespace
 
-Polecenie::Polecenie(std::string nazwa, std::string skladnia, Wykonanie wykonanie) {
-  Rejestr().push_back({std::move(nazwa), std::move(skladnia), std::move(wykonanie)});
+Polecenie::Polecenie(std::string nazwa, std::string skladnia, Wykonanie wykonanie,
+                     std::string pomoc) {
+  Rejestr().push_back(
+      {std::move(nazwa), std::move(skladnia), std::move(wykonanie), std::move(pomoc)});
 }
 
 const std::vector<OpisPolecenia>& WszystkiePolecenia() {
@@ -80,7 +82,7 @@ int main(int argc, char** argv) {
     if (p.nazwa != nazwa) continue;
     for (int i = 2; i < argc; ++i) {
       if (!ProsbaOPomoc(argv[i])) continue;
-      std::printf("użycie: drogowid-cli %s\n", p.skladnia.c_str());
+      std::printf("użycie: drogowid-cli %s\n%s", p.skladnia.c_str(), p.pomoc.c_str());
       return 0;
     }
     try {

@@ -441,6 +441,9 @@ FakturaKsef CzytajFakture(std::string_view bajty) {
     const xmlError* e = xmlCtxtGetLastError(ctxt.get());
     std::string opis = e && e->message ? e->message : "";
     while (!opis.empty() && (opis.back() == '\n' || opis.back() == ' ')) opis.pop_back();
+    // The parser's depth limit names an option of its own: say what is wrong instead.
+    if (opis.find("Excessive depth") != std::string::npos)
+      opis = "elementy są zagnieżdżone zbyt głęboko (najwyżej 256 poziomów)";
     Odrzuc(cp("plik nie jest poprawnym XML-em") +
            (e ? cp(" (wiersz ") + std::to_string(e->line) + ": " + NaCp1250(opis) + ")" : ""));
   }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <set>
 #include <unordered_set>
 
 #include "base/Daty.h"
@@ -14,19 +17,95 @@
 #include "store/QpdStream.h"
 #include "vehicles/EdycjaKosztu.h"
 #include "vehicles/EdycjaTrasy.h"
+#include "vehicles/ImportFaktur.h"
 #include "vehicles/KosztSamochodu.h"
+#include "vehicles/Samochod.h"
 #include "vehicles/StalaTrasa.h"
 
 namespace drogowid {
 namespace {
 
 const std::vector<std::string>& NazwyPol(RodzajWpisow rodzaj) {
-  static const std::vector<std::string> przejazdy = {"nazwa", "od",       "do",   "km",
-                                                     "skad",  "dokad",    "cel",  "kierowca",
-                                                     "koszt", "prywatny", "opis", "komentarz"};
-  static const std::vector<std::string> koszty = {"nazwa", "data",     "kwota", "netto",    "vat",
-                                                  "cel",   "prywatny", "opis",  "komentarz"};
+  static const std::vector<std::string> przejazdy = {
+      "nazwa", "od",       "do",   "km",        "skad",       "dokad",      "cel",     "kierowca",
+      "koszt", "prywatny", "opis", "komentarz", "godzina_od", "godzina_do", "samochod"};
+  static const std::vector<std::string> koszty = {"nazwa", "data",      "kwota",   "netto",
+                                                  "vat",   "rodzaj",    "cel",     "prywatny",
+                                                  "opis",  "komentarz", "samochod"};
   return rodzaj == RodzajWpisow::Przejazdy ? przejazdy : koszty;
+}
+
+// Column names exports give the fields (as matched: see NazwaKolumny, units in brackets
+// left out).
+const std::map<std::string, std::string>& InneNazwyKolumn(RodzajWpisow rodzaj) {
+  static const std::map<std::string, std::string> wspolne = {
+      {"nr rejestracyjny", "samochod"}, {"numer rejestracyjny", "samochod"},
+      {"rejestracja", "samochod"},      {"nr rej", "samochod"},
+      {"nr rej.", "samochod"},          {"numer rej.", "samochod"},
+      {"pojazd", "samochod"},           {"numer pojazdu", "samochod"},
+  };
+  static const std::map<std::string, std::string> przejazdy = [] {
+    auto m = wspolne;
+    m.insert({{"data rozpoczecia", "od"},
+              {"data wyjazdu", "od"},
+              {"data startu", "od"},
+              {"poczatek", "od"},
+              {"data zakonczenia", "do"},
+              {"data przyjazdu", "do"},
+              {"koniec", "do"},
+              {"godzina rozpoczecia", "godzina_od"},
+              {"czas rozpoczecia", "godzina_od"},
+              {"godzina wyjazdu", "godzina_od"},
+              {"godzina startu", "godzina_od"},
+              {"godzina zakonczenia", "godzina_do"},
+              {"czas zakonczenia", "godzina_do"},
+              {"godzina przyjazdu", "godzina_do"},
+              {"dystans", "km"},
+              {"odleglosc", "km"},
+              {"kilometry", "km"},
+              {"liczba km", "km"},
+              {"miejsce rozpoczecia", "skad"},
+              {"miejsce startu", "skad"},
+              {"adres poczatkowy", "skad"},
+              {"miejsce zakonczenia", "dokad"},
+              {"miejsce docelowe", "dokad"},
+              {"adres koncowy", "dokad"},
+              {"cel podrozy", "cel"},
+              {"cel wyjazdu", "cel"},
+              {"cel przejazdu", "cel"},
+              {"prywatna", "prywatny"},
+              {"przejazd prywatny", "prywatny"}});
+    return m;
+  }();
+  static const std::map<std::string, std::string> koszty = [] {
+    auto m = wspolne;
+    m.insert({{"data transakcji", "data"},
+              {"data zakupu", "data"},
+              {"data operacji", "data"},
+              {"produkt", "nazwa"},
+              {"towar", "nazwa"},
+              {"nazwa produktu", "nazwa"},
+              {"wartosc brutto", "kwota"},
+              {"kwota brutto", "kwota"},
+              {"brutto", "kwota"},
+              {"wartosc", "kwota"},
+              {"wartosc netto", "netto"},
+              {"kwota netto", "netto"},
+              {"kwota vat", "vat"},
+              {"wartosc vat", "vat"},
+              {"rodzaj kosztu", "rodzaj"},
+              {"kategoria", "rodzaj"}});
+    return m;
+  }();
+  return rodzaj == RodzajWpisow::Przejazdy ? przejazdy : koszty;
+}
+
+// Names of columns that may hold a trip's type; not taken unless their values say it.
+bool KolumnaTypu(const std::string& nazwa) {
+  static const std::unordered_set<std::string> nazwy = {
+      "typ",      "typ przejazdu", "rodzaj przejazdu", "rodzaj", "charakter przejazdu",
+      "sluzbowy", "sluzbowa",      "sluzbowy/prywatny"};
+  return nazwy.count(nazwa) > 0;
 }
 
 const std::vector<std::string>& WymaganeKolumny(RodzajWpisow rodzaj) {
@@ -44,6 +123,18 @@ std::string NazwaKolumny(const std::string& tekst) {
   for (char& c : t) {
     const size_t i = z.find(c);
     if (i != std::string::npos) c = na[i];
+  }
+  return t;
+}
+
+// The name without a unit at its end: "Dystans [km]" is "dystans".
+std::string BezJednostki(std::string t) {
+  if (!t.empty() && (t.back() == ']' || t.back() == ')')) {
+    const size_t p = t.find_last_of(t.back() == ']' ? '[' : '(');
+    if (p != std::string::npos && p > 0) {
+      t.resize(p);
+      Przytnij(t);
+    }
   }
   return t;
 }
@@ -66,8 +157,19 @@ std::string TekstPola(const PolaWpisu& pola, const std::string& nazwa) {
   return t;
 }
 
+// A trip's type by its word: 1 private, 0 business, -1 not such a word.
+int SlowoTypu(const std::string& t) {
+  if (t == "prywatny" || t == "prywatna" || t == "private" || t == "p") return 1;
+  if (t == "sluzbowy" || t == "sluzbowa" || t == "business" || t == "s" || t == "firmowy") return 0;
+  return -1;
+}
+
 bool CzytajTak(const std::string& tekst, bool& tak) {
   const std::string t = NazwaKolumny(tekst);
+  if (const int typ = SlowoTypu(t); typ >= 0) {
+    tak = typ == 1;
+    return true;
+  }
   if (t.empty() || t == "nie" || t == "0" || t == "false" || t == "n" || t == "no") {
     tak = false;
     return true;
@@ -79,10 +181,38 @@ bool CzytajTak(const std::string& tekst, bool& tak) {
   return false;
 }
 
-// `godzina`: the field holds an hour too (a trip); a cost's field is a day only.
+// The kind a cost's cell names: the kind's own name, or a word the guess knows
+// ("ON", "Pb95", "myjnia", "OC"...); a word of no kind is refused.
+RodzajKosztu RodzajZKomorki(const std::string& tekst) {
+  const std::string t = NazwaKolumny(tekst);
+  for (RodzajKosztu r : kRodzajeKosztow)
+    if (t == NazwaKolumny(NazwaRodzajuKosztu(r))) return r;
+  if (t == "inne") return RodzajKosztu::Inny;
+  if (t == "amortyzacja") return RodzajKosztu::Amortyzacja;
+  const RodzajKosztu r = ZgadnijRodzajKosztu(tekst);
+  if (r == RodzajKosztu::Inny)
+    throw Wyjatek(cp("nieznany rodzaj kosztu \"") + tekst +
+                  cp("\" (paliwo, serwis, OC, AC, leasing, amortyzacja, inny)"));
+  return r;
+}
+
+// A date field, joined with its time field when the file gives the time apart (a time
+// without a date takes the day of `dzien`). `zGodzina`: the field holds an hour too (a
+// trip); a cost's field is a day only.
 double DataPola(const PolaWpisu& pola, const std::string& nazwa, bool wymagana,
-                bool godzina = true) {
-  const std::string t = Pole(pola, nazwa);
+                const std::string& godzina = {}, double dzienGodziny = 0, bool zGodzina = true) {
+  std::string t = Pole(pola, nazwa);
+  const std::string g = godzina.empty() ? std::string() : Pole(pola, godzina);
+  if (!g.empty()) {
+    if (t.empty() && dzienGodziny != 0) {
+      int r = 0, m = 0, d = 0;
+      DekodujDate(std::floor(dzienGodziny), r, m, d);
+      char b[16];
+      std::snprintf(b, sizeof b, "%04d-%02d-%02d", r, m, d);
+      t = b;
+    }
+    if (!t.empty()) t += " " + g;
+  }
   if (t.empty()) {
     if (wymagana) throw Wyjatek(cp("brak pola \"") + nazwa + "\"");
     return 0;
@@ -90,8 +220,8 @@ double DataPola(const PolaWpisu& pola, const std::string& nazwa, bool wymagana,
   double d = 0;
   if (!CzytajDate(t, d))
     throw Wyjatek(cp("niepoprawna data \"") + t + cp("\" w polu \"") + nazwa +
-                  (godzina ? cp("\" (RRRR-MM-DD GG:MM lub DD.MM.RRRR GG:MM)")
-                           : cp("\" (RRRR-MM-DD lub DD.MM.RRRR)")));
+                  (zGodzina ? cp("\" (RRRR-MM-DD GG:MM lub DD.MM.RRRR GG:MM)")
+                            : cp("\" (RRRR-MM-DD lub DD.MM.RRRR)")));
   // Day 0 is "no date" in the records: the years a car record can have exclude it.
   int rok = 0, miesiac = 0, dzien = 0;
   DekodujDate(std::floor(d), rok, miesiac, dzien);
@@ -123,7 +253,8 @@ bool FlagaPola(const PolaWpisu& pola, const std::string& nazwa) {
   return tak;
 }
 
-std::unique_ptr<TqpdGenericItem> ZbudujPrzejazd(const PolaWpisu& pola) {
+std::unique_ptr<TqpdGenericItem> ZbudujPrzejazd(const PolaWpisu& pola,
+                                                std::vector<std::string>* uwagi) {
   EdycjaTrasy e(nullptr, true, 0);
   e.cbSkad = TekstPola(pola, "skad");
   e.cbDokad = TekstPola(pola, "dokad");
@@ -138,12 +269,15 @@ std::unique_ptr<TqpdGenericItem> ZbudujPrzejazd(const PolaWpisu& pola) {
   e.cbPrywatna = FlagaPola(pola, "prywatny");
   const std::string km = Pole(pola, "km");
   int64_t kmJednostki = 0;
-  if (!km.empty() && (!CzytajKwote(km, kmJednostki) || kmJednostki % 10000 != 0 ||
-                      kmJednostki > 10000LL * 1000000))
+  if (!km.empty() &&
+      (!CzytajKwote(km, kmJednostki) || kmJednostki < 0 || kmJednostki > 10000LL * 1000000))
     throw Wyjatek(cp("niepoprawna liczba kilometrów \"") + km + "\"");
-  e.eOdlegosc = static_cast<int>(kmJednostki / 10000);
-  const double od = DataPola(pola, "od", true);
-  const double doKiedy = DataPola(pola, "do", false);
+  // The record holds whole kilometres: a logger's fraction is rounded half up.
+  e.eOdlegosc = static_cast<int>((kmJednostki + 5000) / 10000);
+  if (kmJednostki % 10000 != 0 && uwagi)
+    uwagi->push_back(km + cp(" km zaokrąglono do ") + std::to_string(e.eOdlegosc) + " km");
+  const double od = DataPola(pola, "od", true, "godzina_od");
+  const double doKiedy = DataPola(pola, "do", false, "godzina_do", od);
   if (doKiedy != 0 && doKiedy < od) throw Wyjatek(cp("przyjazd przed wyjazdem"));
   e.eWyjazdDzien = std::floor(od);
   e.eWyjazdGodzina = LiczbaZGodziny(od);
@@ -164,7 +298,7 @@ std::unique_ptr<TqpdGenericItem> ZbudujKoszt(const PolaWpisu& pola) {
   if (Pole(pola, "kwota").empty()) throw Wyjatek(cp("brak pola \"kwota\""));
   const int64_t kwota = KwotaPola(pola, "kwota", kMaksKwotyKosztu, true);
   e.eKwota = static_cast<double>(kwota) / 10000.0;
-  e.eData = std::floor(DataPola(pola, "data", true, false));
+  e.eData = std::floor(DataPola(pola, "data", true, {}, 0, false));
   const bool maNetto = !Pole(pola, "netto").empty(), maVat = !Pole(pola, "vat").empty();
   if (maNetto != maVat) throw Wyjatek(cp("kwotę netto i VAT podaje się razem"));
   const int64_t netto = KwotaPola(pola, "netto", kMaksKwotyKosztu, true),
@@ -176,11 +310,16 @@ std::unique_ptr<TqpdGenericItem> ZbudujKoszt(const PolaWpisu& pola) {
   if (maNetto && netto + vat != kwota)
     throw Wyjatek(cp("kwota netto ") + KwotaTekst(netto) + " i VAT " + KwotaTekst(vat) +
                   cp(" nie dają kwoty ") + KwotaTekst(kwota));
+  const std::string r = Pole(pola, "rodzaj");
+  const RodzajKosztu rodzaj = r.empty() ? ZgadnijRodzajKosztu(e.eNazwa) : RodzajZKomorki(r);
   e.OK();
   std::unique_ptr<TKosztSamochodu> k = e.ZabierzNowy();
   // The editor keeps amounts in zł: the exact amount typed is stored.
   k->Cur[1] = kwota;
-  if (maNetto) UstawNettoIVatKosztu(*k, netto, vat);
+  if (maNetto)
+    UstawNettoIVatKosztu(*k, netto, vat, rodzaj);
+  else
+    UstawKwotyKosztu(*k, KwotyKosztu{.rodzaj = rodzaj, .brutto = kwota});
   return k;
 }
 
@@ -293,13 +432,45 @@ char Separator(const std::string& t) {
 bool CzytajKwote(const std::string& tekst, int64_t& kwota) {
   std::string t;
   for (char c : tekst)
-    if (c != ' ' && c != '\xA0') t += c;
-  if (t.size() > 3 && (t.ends_with("z\xB3") || t.ends_with("zl") || t.ends_with("PLN"))) {
-    t.resize(t.size() - (t.ends_with("PLN") ? 3 : 2));
-  }
+    if (c != ' ' && c != '\xA0' && c != '\t') t += c;
+  const std::string male = MaleLitery(t);
+  for (const char* waluta : {"z\xB3", "zl", "pln"})
+    if (male.size() > std::strlen(waluta) && male.ends_with(waluta)) {
+      t.resize(t.size() - std::strlen(waluta));
+      break;
+    }
   bool minus = false;
   size_t i = 0;
   if (i < t.size() && (t[i] == '-' || t[i] == '+')) minus = t[i++] == '-';
+  // With both "." and ",", or one of them more than once, all but a last different one
+  // part thousands: "1.234,50", "1,234.50", "1.234.567".
+  const size_t ostatni = t.find_last_of(".,");
+  char tysiace = 0;
+  if (ostatni != std::string::npos) {
+    const char inny = t[ostatni] == '.' ? ',' : '.';
+    if (t.find(inny) != std::string::npos)
+      tysiace = inny;
+    else if (t.find(t[ostatni]) != ostatni)
+      tysiace = t[ostatni];
+  }
+  if (tysiace) {
+    const size_t koniec = t[ostatni] == tysiace ? t.size() : ostatni;
+    std::string calosc;
+    size_t grupa = 0;
+    bool pierwsza = true;
+    for (size_t j = i; j < koniec; ++j) {
+      if (t[j] == tysiace) {
+        if (grupa == 0 || grupa > 3 || (!pierwsza && grupa != 3)) return false;
+        pierwsza = false;
+        grupa = 0;
+      } else {
+        calosc += t[j];
+        ++grupa;
+      }
+    }
+    if (grupa != 3) return false;
+    t = t.substr(0, i) + calosc + t.substr(koniec);
+  }
   int64_t calosc = 0, ulamek = 0;
   int cyfrCalosci = 0, cyfrUlamka = 0;
   for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++cyfrCalosci) {
@@ -351,16 +522,33 @@ int OstatniRokWpisu() {
   return rok + 1;
 }
 
-std::unique_ptr<TqpdGenericItem> ZbudujWpis(RodzajWpisow rodzaj, const PolaWpisu& pola) {
-  return rodzaj == RodzajWpisow::Przejazdy ? ZbudujPrzejazd(pola) : ZbudujKoszt(pola);
+std::unique_ptr<TqpdGenericItem> ZbudujWpis(RodzajWpisow rodzaj, const PolaWpisu& pola,
+                                            std::vector<std::string>* uwagi) {
+  return rodzaj == RodzajWpisow::Przejazdy ? ZbudujPrzejazd(pola, uwagi) : ZbudujKoszt(pola);
+}
+
+const std::vector<std::string>& NazwyPolWpisu(RodzajWpisow rodzaj) {
+  return NazwyPol(rodzaj);
 }
 
 std::map<std::string, std::string> CzytajMapeKolumn(RodzajWpisow rodzaj, const std::string& tekst) {
   std::map<std::string, std::string> mapa;
+  const auto& nazwy = NazwyPol(rodzaj);
+  // A comma ends a pair only before another field's name: "kwota=Wartość, zł" is one pair.
+  auto koniecPary = [&](size_t od) {
+    for (size_t k = tekst.find(',', od); k != std::string::npos; k = tekst.find(',', k + 1)) {
+      const size_t r = tekst.find('=', k + 1);
+      if (tekst.find_first_not_of(" ,", k) == std::string::npos) return k;
+      if (r != std::string::npos &&
+          std::find(nazwy.begin(), nazwy.end(), NazwaKolumny(tekst.substr(k + 1, r - k - 1))) !=
+              nazwy.end())
+        return k;
+    }
+    return tekst.size();
+  };
   size_t p = 0;
   while (p <= tekst.size()) {
-    size_t k = tekst.find(',', p);
-    if (k == std::string::npos) k = tekst.size();
+    const size_t k = koniecPary(p);
     const std::string para = tekst.substr(p, k - p);
     p = k + 1;
     if (para.empty()) continue;
@@ -368,7 +556,6 @@ std::map<std::string, std::string> CzytajMapeKolumn(RodzajWpisow rodzaj, const s
     if (r == std::string::npos)
       throw Wyjatek(cp("niepoprawne przypisanie kolumny \"") + para + cp("\" (pole=kolumna)"));
     const std::string pole = NazwaKolumny(para.substr(0, r));
-    const auto& nazwy = NazwyPol(rodzaj);
     if (std::find(nazwy.begin(), nazwy.end(), pole) == nazwy.end())
       throw Wyjatek(cp("nieznane pole \"") + pole + "\"");
     mapa[pole] = para.substr(r + 1);
@@ -376,9 +563,16 @@ std::map<std::string, std::string> CzytajMapeKolumn(RodzajWpisow rodzaj, const s
   return mapa;
 }
 
-ImportWpisow PrzygotujImport(RodzajWpisow rodzaj, const std::string& bajty,
-                             const std::map<std::string, std::string>& kolumny,
-                             const tQpdList& lista) {
+namespace {
+
+struct WierszWpisu {
+  int linia;
+  PolaWpisu pola;
+};
+
+// The rows of the file as fields, the header's columns matched to them.
+std::vector<WierszWpisu> CzytajPlikWpisow(RodzajWpisow rodzaj, const std::string& bajty,
+                                          const std::map<std::string, std::string>& kolumny) {
   std::string t = bajty;
   const bool znacznik = t.starts_with("\xEF\xBB\xBF");
   if (znacznik) t.erase(0, 3);
@@ -399,59 +593,188 @@ ImportWpisow PrzygotujImport(RodzajWpisow rodzaj, const std::string& bajty,
       p = *cp1250;
     }
 
-  // Which column holds which field.
+  // Which column holds which field: the names mapped first, then the fields' own names,
+  // then the names exports use for the fields not mapped.
   std::map<std::string, std::string> szukane;  // column name as matched -> field
-  for (const std::string& pole : NazwyPol(rodzaj)) szukane[pole] = pole;
+  std::set<std::string> zmapowane;
+  for (const auto& [pole, kolumna] : kolumny) zmapowane.insert(pole);
+  for (const auto& [nazwa, pole] : InneNazwyKolumn(rodzaj))
+    if (!zmapowane.count(pole)) szukane[nazwa] = pole;
+  for (const std::string& pole : NazwyPol(rodzaj))
+    if (!zmapowane.count(pole)) szukane[pole] = pole;
   for (const auto& [pole, kolumna] : kolumny) szukane[NazwaKolumny(kolumna)] = pole;
   std::map<size_t, std::string> polaKolumn;
   const Wiersz& naglowek = wiersze.front();
   std::map<std::string, size_t> kolumnyPol;
+  std::vector<size_t> kolumnyTypu;
   for (size_t k = 0; k < naglowek.pola.size(); ++k) {
-    const auto it = szukane.find(NazwaKolumny(naglowek.pola[k]));
-    if (it == szukane.end()) continue;
+    const std::string nazwa = NazwaKolumny(naglowek.pola[k]);
+    auto it = szukane.find(nazwa);
+    if (it == szukane.end()) it = szukane.find(BezJednostki(nazwa));
+    if (it == szukane.end()) {
+      if (rodzaj == RodzajWpisow::Przejazdy && KolumnaTypu(nazwa)) kolumnyTypu.push_back(k);
+      continue;
+    }
     if (const auto [jest, nowe] = kolumnyPol.emplace(it->second, k); !nowe)
       throw Wyjatek(TekstWiersza(naglowek.linia) + cp("pole \"") + it->second +
                     cp("\" ma dwie kolumny (") + std::to_string(jest->second + 1) + " i " +
                     std::to_string(k + 1) + ")");
     polaKolumn[k] = it->second;
   }
-  for (const std::string& wymagane : WymaganeKolumny(rodzaj)) {
-    bool jest = false;
-    for (const auto& [k, pole] : polaKolumn) jest = jest || pole == wymagane;
-    if (!jest)
-      throw Wyjatek(TekstWiersza(naglowek.linia) + cp("brak kolumny \"") + wymagane +
-                    cp("\" (nazwy kolumn w pierwszym wierszu, inne nazwy przez --kolumny)"));
+  // A type column not mapped: taken when its words say which trip is private, refused
+  // when they do not (a private trip must never go silently into the business record).
+  for (size_t k : kolumnyTypu) {
+    if (kolumnyPol.count("prywatny")) break;
+    const std::string nazwa = NazwaKolumny(naglowek.pola[k]);
+    bool slowa = nazwa != "sluzbowy" && nazwa != "sluzbowa";
+    for (size_t i = 1; i < wiersze.size() && slowa; ++i) {
+      const auto& pola = wiersze[i].pola;
+      const std::string w = k < pola.size() ? NazwaKolumny(pola[k]) : std::string();
+      slowa = w.empty() || SlowoTypu(w) >= 0;
+    }
+    if (!slowa)
+      throw Wyjatek(TekstWiersza(naglowek.linia) + cp("kolumna \"") + naglowek.pola[k] +
+                    cp("\" wygląda na typ przejazdu, ale jej wartości nie mówią, który "
+                       "przejazd jest prywatny: przypisz ją polu \"prywatny\" (prywatny=") +
+                    naglowek.pola[k] +
+                    cp("; tak, 1, prywatny, P znaczą przejazd prywatny, nie, 0, służbowy, S - "
+                       "służbowy)"));
+    kolumnyPol.emplace("prywatny", k);
+    polaKolumn[k] = "prywatny";
   }
+  for (const std::string& wymagane : WymaganeKolumny(rodzaj))
+    if (!kolumnyPol.count(wymagane))
+      throw Wyjatek(
+          TekstWiersza(naglowek.linia) + cp("brak kolumny \"") + wymagane +
+          cp("\" (nazwy kolumn w pierwszym wierszu; kolumnę o innej nazwie przypisz polu)"));
 
-  std::unordered_set<std::string> istniejace;
-  for (int i = 0; i < lista.N(); ++i) {
-    tQpdStream s;
-    s.WriteObject(const_cast<tQpdList&>(lista).Get(i));
-    istniejace.insert(s.Zabierz());
-  }
-  ImportWpisow import;
+  std::vector<WierszWpisu> wynik;
   for (size_t i = 1; i < wiersze.size(); ++i) {
-    const Wiersz& w = wiersze[i];
-    PolaWpisu pola;
+    WierszWpisu w{wiersze[i].linia, {}};
     for (const auto& [k, pole] : polaKolumn)
-      if (k < w.pola.size()) pola[pole] = w.pola[k];
+      if (k < wiersze[i].pola.size()) w.pola[pole] = wiersze[i].pola[k];
+    wynik.push_back(std::move(w));
+  }
+  return wynik;
+}
+
+// A record as it is compared with those already on a list. The kind of a cost is left
+// out: a file imported before kinds were read is not added again.
+std::string KluczWpisu(TObject& w) {
+  tQpdStream s;
+  auto* koszt = dynamic_cast<TKosztSamochodu*>(&w);
+  const int32_t rodzaj = koszt ? koszt->Int[kElementRodzajuKosztu] : 0;
+  if (koszt) koszt->Int[kElementRodzajuKosztu] = 0;
+  s.WriteObject(&w);
+  if (koszt) koszt->Int[kElementRodzajuKosztu] = rodzaj;
+  return s.Zabierz();
+}
+
+std::string OpisWpisu(const TqpdGenericItem& w) {
+  std::string t = dynamic_cast<const TStalaTrasa*>(&w)
+                      ? static_cast<const TStalaTrasa&>(w).OpisHtmlDoListy()
+                      : static_cast<const TKosztSamochodu&>(w).OpisHtmlDoListy();
+  ZamienTekst("<b>", "", t);
+  ZamienTekst("</b>", "", t);
+  return t;
+}
+
+// Where a row goes: its list and import, or none (with the reason).
+struct CelWiersza {
+  const tQpdList* lista = nullptr;
+  ImportWpisow* import = nullptr;
+  std::string powod;
+};
+
+// Builds each row's record (the first bad row stops all) and hands it to the list
+// `cel` names; rows for no list go to `poza`.
+void Rozdziel(RodzajWpisow rodzaj, const std::vector<WierszWpisu>& wiersze,
+              const std::function<CelWiersza(const std::string& numer)>& cel,
+              std::vector<WierszBezSamochodu>& poza, std::vector<std::string>& uwagi) {
+  std::map<const tQpdList*, std::unordered_set<std::string>> istniejace;
+  for (const WierszWpisu& w : wiersze) {
     std::unique_ptr<TqpdGenericItem> wpis;
+    std::vector<std::string> uwagiWiersza;
     try {
-      wpis = ZbudujWpis(rodzaj, pola);
+      wpis = ZbudujWpis(rodzaj, w.pola, &uwagiWiersza);
     } catch (const std::exception& e) {
       std::string powod = e.what();
       if (!powod.empty() && powod[0] == '%') powod.erase(0, 1);
       throw Wyjatek(TekstWiersza(w.linia) + powod);
     }
-    tQpdStream s;
-    s.WriteObject(wpis.get());
-    if (istniejace.count(s.Bajty())) {
-      ++import.pominiete;
+    const std::string numer = Pole(w.pola, "samochod");
+    const CelWiersza c = cel(numer);
+    if (!c.lista) {
+      poza.push_back({w.linia, numer, OpisWpisu(*wpis), c.powod});
       continue;
     }
-    import.nowe.push_back(std::move(wpis));
+    for (const std::string& u : uwagiWiersza) uwagi.push_back(TekstWiersza(w.linia) + u);
+    auto [it, nowa] = istniejace.try_emplace(c.lista);
+    if (nowa)
+      for (int i = 0; i < c.lista->N(); ++i)
+        it->second.insert(KluczWpisu(*const_cast<tQpdList*>(c.lista)->Get(i)));
+    if (it->second.count(KluczWpisu(*wpis))) {
+      ++c.import->pominiete;
+      continue;
+    }
+    c.import->nowe.push_back(std::move(wpis));
   }
+}
+
+}  // namespace
+
+ImportWpisow PrzygotujImport(RodzajWpisow rodzaj, const std::string& bajty,
+                             const std::map<std::string, std::string>& kolumny,
+                             const tQpdList& lista, const std::string& numerSamochodu) {
+  ImportWpisow import;
+  const std::string klucz = KluczNumeruRejestracyjnego(numerSamochodu);
+  Rozdziel(
+      rodzaj, CzytajPlikWpisow(rodzaj, bajty, kolumny),
+      [&](const std::string& numer) {
+        if (numer.empty() || (!klucz.empty() && KluczNumeruRejestracyjnego(numer) == klucz))
+          return CelWiersza{&lista, &import, {}};
+        return CelWiersza{nullptr, nullptr, cp("inny samochód")};
+      },
+      import.inne, import.uwagi);
   return import;
+}
+
+ImportDoSamochodow PrzygotujImportSamochodow(RodzajWpisow rodzaj, const std::string& bajty,
+                                             const std::map<std::string, std::string>& kolumny,
+                                             tQpdList& samochody, TSamochod* tylko) {
+  std::map<std::string, TSamochod*> wgNumeru;
+  for (int i = 0; i < samochody.N(); ++i)
+    if (auto* s = dynamic_cast<TSamochod*>(samochody.Get(i)))
+      wgNumeru.emplace(KluczNumeruRejestracyjnego(s->MStr[1]), s);
+  ImportDoSamochodow wynik;
+  std::map<TSamochod*, size_t> miejsca;
+  // The imports are kept by index: the vector grows while rows are handed out.
+  std::vector<std::unique_ptr<ImportWpisow>> importy;
+  Rozdziel(
+      rodzaj, CzytajPlikWpisow(rodzaj, bajty, kolumny),
+      [&](const std::string& numer) {
+        TSamochod* s = tylko;
+        if (!numer.empty()) {
+          const auto it = wgNumeru.find(KluczNumeruRejestracyjnego(numer));
+          if (it == wgNumeru.end())
+            return CelWiersza{nullptr, nullptr, cp("w pliku danych nie ma takiego samochodu")};
+          if (tylko && it->second != tylko)
+            return CelWiersza{nullptr, nullptr, cp("inny samochód niż wybrany")};
+          s = it->second;
+        }
+        if (!s) return CelWiersza{nullptr, nullptr, cp("wiersz nie podaje samochodu")};
+        auto [it, nowe] = miejsca.emplace(s, importy.size());
+        if (nowe) importy.push_back(std::make_unique<ImportWpisow>());
+        const tQpdList* lista =
+            rodzaj == RodzajWpisow::Przejazdy ? s->Przejazdy.get() : s->Koszty.get();
+        return CelWiersza{lista, importy[it->second].get(), {}};
+      },
+      wynik.bezSamochodu, wynik.uwagi);
+  std::vector<TSamochod*> kolejnosc(importy.size());
+  for (const auto& [s, i] : miejsca) kolejnosc[i] = s;
+  for (size_t i = 0; i < importy.size(); ++i)
+    wynik.samochody.emplace_back(kolejnosc[i], std::move(*importy[i]));
+  return wynik;
 }
 
 void DodajWpisy(ImportWpisow& import, tQpdList& lista) {

@@ -71,6 +71,22 @@ TEST_F(PoleceniaFaktur, DodajeRazADrugiRazToDuplikat) {
   EXPECT_EQ(Koszty(), 1);
 }
 
+// An invoice that names no car keeps its amounts and says why it was not added.
+TEST_F(PoleceniaFaktur, BrakSamochoduZKwotamiIPowodem) {
+  if (!test::MamCli()) GTEST_SKIP();
+  std::string xml = test::CzytajPlik(kFaktura);
+  const size_t p = xml.find("kr 12345");
+  ASSERT_NE(p, std::string::npos);
+  xml.replace(p, 8, "bez auta");
+  const std::string bez = (folder / "bez.xml").string();
+  test::ZapiszPlik(bez, xml);
+  const auto r = UruchomCli({"faktury", "--plik", plik, "--na-probe", bez});
+  EXPECT_NE(r.wyjscie.find("\t200,00 zł\t46,00 zł\t246,00 zł\tbrak samochodu: faktura nie "
+                           "wskazuje samochodu z wykazu\n"),
+            std::string::npos)
+      << r.wyjscie;
+}
+
 TEST_F(PoleceniaFaktur, KodyWyjscia) {
   if (!test::MamCli()) GTEST_SKIP();
   const std::string zly = (folder / "zly.xml").string();

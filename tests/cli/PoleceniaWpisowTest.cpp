@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Daty.h"
 #include "base/Kodowanie.h"
@@ -213,6 +214,75 @@ TEST_F(PoleceniaWpisow, ImportCsv) {
       {"import-przejazdow", plik, "--samochod", "KR 12345", (folder / "bez.csv").string()});
   EXPECT_EQ(r.kod, 1);
   EXPECT_NE(r.wyjscie.find("wiersz 1: brak kolumny \"dokad\""), std::string::npos) << r.wyjscie;
+}
+
+// A fuel card's statement for two cars: each row to its car, never to the one chosen.
+TEST_F(PoleceniaWpisow, WyciagDlaDwochSamochodow) {
+  tQpdList lista;
+  for (const char* numer : {"WX 1000A", "WX 2000B"}) {
+    auto s = std::make_unique<TSamochod>();
+    s->MStr[1] = numer;
+    lista.Add(std::move(s));
+  }
+  const std::string dane = (folder / "Dwa.dat").string();
+  ASSERT_TRUE(lista.SaveToFile(dane, false));
+  test::ZapiszPlik(folder / "wyciag.csv",
+                   cp("Data transakcji;Nr rejestracyjny;Produkt;Wartość netto;VAT;Wartość brutto\n"
+                      "2024-05-02;WX 1000A;ON;214,02;49,23;263,25\n"
+                      "2024-05-02;wx-2000b;Pb95;209,67;48,22;257,89 zł\n"
+                      "2024-05-03;WX1000A;Myjnia;40,65;9,35;50,00\n"
+                      "2024-05-04;WZ 9999;AdBlue;10,00;2,30;12,30\n"
+                      "2024-05-05;WX 2000B;Wymiana oleju;1.003,66;230,84;1.234,50\n"));
+  const std::string csv = (folder / "wyciag.csv").string();
+  auto koszty = [&](const char* numer) {
+    tQpdList l;
+    EXPECT_TRUE(l.LoadFromFile(dane, false));
+    std::vector<int64_t> kwoty;
+    for (int i = 0; i < ZnajdzSamochod(l, numer)->Koszty->N(); ++i)
+      kwoty.push_back(
+          static_cast<TKosztSamochodu*>(ZnajdzSamochod(l, numer)->Koszty->Get(i))->Cur[1]);
+    return kwoty;
+  };
+
+  auto r = UruchomCli({"import-kosztow", dane, "--samochod", "WX 1000A", csv});
+  ASSERT_EQ(r.kod, 0) << r.wyjscie;
+  EXPECT_NE(r.wyjscie.find("Dodano kosztów: 2,"), std::string::npos) << r.wyjscie;
+  EXPECT_NE(r.wyjscie.find("Nie dodano wierszy innych samochodów lub bez samochodu: 3"),
+            std::string::npos)
+      << r.wyjscie;
+  EXPECT_NE(r.wyjscie.find("wiersz 3 (wx-2000b): Pb95"), std::string::npos) << r.wyjscie;
+  EXPECT_NE(r.wyjscie.find("257,89"), std::string::npos) << r.wyjscie;
+  EXPECT_EQ(koszty("WX 1000A"), (std::vector<int64_t>{2632500, 500000}));
+  EXPECT_TRUE(koszty("WX 2000B").empty());
+
+  r = UruchomCli({"import-kosztow", dane, csv});
+  ASSERT_EQ(r.kod, 0) << r.wyjscie;
+  EXPECT_NE(r.wyjscie.find("Dodano kosztów: 2, pominięto takich samych jak już zapisane: 2"),
+            std::string::npos)
+      << r.wyjscie;
+  EXPECT_NE(r.wyjscie.find("WX 2000B: dodano 2"), std::string::npos) << r.wyjscie;
+  EXPECT_NE(r.wyjscie.find("wiersz 5 (WZ 9999)"), std::string::npos) << r.wyjscie;
+  EXPECT_EQ(koszty("WX 1000A"), (std::vector<int64_t>{2632500, 500000}));
+  EXPECT_EQ(koszty("WX 2000B"), (std::vector<int64_t>{2578900, 12345000}));
+
+  // A logger's trips: a type column of 1/0 is not guessed.
+  test::ZapiszPlik(folder / "gps.csv",
+                   "Data rozpoczęcia;Godzina rozpoczęcia;Dystans [km];Skąd;Dokąd;Typ;Pojazd\n"
+                   "2024-05-06;07:45;24,6;Kraków;Wieliczka;1;WX 1000A\n");
+  const std::string gps = (folder / "gps.csv").string();
+  r = UruchomCli({"import-przejazdow", dane, gps});
+  EXPECT_EQ(r.kod, 1) << r.wyjscie;
+  EXPECT_NE(r.wyjscie.find("przypisz ją polu \"prywatny\" (prywatny=Typ"), std::string::npos)
+      << r.wyjscie;
+  r = UruchomCli({"import-przejazdow", dane, gps, "--kolumny", "prywatny=Typ"});
+  ASSERT_EQ(r.kod, 0) << r.wyjscie;
+  EXPECT_NE(r.wyjscie.find("wiersz 2: 24,6 km zaokrąglono do 25 km"), std::string::npos)
+      << r.wyjscie;
+
+  r = UruchomCli({"import-kosztow", "--help"});
+  EXPECT_EQ(r.kod, 0);
+  EXPECT_NE(r.wyjscie.find("pola: nazwa data kwota netto vat rodzaj"), std::string::npos)
+      << r.wyjscie;
 }
 
 }  // namespace

@@ -211,6 +211,7 @@ TEST(CzytnikFaktur, WrogiePlikiSaOdrzucane) {
   EXPECT_NE(Blad(smiech).find("DTD"), std::string::npos);
   EXPECT_NE(Blad(zewnetrzna).find("DTD"), std::string::npos);
   EXPECT_NE(Blad(gleboki).find("poprawnym XML"), std::string::npos);
+  EXPECT_NE(Blad(gleboki).find("zagnieżdżone zbyt głęboko"), std::string::npos) << Blad(gleboki);
   EXPECT_NE(Blad(nieznanaEncja).find("poprawnym XML"), std::string::npos);
   EXPECT_NE(Blad(std::string(kMaksRozmiarFaktury + 1, ' ')).find("plik większy"),
             std::string::npos);

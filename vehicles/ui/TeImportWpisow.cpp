@@ -17,12 +17,28 @@
 #include "store/QpdGenericItem.h"
 #include "store/QpdList.h"
 #include "store/ZapisPliku.h"
+#include "vehicles/DaneSamochodow.h"
+#include "vehicles/Samochod.h"
 #include "vehicles/WykazRekordow.h"
 #include "widgets/Znaczniki.h"
 #include "widgets/ui/PomocOkien.h"
 #include "widgets/ui/TekstQt.h"
 
 namespace drogowid {
+namespace {
+
+// The registration number of the car the list belongs to ("" when none): a file's rows
+// for other cars are left out.
+std::string NumerSamochoduListy(const tQpdList& lista) {
+  tQpdList& samochody = Qpd_dm_Samochod().ListaSamochodow;
+  for (int i = 0; i < samochody.N(); ++i)
+    if (auto* s = dynamic_cast<TSamochod*>(samochody.Get(i));
+        s && (s->Koszty.get() == &lista || s->Przejazdy.get() == &lista))
+      return s->MStr[1];
+  return {};
+}
+
+}  // namespace
 
 TeImportWpisow::TeImportWpisow(RodzajWpisow rodzaj, std::string bajty,
                                const std::string& nazwaPliku, tQpdList& lista, QWidget* rodzic)
@@ -70,7 +86,7 @@ void TeImportWpisow::Odswiez() {
   sg->setRowCount(0);
   try {
     const auto mapa = CzytajMapeKolumn(rodzaj_, ZQt(eKolumny->text()).value_or(std::string()));
-    import_ = PrzygotujImport(rodzaj_, bajty_, mapa, lista_);
+    import_ = PrzygotujImport(rodzaj_, bajty_, mapa, lista_, NumerSamochoduListy(lista_));
   } catch (const std::exception& e) {
     std::string powod = e.what();
     if (!powod.empty() && powod[0] == '%') powod.erase(0, 1);
@@ -104,7 +120,8 @@ void TeImportWpisow::Odswiez() {
   }
   lbWynik->setText(Q("Do dodania: ") + QString::number(import_.nowe.size()) +
                    Q(", pominięte (takie same już są na liście): ") +
-                   QString::number(import_.pominiete));
+                   QString::number(import_.pominiete) + Q(", innych samochodów (nie dodam): ") +
+                   QString::number(import_.inne.size()));
   bOK->setEnabled(!import_.nowe.empty());
 }
 

@@ -77,14 +77,15 @@ TEST(TeQpdCabRozpakuj, ListsTheArchivesFilesWithTheirTargets) {
   TeQpdCabRozpakuj okno(archiwum);
   ASSERT_EQ(okno.lbPliki->Ilosc(), 2);
   EXPECT_TRUE(okno.lbPliki->Tekst(0).startsWith("<z>qpd.ini|" + DoQt(SettingsFileName()) + "</z>"));
-  EXPECT_TRUE(okno.lbPliki->Tekst(1).contains("(nieznany plik!)"));
+  EXPECT_TRUE(okno.lbPliki->Tekst(1).contains(QString::fromUtf8("nie wiem, gdzie go odtworzyć")));
+  // The tables are ticked when the window opens; the settings files are not.
+  EXPECT_FALSE(okno.lbPliki->Zaznaczona(0));
   // What the user reads: the name and the "jako:" link, not the hidden name and target.
   const QString widac = TekstZnacznikow(okno.lbPliki->Tekst(0));
   EXPECT_TRUE(widac.startsWith(" qpd.ini")) << widac.toStdString();
   EXPECT_TRUE(widac.contains("jako: " + DoQt(SettingsFileName())));
   EXPECT_EQ(widac.count(DoQt(SettingsFileName())), 1);
-  // Nothing ticked.
-  u.OdpowiedzOK();
+  // Nothing ticked: said without a question.
   EXPECT_THROW(okno.bOdtworzZaznaczoneClick(), Wyjatek);
 
   // A click on the "jako:" link asks to restore that file to that place (answered no).

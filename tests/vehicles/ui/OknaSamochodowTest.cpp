@@ -34,6 +34,7 @@
 #include "vehicles/ui/PolaSamochodow.h"
 #include "vehicles/ui/TeEdycjaSamochodu.h"
 #include "vehicles/ui/TeEdycjaStalejTrasy.h"
+#include "vehicles/ui/TeImportWpisow.h"
 #include "vehicles/ui/TeKosztySamochodu.h"
 #include "vehicles/ui/TeModulSamochody.h"
 #include "vehicles/ui/TePrzejazdySamochodu.h"
@@ -512,6 +513,26 @@ TEST_F(OknaSamochodowUi, EnterPrzechodziDoNastepnegoPola) {
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(a, &enter);
   EXPECT_TRUE(b->hasFocus() || QApplication::focusWidget() == b);
+}
+
+// A statement for two cars, imported from one car's window: only its own rows are added
+// (and those naming none), the other car's are counted and left out.
+TEST_F(OknaSamochodowUi, ImportWyciaguTylkoDlaTegoSamochodu) {
+  auto& m = Qpd_dm_Samochod();
+  for (const char* numer : {"WX 1000A", "WX 2000B"}) {
+    auto s = std::make_unique<TSamochod>();
+    s->MStr[1] = numer;
+    m.ListaSamochodow.Add(std::move(s));
+  }
+  TeImportWpisow okno(RodzajWpisow::Koszty,
+                      "data;nr rejestracyjny;nazwa;kwota\n"
+                      "2024-05-02;WX 1000A;ON;100\n"
+                      "2024-05-02;wx-2000b;Pb95;257,89\n"
+                      "2024-05-03;;Myjnia;50\n",
+                      "k.csv", *ZnajdzSamochod(m.ListaSamochodow, "WX 1000A")->Koszty);
+  EXPECT_EQ(okno.Import().nowe.size(), 2u);
+  EXPECT_TRUE(okno.lbWynik->text().contains(QStringLiteral("(nie dodam): 1")))
+      << okno.lbWynik->text().toStdString();
 }
 
 }  // namespace

@@ -142,10 +142,6 @@ void DodajRaz(std::vector<TSamochod*>& lista, TSamochod* s) {
 
 }  // namespace
 
-std::string KluczNumeruRejestracyjnego(const std::string& numer) {
-  return Numer(numer);
-}
-
 RodzajKosztu ZgadnijRodzajKosztu(const std::string& nazwa) {
   // Words as they stand: lower case, each padded with spaces so "on" is no part of "opon".
   std::string t = " ";

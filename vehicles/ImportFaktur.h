@@ -35,8 +35,6 @@ inline constexpr int kElementNumeruFaktury = 4;  // TKosztSamochodu Str
 // The largest amount of one car's cost from an invoice: 100 million zł.
 inline constexpr int64_t kMaksKwotaKosztuZFaktury = 100'000'000LL * 10000;
 
-// A registration number as numbers are compared: capitals, no spaces or hyphens.
-std::string KluczNumeruRejestracyjnego(const std::string& numer);
 // The kind an item's name suggests ("Olej napędowy" fuel, "Wymiana klocków" service...).
 RodzajKosztu ZgadnijRodzajKosztu(const std::string& nazwaPozycji);
 

@@ -419,7 +419,7 @@ void OdtwarzanieZArchiwum::OdtworzZaznaczone(const std::vector<int>& zaznaczone)
   }
   if (ile == 0)
     Blad(cp("Nie udało się odtworzyć żadnego pliku. Obecne pliki pozostały bez zmian.") + odmowy);
-  Potwierdz(cp("!Odtworzono plików: ") + std::to_string(ile) + cp(" z ") +
+  Potwierdz(cp("*Odtworzono plików: ") + std::to_string(ile) + cp(" z ") +
             std::to_string(wybrane.size()) + "." +
             (odmowy.empty() ? std::string()
                             : "\r\n" +

@@ -157,6 +157,7 @@ class tQpdStream final {
 
  private:
   static std::string_view DoNul(std::string_view t) {
+    if (t.empty()) return t;  // an empty view may have no data at all
     const void* nul = std::memchr(t.data(), '\0', t.size());
     return nul ? t.substr(0, static_cast<size_t>(static_cast<const char*>(nul) - t.data())) : t;
   }

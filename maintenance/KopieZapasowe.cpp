@@ -115,11 +115,25 @@ std::string OpisTabeliDlaUzytkownika(int typ) {
   }
 }
 
-// Where a member of a backup goes back: the path of the table kind with the same file
-// name (as the program opens it, also before the tables are open), or one of the
-// settings files; empty when unknown. `typ` is the table kind, -1 for the others.
+bool PasujeDoWzoruKopii(const std::string& nazwa, const std::string& rozszerzenie) {
+  const std::string n = MaleLitery(nazwa);
+  return n.find("qpdkopia") != std::string::npos && n.size() >= rozszerzenie.size() &&
+         n.compare(n.size() - rozszerzenie.size(), rozszerzenie.size(), rozszerzenie) == 0;
+}
+
+// The backup folder without creating it or writing the setting.
+std::string FolderKopiiZapasowych() {
+  const std::string wybrany = OpcjeKopii().sciezkaKopii;
+  if (!wybrany.empty() && FolderIstnieje(wybrany)) return ZUkosnikiem(wybrany);
+  // Away from the data: one failed disk must not take both.
+  return ZUkosnikiem(ZUkosnikiem(FolderDokumentow()) + kFolderKopii);
+}
+
 }  // namespace
 
+// Where a member of a backup goes back: the path of the table kind with the same file
+// name (as the program opens it, also before the tables are open), or one of the
+// settings files; empty when unknown. `typTabeli` is the table kind, -1 for the others.
 std::string CelPlikuKopii(const std::string& nazwa, std::string& opis, int& typTabeli) {
   typTabeli = -1;
   for (int typ = 0; typ < LiczbaTypowTabel; ++typ) {
@@ -144,28 +158,6 @@ std::string CelPlikuKopii(const std::string& nazwa, std::string& opis, int& typT
   opis = cp("plik spoza programu - nie wiem, gdzie go odtworzyć");
   return {};
 }
-
-namespace {
-
-bool PasujeDoWzoruKopii(const std::string& nazwa, const std::string& rozszerzenie) {
-  const std::string n = MaleLitery(nazwa);
-  return n.find("qpdkopia") != std::string::npos && n.size() >= rozszerzenie.size() &&
-         n.compare(n.size() - rozszerzenie.size(), rozszerzenie.size(), rozszerzenie) == 0;
-}
-
-}  // namespace
-
-namespace {
-
-// The backup folder without creating it or writing the setting.
-std::string FolderKopiiZapasowych() {
-  const std::string wybrany = OpcjeKopii().sciezkaKopii;
-  if (!wybrany.empty() && FolderIstnieje(wybrany)) return ZUkosnikiem(wybrany);
-  // Away from the data: one failed disk must not take both.
-  return ZUkosnikiem(ZUkosnikiem(FolderDokumentow()) + kFolderKopii);
-}
-
-}  // namespace
 
 std::string BackupFolder() {
   std::string folder = FolderKopiiZapasowych();

@@ -56,8 +56,19 @@ bool ZmienionaNaDysku(const tQpdList& lista) {
 
 bool WczytajZmianyZPliku(tQpdList& lista) {
   if (!ZmienionaNaDysku(lista)) return false;
+  // A version that cannot be taken in now (a conflict, a damaged file) is left to the next
+  // save and not read again at every poll: a large table would be parsed every few seconds.
+  static auto* pominiete = new std::map<const tQpdList*, Stan>;
+  const std::optional<Stan> widziany = StanPliku(lista.FileName);
+  if (const auto it = pominiete->find(&lista);
+      widziany && it != pominiete->end() && it->second == *widziany)
+    return false;
+  const auto pomin = [&] {
+    if (widziany) (*pominiete)[&lista] = *widziany;
+    return false;
+  };
   std::optional<std::string> bajty = BajtyPodstawy(&lista);
-  if (!bajty) return false;
+  if (!bajty) return pomin();
   std::unique_ptr<tQpdList> podstawa = PustaListaJak(lista), ich = PustaListaJak(lista);
   int deskryptor = -1;
   try {
@@ -68,7 +79,7 @@ bool WczytajZmianyZPliku(tQpdList& lista) {
     ich->ReadFromStream(si);
     deskryptor = ::fcntl(plik.Deskryptor(), F_DUPFD_CLOEXEC, 0);
   } catch (const std::exception&) {
-    return false;
+    return pomin();
   }
   struct stat st {};
   const bool przeczytany = deskryptor >= 0 && ::fstat(deskryptor, &st) == 0;
@@ -76,7 +87,7 @@ bool WczytajZmianyZPliku(tQpdList& lista) {
   OdpowiedziScalania odpowiedzi;
   odpowiedzi.bezUsuwaniaZListami = true;
   if (!przeczytany || Scal(lista, *podstawa, *ich, &odpowiedzi) != WynikScalania::Scalono)
-    return false;
+    return pomin();
   // The version read stays the base of the next save: what was taken in now is then the
   // same on both sides, and a window's "Anuluj" that puts back its older entries takes
   // back nothing of the file's.
